@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Rigidbody;
+
+// Axis-aligned box volume (rotation is ignored: the road runs along z).
+// Contacts are reported for overlapping pairs where at least one collider is a trigger
+// and at least one side has a Rigidbody on its object or a parent.
+class Collider : public Component {
+public:
+    Vector3 center{};
+    Vector3 size = Vector3::One();
+    bool isTrigger = true;
+
+    struct Bounds {
+        Vector3 min, max;
+        bool Intersects(const Bounds& o) const {
+            return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+                   min.z <= o.max.z && max.z >= o.min.z;
+        }
+    };
+    Bounds bounds() const;
+    Rigidbody* attachedRigidbody() const;
+};
+
+using BoxCollider = Collider;
+
+// A body the physics moves; here it marks contact reporters and can fall under gravity
+// (the crash camera), unless kinematic.
+class Rigidbody : public Component {
+public:
+    bool isKinematic = true;
+    bool useGravity = false;
+    Vector3 velocity{};
+    Vector3 angularVelocity{};  // degrees per second
+    float drag = 0;
+    void AddForce(Vector3 impulse) { velocity += impulse; }
+    void FixedUpdate() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class TriggerSystem;
+class RoutineScheduler;
+
+struct EngineConfig {
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+};
+
+// The world: loaded scenes, the frame loop, routines and triggers. One is current at a time;
+// the static facades (Time, SceneManager, GameObject::Find, …) act on it.
+//
+// A frame: scene loads, Start of new components, fixed steps (each followed by trigger
+// contacts and WaitForFixedUpdate routines), Update, routines, LateUpdate, render,
+// end-of-frame routines, then destroyed objects are freed.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    void Frame(float realDeltaSeconds);
+    void RunFrames(int frames, float realDeltaSeconds = 1.0f / 60.0f);
+    void RunFor(float realSeconds, float realDeltaSeconds = 1.0f / 60.0f);
+
+    // Systems are owned by the engine and ticked in registration order.
+    template <class T, class... Args>
+    T* AddSystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = s.get();
+        systems_.push_back(std::move(s));
+        return raw;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Delivers OnApplicationPause to every active component.
+    void SetApplicationPaused(bool paused);
+
+    // While a batch is open, Awake/OnEnable of new components wait until it closes, so that
+    // objects built together (a scene, a template) see each other in Awake.
+    class AwakeBatch {
+    public:
+        AwakeBatch();
+        ~AwakeBatch();
+        AwakeBatch(const AwakeBatch&) = delete;
+        AwakeBatch& operator=(const AwakeBatch&) = delete;
+    };
+
+    // Used by the object model.
+    Scene* activeScene() const { return active_.get(); }
+    Scene* persistentScene() const { return persistent_.get(); }
+    RoutineScheduler& routines() { return *routines_; }
+    void RequestAwake(Component* c);
+    void DeliverEnable(Component* c);
+    void DeliverDisable(Component* c);
+    void OnComponentDestroyed(Component* c);
+
+    // Scene management (through SceneManager).
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool IsSceneRegistered(const std::string& name) const;
+    AsyncOperation* QueueLoad(const std::string& name, bool async);
+    void AddSceneLoadedListener(std::function<void(Scene&)> l) { sceneLoaded_.push_back(std::move(l)); }
+
+private:
+    void ProcessLoads();
+    void ActivateScene(const std::string& name);
+    void RunStarts();
+    void FixedStep();
+    std::vector<Component*> Snapshot() const;
+    void CollectDestroyed();
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TriggerSystem> triggers_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::map<std::string, SceneBuilder> builders_;
+    std::vector<std::unique_ptr<AsyncOperation>> loads_;
+    std::vector<std::function<void(Scene&)>> sceneLoaded_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Component*> deferredAwake_;
+    int awakeBatchDepth_ = 0;
+    Engine* previous_ = nullptr;
+    friend class AwakeBatch;
+};
+
+}  // namespace engine

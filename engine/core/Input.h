@@ -1,0 +1,93 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class KeyCode {
+    None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, Escape, Backspace, Tab,
+    LeftShift, RightShift, LeftControl, RightControl, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position{};
+    Vector2 deltaPosition{};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Device state as the game reads it. Backends (and tests) write it through the Set… calls;
+// the engine derives the down/up edges once per frame.
+class Input {
+public:
+    static bool GetKey(KeyCode k);
+    static bool GetKeyDown(KeyCode k);
+    static bool GetKeyUp(KeyCode k);
+    static bool anyKey();
+
+    static Vector2 mousePosition() { return mousePosition_; }  // pixels, origin bottom-left
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+
+    static int touchCount() { return static_cast<int>(touches_.size()); }
+    static Touch GetTouch(int i) { return touches_.at(i); }
+    static const std::vector<Touch>& touches() { return touches_; }
+
+    static Vector3 acceleration() { return acceleration_; }
+
+    // Named axes (−1 … 1) and buttons; unknown names read 0 / false.
+    static float GetAxis(const std::string& name);
+    static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
+    static bool GetButton(const std::string& name);
+    static bool GetButtonDown(const std::string& name);
+    static bool GetButtonUp(const std::string& name);
+
+    // Writers.
+    static void SetKey(KeyCode k, bool held);
+    static void SetMousePosition(Vector2 p) { mousePosition_ = p; }
+    static void SetMouseButton(int button, bool held);
+    static void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
+    static void SetAcceleration(Vector3 a) { acceleration_ = a; }
+    static void SetAxis(const std::string& name, float v) { axes_[name] = v; }
+    static void SetButton(const std::string& name, bool held) { buttons_[name].held = held; }
+    static void Reset();
+    // Called by the engine at the end of each frame: the current state becomes the previous.
+    static void EndFrame();
+
+private:
+    struct Edge {
+        bool held = false, prev = false;
+    };
+    static inline Edge keys_[static_cast<int>(KeyCode::Count)];
+    static inline Edge mouse_[3];
+    static inline Vector2 mousePosition_{};
+    static inline std::vector<Touch> touches_;
+    static inline Vector3 acceleration_{0, 0, -1};
+    static inline std::map<std::string, float> axes_;
+    static inline std::map<std::string, Edge> buttons_;
+};
+
+class Screen {
+public:
+    static int width() { return width_; }
+    static int height() { return height_; }
+    static void SetSize(int w, int h) { width_ = w, height_ = h; }
+    static float dpi() { return dpi_; }
+    static inline int sleepTimeout = -2;  // -1 never sleep, -2 system setting
+    static inline bool fullScreen = false;
+
+private:
+    static inline int width_ = 1280, height_ = 720;
+    static inline float dpi_ = 96;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+// What a suspended routine waits for. The scheduler reads it after each suspension.
+struct RoutineWait {
+    enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, FixedUpdate, Until, While, Nested };
+    Kind kind = Kind::NextFrame;
+    double until = 0;                // for Seconds / RealSeconds: the time to reach
+    std::function<bool()> predicate; // for Until / While
+};
+
+// A timed routine: a C++20 coroutine that the engine resumes frame by frame.
+// Created suspended; Component::StartCoroutine runs it to its first wait at once.
+class Routine {
+public:
+    struct promise_type {
+        RoutineWait wait;
+        std::coroutine_handle<promise_type> nested;  // innermost routine being awaited
+        std::coroutine_handle<promise_type> parent;
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            // Finishing a nested routine hands control back to the one awaiting it.
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                if (auto p = h.promise().parent) return p;
+                return std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (h_) h_.destroy();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() {
+        if (h_) h_.destroy();
+    }
+
+    bool valid() const { return static_cast<bool>(h_); }
+    Handle release() { return std::exchange(h_, {}); }
+
+    // Awaiting a routine runs it inside the awaiting one and resumes after it ends.
+    struct NestedAwaiter {
+        Handle child;
+        bool await_ready() { return !child || child.done(); }
+        template <class P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) {
+            child.promise().parent = h;
+            h.promise().wait.kind = RoutineWait::Kind::Nested;
+            h.promise().nested = child;
+            return child;
+        }
+        void await_resume() {}
+        ~NestedAwaiter() {
+            if (child) child.destroy();
+        }
+    };
+    NestedAwaiter operator co_await() && { return NestedAwaiter{release()}; }
+
+private:
+    Handle h_;
+};
+
+namespace detail {
+struct WaitAwaiter {
+    RoutineWait wait;
+    bool await_ready() const { return false; }
+    void await_suspend(Routine::Handle h) { h.promise().wait = std::move(wait); }
+    void await_resume() const {}
+};
+}  // namespace detail
+
+// Awaitables for use inside a Routine.
+detail::WaitAwaiter WaitForSeconds(float seconds);          // game time (scaled)
+detail::WaitAwaiter WaitForSecondsRealtime(float seconds);  // real time, ignores time scale
+detail::WaitAwaiter NextFrame();
+detail::WaitAwaiter WaitForEndOfFrame();
+detail::WaitAwaiter WaitForFixedUpdate();
+detail::WaitAwaiter WaitUntil(std::function<bool()> predicate);
+detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
+
+// Handle to a started routine; stopping a finished routine does nothing.
+struct RoutineHandle {
+    unsigned long long id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+}  // namespace engine
