@@ -102,7 +102,8 @@ private:
     std::vector<std::unique_ptr<AsyncOperation>> loads_;
     std::vector<std::function<void(Scene&)>> sceneLoaded_;
     std::vector<Ref<Component>> pendingStart_;
-    std::vector<Component*> deferredAwake_;
+    std::vector<Ref<Component>> deferredAwake_;
+    std::vector<GameObject*> deadComponentOwners_;
     int awakeBatchDepth_ = 0;
     Engine* previous_ = nullptr;
     friend class AwakeBatch;

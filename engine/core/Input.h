@@ -24,6 +24,12 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+namespace detail {
+struct InputEdge {
+    bool held = false, prev = false;
+};
+}  // namespace detail
+
 // Device state as the game reads it. Backends (and tests) write it through the Set… calls;
 // the engine derives the down/up edges once per frame.
 class Input {
@@ -64,9 +70,7 @@ public:
     static void EndFrame();
 
 private:
-    struct Edge {
-        bool held = false, prev = false;
-    };
+    using Edge = detail::InputEdge;
     static inline Edge keys_[static_cast<int>(KeyCode::Count)];
     static inline Edge mouse_[3];
     static inline Vector2 mousePosition_{};

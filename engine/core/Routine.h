@@ -63,15 +63,23 @@ public:
     // Awaiting a routine runs it inside the awaiting one and resumes after it ends.
     struct NestedAwaiter {
         Handle child;
+        Handle awaiting;
         bool await_ready() { return !child || child.done(); }
-        template <class P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) {
+        std::coroutine_handle<> await_suspend(Handle h) {
+            awaiting = h;
             child.promise().parent = h;
             h.promise().wait.kind = RoutineWait::Kind::Nested;
             h.promise().nested = child;
             return child;
         }
-        void await_resume() {}
+        // A failure inside the nested routine surfaces in the one awaiting it.
+        void await_resume() {
+            if (awaiting) {
+                awaiting.promise().nested = {};
+                awaiting.promise().wait.kind = RoutineWait::Kind::NextFrame;
+            }
+            if (child && child.promise().error) std::rethrow_exception(child.promise().error);
+        }
         ~NestedAwaiter() {
             if (child) child.destroy();
         }

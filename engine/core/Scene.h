@@ -10,7 +10,7 @@ class GameObject;
 // A loaded scene: it owns its objects. The persistent scene holds objects that survive loads.
 class Scene {
 public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
+    explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

@@ -1,0 +1,2 @@
+// Placeholder entry point until the app runner lands.
+int main() { return 0; }

@@ -1,0 +1,28 @@
+#include "engine/core/Collider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Collider::Bounds Collider::bounds() const {
+    Transform* t = transform();
+    Vector3 s = t->lossyScale();
+    Vector3 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
+    Vector3 c = t->TransformPoint(center);
+    return {c - half, c + half};
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }
+
+void Rigidbody::FixedUpdate() {
+    if (isKinematic) return;
+    float dt = Time::fixedDeltaTime();
+    if (useGravity) velocity.y -= 9.81f * dt;
+    velocity *= std::max(0.0f, 1.0f - drag * dt);
+    Transform* t = transform();
+    t->SetPosition(t->position() + velocity * dt);
+    if (angularVelocity.SqrMagnitude() > 0) t->Rotate(angularVelocity * dt, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !IsDestroyed() && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Engine* e = Engine::Current();
+    if (!e || IsDestroyed() || !awoken_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled)
+        e->DeliverEnable(this);
+    else
+        e->DeliverDisable(this);
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    if (IsDestroyed() || !gameObject_->activeInHierarchy()) {
+        Debug::LogWarning("routine not started: object '" + gameObject_->name() + "' is inactive");
+        return {};
+    }
+    return Engine::Current()->routines().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineHandle handle) {
+    if (handle) Engine::Current()->routines().Stop(handle);
+}
+
+void Component::StopAllCoroutines() { Engine::Current()->routines().StopAll(this); }
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/TriggerSystem.h"
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(EngineConfig config)
+    : active_(std::make_unique<Scene>("Untitled")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      routines_(std::make_unique<RoutineScheduler>()),
+      triggers_(std::make_unique<TriggerSystem>()),
+      previous_(current) {
+    current = this;
+    Time::Reset();
+    Time::fixedDeltaTime_ = config.fixedDeltaTime;
+    Time::maximumDeltaTime_ = config.maximumDeltaTime;
+    Input::Reset();
+}
+
+Engine::~Engine() {
+    // Components see OnDisable/OnDestroy while the engine is still current.
+    for (auto& s : systems_) s->OnSceneUnloading();
+    active_->DestroyAll();
+    persistent_->DestroyAll();
+    routines_->Collect();
+    routines_.reset();
+    active_.reset();
+    persistent_.reset();
+    systems_.clear();
+    current = previous_;
+}
+
+Engine* Engine::Current() { return current; }
+
+Engine::AwakeBatch::AwakeBatch() { ++current->awakeBatchDepth_; }
+
+Engine::AwakeBatch::~AwakeBatch() {
+    Engine* e = current;
+    if (--e->awakeBatchDepth_ > 0) return;
+    // Awake may create more components; those join the queue and run in turn.
+    for (size_t i = 0; i < e->deferredAwake_.size(); ++i) {
+        Component* c = e->deferredAwake_[i].get();
+        if (c && !c->awoken_ && c->gameObject()->activeInHierarchy()) e->RequestAwake(c);
+    }
+    e->deferredAwake_.clear();
+}
+
+void Engine::RequestAwake(Component* c) {
+    if (awakeBatchDepth_ > 0) {
+        deferredAwake_.emplace_back(c);
+        return;
+    }
+    if (c->awoken_) return;
+    c->awoken_ = true;
+    Ref<Component> r(c);
+    c->Awake();
+    if (r && c->enabled_ && c->gameObject()->activeInHierarchy()) DeliverEnable(c);
+}
+
+void Engine::DeliverEnable(Component* c) {
+    if (c->enableCalled_) return;
+    c->enableCalled_ = true;
+    Ref<Component> r(c);
+    c->OnEnable();
+    if (r && !c->started_) pendingStart_.push_back(r);
+}
+
+void Engine::DeliverDisable(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    c->OnDisable();
+}
+
+void Engine::OnComponentDestroyed(Component* c) {
+    if (c->destroyRequested_) return;
+    routines_->StopAll(c);
+    if (c->awoken_) c->OnDestroy();
+    c->destroyRequested_ = true;
+    deadComponentOwners_.push_back(c->gameObject());
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    for (Component* c : Snapshot()) c->OnApplicationPause(paused);
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+bool Engine::IsSceneRegistered(const std::string& name) const { return builders_.count(name) > 0; }
+
+AsyncOperation* Engine::QueueLoad(const std::string& name, bool async) {
+    auto op = std::make_unique<AsyncOperation>();
+    op->sceneName = name;
+    op->framesLoading = async ? 0 : -1;
+    AsyncOperation* raw = op.get();
+    if (!IsSceneRegistered(name)) {
+        Debug::LogError("scene '" + name + "' is not registered");
+        op->isDone = true;
+        op->progress = 1;
+    }
+    loads_.push_back(std::move(op));
+    return raw;
+}
+
+void Engine::ProcessLoads() {
+    for (size_t i = 0; i < loads_.size(); ++i) {
+        AsyncOperation* op = loads_[i].get();
+        if (op->isDone) continue;  // kept: callers may still read it
+        if (op->framesLoading >= 0) {
+            // Loading takes a few frames so that progress can be shown.
+            ++op->framesLoading;
+            op->progress = std::min(0.9f, 0.3f * static_cast<float>(op->framesLoading));
+            if (op->progress < 0.9f || !op->allowSceneActivation) continue;
+        }
+        ActivateScene(op->sceneName);
+        op->progress = 1;
+        op->isDone = true;
+        if (op->completed) op->completed();
+    }
+}
+
+void Engine::ActivateScene(const std::string& name) {
+    for (auto& s : systems_) s->OnSceneUnloading();
+    active_->DestroyAll();
+    routines_->Collect();
+    active_ = std::make_unique<Scene>(name);
+    {
+        AwakeBatch batch;
+        builders_[name](*active_);
+    }
+    for (auto& l : sceneLoaded_) l(*active_);
+}
+
+std::vector<Component*> Engine::Snapshot() const {
+    std::vector<Component*> out;
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (GameObject* g : s->Objects()) {
+            if (!g->activeInHierarchy()) continue;
+            for (auto& c : g->components())
+                if (c->enabled_ && c->started_ && !c->destroyRequested_) out.push_back(c.get());
+        }
+    return out;
+}
+
+void Engine::RunStarts() {
+    // Start may create components; they start in the same pass.
+    for (size_t guard = 0; !pendingStart_.empty() && guard < 64; ++guard) {
+        auto batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (auto& r : batch) {
+            Component* c = r.get();
+            if (!c || c->started_ || !c->isActiveAndEnabled()) {
+                if (c && !c->started_) pendingStart_.push_back(r);
+                continue;
+            }
+            c->started_ = true;
+            c->Start();
+        }
+        if (std::all_of(pendingStart_.begin(), pendingStart_.end(),
+                        [](auto& r) { return !r || !r->isActiveAndEnabled(); })) {
+            // Only disabled ones remain; they start when enabled again.
+            break;
+        }
+    }
+}
+
+void Engine::FixedStep() {
+    Time::inFixedStep_ = true;
+    auto callIfLive = [](Component* c, auto fn) {
+        if (c->isActiveAndEnabled()) fn(c);
+    };
+    for (Component* c : Snapshot()) callIfLive(c, [](Component* x) { x->FixedUpdate(); });
+    triggers_->Step({active_.get(), persistent_.get()});
+    routines_->ResumeFixed();
+    for (auto& s : systems_) s->AfterFixedStep();
+    Time::inFixedStep_ = false;
+}
+
+void Engine::CollectDestroyed() {
+    for (GameObject* g : deadComponentOwners_) {
+        if (g->IsDestroyed()) continue;
+        auto& v = g->components_;
+        v.erase(std::remove_if(v.begin(), v.end(), [](auto& c) { return c->destroyRequested_; }), v.end());
+    }
+    deadComponentOwners_.clear();
+    routines_->Collect();
+    active_->CollectDestroyed();
+    persistent_->CollectDestroyed();
+}
+
+void Engine::Frame(float realDt) {
+    if (realDt < 0) realDt = 0;
+    ++Time::frameCount_;
+    Time::unscaledDeltaTime_ = realDt;
+    Time::unscaledTime_ += realDt;
+    Time::deltaTime_ = std::min(realDt, Time::maximumDeltaTime_) * Time::timeScale_;
+    Time::time_ += Time::deltaTime_;
+
+    ProcessLoads();
+    for (auto& s : systems_) s->BeginFrame();
+    RunStarts();
+
+    const double step = Time::fixedDeltaTime_;
+    while (Time::fixedTime_ + step <= Time::time_ + 1e-9) {
+        Time::fixedTime_ += step;
+        FixedStep();
+    }
+
+    for (Component* c : Snapshot())
+        if (c->isActiveAndEnabled()) c->Update();
+    for (auto& s : systems_) s->Update();
+    routines_->ResumeAfterUpdate();
+    for (Component* c : Snapshot())
+        if (c->isActiveAndEnabled()) c->LateUpdate();
+    for (auto& s : systems_) s->LateUpdate();
+    for (auto& s : systems_) s->Render();
+    routines_->ResumeEndOfFrame();
+    for (auto& s : systems_) s->EndOfFrame();
+    Input::EndFrame();
+    CollectDestroyed();
+}
+
+void Engine::RunFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Frame(dt);
+}
+
+void Engine::RunFor(float seconds, float dt) {
+    int frames = static_cast<int>(seconds / dt + 0.5f);
+    RunFrames(frames, dt);
+}
+
+// SceneManager: the facade over the current engine.
+void SceneManager::Register(const std::string& name, SceneBuilder b) { Engine::Current()->RegisterScene(name, std::move(b)); }
+bool SceneManager::IsRegistered(const std::string& name) { return Engine::Current()->IsSceneRegistered(name); }
+void SceneManager::LoadScene(const std::string& name) { Engine::Current()->QueueLoad(name, false); }
+AsyncOperation* SceneManager::LoadSceneAsync(const std::string& name) { return Engine::Current()->QueueLoad(name, true); }
+Scene* SceneManager::GetActiveScene() { return Engine::Current()->activeScene(); }
+Scene* SceneManager::PersistentScene() { return Engine::Current()->persistentScene(); }
+std::vector<Scene*> SceneManager::LoadedScenes() {
+    Engine* e = Engine::Current();
+    return {e->activeScene(), e->persistentScene()};
+}
+void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> l) {
+    Engine::Current()->AddSceneLoadedListener(std::move(l));
+}
+
+void Time::Reset() {
+    deltaTime_ = unscaledDeltaTime_ = 0;
+    fixedDeltaTime_ = 0.02f;
+    maximumDeltaTime_ = 1.0f / 3.0f;
+    timeScale_ = 1;
+    time_ = fixedTime_ = unscaledTime_ = 0;
+    frameCount_ = 0;
+    inFixedStep_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene), transform_(this) {}
+
+GameObject::~GameObject() {
+    // Free order within a destroyed hierarchy is arbitrary: unlink both ways first.
+    if (transform_.parent_) transform_.parent_->DetachChild(&transform_);
+    for (Transform* c : transform_.children_) c->parent_ = nullptr;
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, Scene* scene) {
+    if (!scene) scene = Engine::Current()->activeScene();
+    auto obj = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
+    GameObject* raw = obj.get();
+    scene->Adopt(std::move(obj));
+    return raw;
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    GameObject* g = Create(std::move(name), parent ? parent->gameObject()->scene() : nullptr);
+    if (parent) g->transform_.SetParent(parent, false);
+    return g;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject()->activeSelf_) return false;
+    return !destroyRequested_;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    if (activeInHierarchy()) Engine::Current()->RequestAwake(raw);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    bool now = activeInHierarchy();
+    if (was != now) PropagateActive(now);
+}
+
+void GameObject::OnParentChanged(bool wasActive) {
+    Transform* p = transform_.parent();
+    if (p && p->gameObject()->scene_ != scene_) {
+        // An object follows its new parent's scene (so it survives loads with it).
+        std::vector<GameObject*> subtree;
+        std::vector<Transform*> stack{&transform_};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            subtree.push_back(t->gameObject());
+            for (Transform* c : t->children()) stack.push_back(c);
+        }
+        Scene* target = p->gameObject()->scene_;
+        for (GameObject* g : subtree) {
+            target->Adopt(g->scene_->Release(g));
+            g->scene_ = target;
+        }
+    }
+    bool now = activeInHierarchy();
+    if (now != wasActive) PropagateActive(now);
+}
+
+void GameObject::PropagateActive(bool becameActive) {
+    Engine* e = Engine::Current();
+    if (!becameActive) e->routines().StopAllOnHierarchy(this);
+    // Children whose own flag is off are unaffected.
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (g != this && !g->activeSelf_) continue;
+        order.push_back(g);
+        for (auto it = g->transform_.children().rbegin(); it != g->transform_.children().rend(); ++it)
+            stack.push_back((*it)->gameObject());
+    }
+    for (GameObject* g : order) {
+        std::vector<Ref<Component>> comps;
+        for (auto& c : g->components_) comps.emplace_back(c.get());
+        for (auto& r : comps) {
+            Component* c = r.get();
+            if (!c) continue;
+            if (becameActive) {
+                if (!c->awoken_)
+                    e->RequestAwake(c);
+                else if (c->enabled_)
+                    e->DeliverEnable(c);
+            } else {
+                e->DeliverDisable(c);
+            }
+        }
+    }
+}
+
+void GameObject::MarkDestroyed() {
+    Engine* e = Engine::Current();
+    for (Transform* c : std::vector<Transform*>(transform_.children())) c->gameObject()->MarkDestroyed();
+    std::vector<Ref<Component>> comps;
+    for (auto& c : components_) comps.emplace_back(c.get());
+    for (auto& r : comps)
+        if (Component* c = r.get()) {
+            e->DeliverDisable(c);
+            e->OnComponentDestroyed(c);
+        }
+    destroyRequested_ = true;
+}
+
+void GameObject::Destroy(GameObject* obj) {
+    if (!obj || obj->destroyRequested_) return;
+    Engine::Current()->routines().StopAllOnHierarchy(obj);
+    obj->MarkDestroyed();
+    if (obj->transform_.parent_) {
+        obj->transform_.parent_->DetachChild(&obj->transform_);
+        obj->transform_.parent_ = nullptr;
+    }
+}
+
+void GameObject::Destroy(Component* c) {
+    if (!c || c->IsDestroyed()) return;
+    Engine* e = Engine::Current();
+    e->DeliverDisable(c);
+    e->OnComponentDestroyed(c);
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    Transform* root = obj->transform();
+    while (root->parent()) root = root->parent();
+    Scene* persistent = Engine::Current()->persistentScene();
+    GameObject* r = root->gameObject();
+    if (r->scene_ == persistent) return;
+    std::vector<Transform*> stack{root};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        GameObject* g = t->gameObject();
+        persistent->Adopt(g->scene_->Release(g));
+        g->scene_ = persistent;
+        for (Transform* c : t->children()) stack.push_back(c);
+    }
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* g : s->Objects())
+            if (g->name_ == name && g->activeInHierarchy()) return g;
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* g : s->Objects())
+            if (g->tag_ == tag && g->activeInHierarchy()) return g;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* g : s->Objects())
+            if (g->tag_ == tag && g->activeInHierarchy()) out.push_back(g);
+    return out;
+}
+
+}  // namespace engine

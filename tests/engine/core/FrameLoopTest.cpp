@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public Component {
+public:
+    void Awake() override { calls.push_back("Awake"); }
+    void OnEnable() override { calls.push_back("OnEnable"); }
+    void Start() override {
+        calls.push_back("Start");
+        StartCoroutine(Watch());
+    }
+    void FixedUpdate() override { calls.push_back("FixedUpdate"); }
+    void Update() override { calls.push_back("Update"); }
+    void LateUpdate() override { calls.push_back("LateUpdate"); }
+    void OnDisable() override { calls.push_back("OnDisable"); }
+    void OnDestroy() override { calls.push_back("OnDestroy"); }
+    Routine Watch() {
+        for (;;) {
+            co_await NextFrame();
+            calls.push_back("Routine");
+        }
+    }
+};
+
+class Counter : public Component {
+public:
+    int fixed = 0;
+    float seenDelta = -1;
+    void FixedUpdate() override {
+        ++fixed;
+        seenDelta = Time::deltaTime();
+    }
+};
+
+}  // namespace
+
+TEST(FrameLoop, LifecycleAndPhaseOrder) {
+    Engine engine;
+    calls.clear();
+    GameObject::Create("r")->AddComponent<Recorder>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable"}));
+    calls.clear();
+    engine.Frame(0.02f);  // exactly one fixed step
+    EXPECT_EQ(calls, (std::vector<std::string>{"Start", "FixedUpdate", "Update", "LateUpdate"}));
+    calls.clear();
+    engine.Frame(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"FixedUpdate", "Update", "Routine", "LateUpdate"}));
+}
+
+TEST(FrameLoop, FixedStepsFollowGameTime) {
+    Engine engine;
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    engine.RunFor(1.0f, 1.0f / 60.0f);
+    EXPECT_EQ(c->fixed, 50);
+    EXPECT_FLOAT_EQ(c->seenDelta, 0.02f);
+
+    Time::SetTimeScale(1e-7f);
+    engine.RunFor(1.0f, 1.0f / 60.0f);
+    EXPECT_EQ(c->fixed, 50);
+}
+
+TEST(FrameLoop, DeltaIsCappedAndScaled) {
+    Engine engine;
+    engine.Frame(2.0f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 2.0f);
+    Time::SetTimeScale(0.5f);
+    engine.Frame(0.1f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 2.1f, 1e-5);
+}
+
+TEST(FrameLoop, DisabledComponentKeepsStillButAwakeOnceActivated) {
+    Engine engine;
+    calls.clear();
+    GameObject* g = GameObject::Create("g");
+    g->SetActive(false);
+    g->AddComponent<Recorder>();
+    EXPECT_TRUE(calls.empty());
+    g->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable"}));
+    calls.clear();
+    g->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"OnDisable"}));
+    calls.clear();
+    engine.Frame(0.02f);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(FrameLoop, DestroyIsDeferredToFrameEnd) {
+    Engine engine;
+    calls.clear();
+    GameObject* g = GameObject::Create("g");
+    GameObject* child = GameObject::Create("child", g->transform());
+    child->AddComponent<Recorder>();
+    Ref<GameObject> ref(child);
+    GameObject::Destroy(g);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
+    EXPECT_FALSE(ref);  // reads as gone at once
+    EXPECT_EQ(GameObject::Find("child"), nullptr);
+    engine.Frame(0.02f);
+    EXPECT_TRUE(SceneManager::GetActiveScene()->Objects().empty());
+}
+
+TEST(FrameLoop, AwakeBatchLetsPartsSeeEachOther) {
+    Engine engine;
+    struct Seeker : Component {
+        bool sawPartner = false;
+        void Awake() override { sawPartner = GameObject::Find("partner") != nullptr; }
+    };
+    Seeker* s;
+    {
+        Engine::AwakeBatch batch;
+        s = GameObject::Create("seeker")->AddComponent<Seeker>();
+        GameObject::Create("partner");
+    }
+    EXPECT_TRUE(s->sawPartner);
+}
