@@ -1,0 +1,78 @@
+#include "engine/data/Assets.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::filesystem::path>& RootSetting() {
+    static std::optional<std::filesystem::path> root;
+    return root;
+}
+
+bool IsRegularFile(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+
+}  // namespace
+
+void Assets::SetRoot(std::filesystem::path root) { RootSetting() = std::move(root); }
+
+const std::filesystem::path& Assets::Root() {
+    auto& root = RootSetting();
+    if (!root) {
+        const char* env = std::getenv("LANESPLIT_DATA_DIR");
+        root = (env && *env) ? std::filesystem::path(env) : std::filesystem::path("data");
+    }
+    return *root;
+}
+
+std::optional<std::filesystem::path> Assets::Locate(std::string_view path) {
+    const std::filesystem::path relative(path);
+    bool safe = !path.empty() && !relative.has_root_path();
+    for (const auto& part : relative)
+        if (part == "..") safe = false;
+    if (!safe) {
+        Debug::LogWarning("Assets: refused path \"" + std::string(path) + "\"");
+        return std::nullopt;
+    }
+    const std::filesystem::path exact = Root() / relative;
+    if (IsRegularFile(exact)) return exact;
+    std::filesystem::path withExtension = exact;
+    withExtension += ".json";
+    if (IsRegularFile(withExtension)) return withExtension;
+    Debug::LogWarning("Assets: not found \"" + std::string(path) + "\" under " + Root().string());
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::LoadText(std::string_view path) {
+    const auto file = Locate(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        Debug::LogWarning("Assets: cannot read " + file->string());
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+nlohmann::json Assets::LoadJson(std::string_view path) {
+    const auto text = LoadText(path);
+    if (!text) return nullptr;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded()) {
+        Debug::LogWarning("Assets: invalid JSON in \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    return json;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Authored data by path relative to the data root ("_Bikes/Ingame/sport_600"; ".json" may be left
+// off). Paths that are absolute or climb out of the root with ".." are refused. Anything missing,
+// refused or unparsable is logged and yields nullopt / null json.
+class Assets {
+public:
+    // The root defaults to $LANESPLIT_DATA_DIR, else "./data".
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+
+    static std::optional<std::string> LoadText(std::string_view path);
+    static nlohmann::json LoadJson(std::string_view path);
+
+private:
+    static std::optional<std::filesystem::path> Locate(std::string_view path);
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/data/MemoryPrefStore.h"
+
+namespace engine {
+
+// Preferences kept in one human-readable JSON file, `prefs.json` in the store's directory.
+// Loaded once at construction; Save() replaces the file atomically (temp file, fsync, rename,
+// fsync of the directory), so a crash leaves either the old or the new store. A file that cannot
+// be read is renamed aside to `prefs.json.damaged-<date>-<time>` and the store starts empty.
+// Nothing here throws; failures are logged.
+class FilePrefStore : public MemoryPrefStore {
+public:
+    static constexpr const char* kFileName = "prefs.json";
+
+    // $XDG_DATA_HOME/lanesplit, else ~/.local/share/lanesplit.
+    static std::filesystem::path DefaultDirectory();
+
+    FilePrefStore();
+    explicit FilePrefStore(std::filesystem::path directory);
+    // Writes changes not yet saved.
+    ~FilePrefStore() override;
+
+    void Save() override;
+    const std::filesystem::path& FilePath() const { return file_; }
+
+private:
+    bool EnsureDirectory() const;
+    void RemoveStaleTempFiles() const;
+    void Load();
+    void MoveAside(const std::string& reason);
+    bool WriteAtomically(const std::string& text) const;
+
+    std::filesystem::path directory_;
+    std::filesystem::path file_;
+    std::uint64_t savedRevision_ = 0;
+    // Set when a damaged file could not be moved aside: saving would destroy it.
+    bool keepDamagedFile_ = false;
+};
+
+}  // namespace engine
