@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Collider.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/ride/run/GameStateManager.h"
+#include "game/ride/traffic/CrossroadDetector.h"
+
+using namespace game;
+
+TEST(CrossroadDetector, FlagsTheBikeInsideTheCrossroad) {
+    engine::Engine engine;
+    GameStateManager::isInCrossroad = false;
+    engine::GameObject* crossroad = engine::GameObject::Create("Crossroad");
+    crossroad->AddComponentWith<engine::Collider>([](engine::Collider& c) { c.size = {12, 2, 10}; });
+    crossroad->AddComponent<CrossroadDetector>();
+    crossroad->transform()->SetPosition({0, 0, 100});
+    engine::GameObject* bike = engine::GameObject::Create("Bike");
+    bike->AddComponent<engine::Collider>();
+    bike->AddComponent<engine::Rigidbody>();
+
+    std::vector<bool> inside;
+    for (float z : {80.0f, 97.0f, 100.0f, 104.0f, 106.0f}) {
+        bike->transform()->SetPosition({1, 0, z});
+        engine.Frame(0.02f);
+        inside.push_back(GameStateManager::isInCrossroad);
+    }
+    EXPECT_EQ(inside, (std::vector<bool>{false, true, true, true, false}));
+}
