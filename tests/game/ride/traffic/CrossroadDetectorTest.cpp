@@ -11,10 +11,9 @@ using namespace game;
 TEST(CrossroadDetector, FlagsTheBikeInsideTheCrossroad) {
     engine::Engine engine;
     GameStateManager::isInCrossroad = false;
-    engine::GameObject* crossroad = engine::GameObject::Create("Crossroad");
-    crossroad->AddComponentWith<engine::Collider>([](engine::Collider& c) { c.size = {12, 2, 10}; });
-    crossroad->AddComponent<CrossroadDetector>();
-    crossroad->transform()->SetPosition({0, 0, 100});
+    engine::GameObject* roadPiece = engine::GameObject::Create("Road");
+    roadPiece->transform()->SetPosition({0, 0, 60});
+    CrossroadDetector::Place(roadPiece->transform(), {0, 0, 40}, {12, 2, 10});
     engine::GameObject* bike = engine::GameObject::Create("Bike");
     bike->AddComponent<engine::Collider>();
     bike->AddComponent<engine::Rigidbody>();
