@@ -18,8 +18,6 @@ namespace {
 constexpr float kParkedZ = -5000;
 constexpr float kRadToDeg = 57.29578f;
 
-float Kmh(float kmh) { return kmh * GameStateManager::oneOverMsToKmhFactor; }
-
 engine::GameObject* Child(engine::Transform* root, const char* name) {
     engine::Transform* t = root->Find(name);
     return t ? t->gameObject() : nullptr;
@@ -71,6 +69,8 @@ void TrafficMover::SetMotor(MotorMover* mm) {
 
 float TrafficMover::GetPosX() const { return trans->localPosition().x; }
 float TrafficMover::GetPosZ() const { return trans->localPosition().z; }
+
+float TrafficMover::Kmh(float kmh) { return kmh * GameStateManager::oneOverMsToKmhFactor; }
 
 TrafficManager* TrafficMover::Spawner() const { return TrafficManager::Instance(); }
 

@@ -102,6 +102,8 @@ private:
 
     // Same-direction lanes come from the oncoming list with left-hand traffic on a two-way road.
     static bool LaneListsSwapped();
+    // A km/h figure in the ride's internal speed unit.
+    static float Kmh(float kmh);
     TrafficManager* Spawner() const;
 
     LightPair stop_, head_, tail_, signal_;

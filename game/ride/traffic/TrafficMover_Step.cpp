@@ -13,10 +13,6 @@
 // The vehicle's physics step, in its order.
 namespace game {
 
-namespace {
-float Kmh(float kmh) { return kmh * GameStateManager::oneOverMsToKmhFactor; }
-}  // namespace
-
 void TrafficMover::FixedUpdate() {
     if (GameStateManager::gameState == GameState::Finished || !isActive || !motorMover) return;
     const float dt = engine::Time::deltaTime();
