@@ -307,3 +307,24 @@ TEST(Tweens, FirstTweenMayStartInsideAnEngineHook) {
     engine.RunFrames(3, kDt);
     EXPECT_FLOAT_EQ(b.v, 1);
 }
+
+TEST(Sequences, EveryLoopReplaysItsItemsAndCallbacks) {
+    Engine engine;
+    Box a;
+    int callbacks = 0, innerDone = 0, loopsDone = 0;
+    std::vector<float> atLoopEnd;
+    Sequence s = Tweens::NewSequence();
+    s.AppendCallback([&] { ++callbacks; })
+        .Append(a.To(1, 0.25f).OnComplete([&] { ++innerDone; }))
+        .AppendCallback([&] {
+            ++callbacks;
+            atLoopEnd.push_back(a.v);
+        });
+    s.SetLoops(3).SetUpdate(true).OnStepComplete([&] { ++loopsDone; });
+    Time::SetTimeScale(1e-7f);
+    engine.RunFrames(20, kDt);
+    EXPECT_EQ(callbacks, 6);
+    EXPECT_EQ(innerDone, 3);
+    EXPECT_EQ(loopsDone, 3);
+    EXPECT_EQ(atLoopEnd, (std::vector<float>{1, 1, 1})) << "each loop reaches its end before the next starts";
+}
