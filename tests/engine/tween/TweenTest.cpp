@@ -328,3 +328,29 @@ TEST(Sequences, EveryLoopReplaysItsItemsAndCallbacks) {
     EXPECT_EQ(loopsDone, 3);
     EXPECT_EQ(atLoopEnd, (std::vector<float>{1, 1, 1})) << "each loop reaches its end before the next starts";
 }
+
+namespace {
+struct Host : Component {};
+Routine FadeThenMark(Box& b, std::vector<float>& marks) {
+    co_await b.To(1, 0.25f).SetUpdate(true).WaitForCompletion();
+    marks.push_back(b.v);
+    Tween killed = b.To(5, 1);
+    killed.Kill();
+    co_await killed.WaitForCompletion();  // a dead tween does not hold the routine
+    marks.push_back(b.v);
+}
+}  // namespace
+
+TEST(Tweens, RoutinesWaitForCompletion) {
+    Engine engine;
+    Box b;
+    std::vector<float> marks;
+    Time::SetTimeScale(1e-7f);
+    GameObject::Create("h")->AddComponent<Host>()->StartCoroutine(FadeThenMark(b, marks));
+    engine.RunFrames(3, kDt);
+    EXPECT_TRUE(marks.empty());
+    engine.RunFrames(1, kDt);
+    EXPECT_EQ(marks, (std::vector<float>{1}));
+    engine.RunFrames(1, kDt);
+    EXPECT_EQ(marks, (std::vector<float>{1, 1}));
+}
