@@ -78,7 +78,10 @@ private:
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     void DrawCamera(const Camera& cam, int width, int height);
     void DrawSky(const Camera& cam);
-    void SetSceneUniforms(const View& v);
+    // The sun and the local lights nearest the camera, for this camera's batches.
+    void PickLights(const View& v);
+    bool TouchedByLocalLight(const Drawable& d) const;
+    void SetSceneUniforms(GlProgram& p, const View& v, bool withLights);
     void DrawBatches(const View& v, const Camera& cam);
     void DrawParticles(const View& v, const Camera& cam);
     void DrawTexts(const View& v, const Camera& cam);
@@ -90,13 +93,16 @@ private:
     bool Visible(const View& v, const Drawable& d) const;
     void ReleaseUnused();
 
-    GlProgram scene_, sky_, quad_;
+    GlProgram sceneSimple_, sceneLit_, sky_, quad_;
     GlFont font_;
     GlQuadBatch quads_;
     GLuint white_ = 0, instanceVbo_ = 0, emptyVao_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture2D*, GpuTexture> textures_;
     Frame frame_;
+    Vector3 sunDir_{0, -1, 0};
+    Color sun_ = Color::Black();
+    std::vector<const Light*> locals_;
     Stats stats_;
     int frameCounter_ = 0;
 };
