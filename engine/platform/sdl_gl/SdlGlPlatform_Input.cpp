@@ -3,6 +3,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/DeviceMapping.h"
 #include "engine/platform/sdl_gl/SdlGlPlatform.h"
 
@@ -84,8 +85,14 @@ bool SdlGlPlatform::PumpEvents() {
                     int w = 0, h = 0;
                     SDL_GL_GetDrawableSize(window_, &w, &h);
                     Screen::SetSize(w, h);
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    SetBackground(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    SetBackground(false);
                 }
                 break;
+            case SDL_APP_WILLENTERBACKGROUND: SetBackground(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
             default: break;
         }
     }
@@ -95,6 +102,13 @@ bool SdlGlPlatform::PumpEvents() {
     ReadPad();
     ReadTilt();
     return keepRunning && !Application::quitRequested;
+}
+
+void SdlGlPlatform::SetBackground(bool background) {
+    // A minimised window is the desktop's version of a phone app sent to the background.
+    if (background == inBackground_) return;
+    inBackground_ = background;
+    if (Engine* e = Engine::Current()) e->SetApplicationPaused(background);
 }
 
 void SdlGlPlatform::OnKey(const SDL_KeyboardEvent& e, bool down) {
