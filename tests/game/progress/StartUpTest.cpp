@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 #include "StoreFixture.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/data/FilePrefStore.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
@@ -53,6 +58,7 @@ TEST_F(StartUpTest, FreshInstallation) {
     EXPECT_EQ(GameStateManager::gameMode, GameMode::Career);
     EXPECT_EQ(Globals::speedUnit, SpeedUnit::Kmh);
     EXPECT_FALSE(Globals::driveOnLeft);
+    EXPECT_EQ(engine::Screen::sleepTimeout, -1) << "the screen is kept awake";
 
     // Every bike gets its record on the first menu visit, flushed to the device.
     ASSERT_GE(Catalogue().motorProperties.size(), 2u);
@@ -154,6 +160,31 @@ TEST_F(StartUpTest, BikeProgressComesBackAndADamagedRecordStopsNothing) {
     EXPECT_TRUE(Catalogue().motorProperties[0].isOwned);
     EXPECT_EQ(Catalogue().motorProperties[0].ownedColor, std::vector<int>{0});
     EXPECT_EQ(PlayerStats::level, 1);
+}
+
+// What a run earns reaches the device with the end-of-run flush and is there after a restart.
+TEST_F(StartUpTest, ProgressSurvivesARestartThroughTheStoreFile) {
+    const auto dir = std::filesystem::temp_directory_path() / ("lanesplit-restart-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    PlayerPrefs::UseStore(std::make_unique<engine::FilePrefStore>(dir));
+    Start();
+    PlayerDataPref::SetTotalCash(PlayerDataPref::totalCash() + 1234);
+    PlayerStats::level = 3;
+    PlayerStats::lifetimePlayCount = 1;
+    Catalogue().motorProperties[0].powerUpgradeCur = 1;
+    SaveManager::SaveCurrentMotorStats();
+    SaveManager::SavePlayerStats();
+    SaveManager::SaveAllGameData();
+    const int cash = PlayerDataPref::totalCash();
+
+    PlayerPrefs::UseStore(std::make_unique<engine::FilePrefStore>(dir));  // a new process reads the file
+    PlayerStats::level = 1;
+    Start();
+    EXPECT_EQ(PlayerDataPref::totalCash(), cash);
+    EXPECT_EQ(PlayerStats::level, 3);
+    EXPECT_EQ(Catalogue().motorProperties[0].powerUpgradeCur, 1);
+    PlayerPrefs::UseStore(nullptr);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(StartUpTest, CatalogueLookups) {
