@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/data/LogCapture.h"
 #include "game/progress/MotorManager.h"
+#include "game/ride/run/Utility.h"
 #include "game/ride/run/RideFixture.h"
 
 namespace game::testing {
@@ -47,6 +48,7 @@ TEST_F(RunController, SetUpBuildsTheBikeAndResetsTheRun) {
     EXPECT_EQ(bike->GetSpeedKmh(), 20);
     EXPECT_EQ(GameStateManager::gameState, GameState::Running);
     EXPECT_EQ(GameStateManager::usedLifeCount, 0);
+    EXPECT_EQ(Utility::GetContinuePrice(), 1);
     EXPECT_EQ(GameStateManager::lifeCount, MotorManager::Instance()->GetCurrentMotoDataIndex().lifeCount + 2);
     EXPECT_EQ(Globals::gamesPlayed, 5);
     EXPECT_EQ(PlayerStats::gamesPlayedAfterLastAd, 1);
@@ -466,6 +468,21 @@ TEST_F(RunController, CareerTimeOutEndsTheRun) {
     EXPECT_EQ(gm->timeLeft, 0);
     EXPECT_FALSE(gm->isMissionCompleted);
     EXPECT_EQ(ui->removeAllUICalls, 1);
+}
+
+TEST_F(RunController, APauseFreezesTheClockAndTheScore) {
+    Ride(GameMode::TimeTrial);
+    EndCountdown();
+    Speed(150);
+    Steps(1);
+    const float t = gm->timeLeft, score = gm->score;
+    Utility::PauseGame();
+    Run(10);
+    EXPECT_EQ(gm->timeLeft, t);
+    EXPECT_EQ(gm->score, score);
+    Utility::ResumeGame();
+    Run(1);
+    EXPECT_LT(gm->timeLeft, t - 0.9f);
 }
 
 TEST_F(RunController, TheClockRunsOnDuringACrashReset) {

@@ -94,6 +94,7 @@ protected:
         PlayerStats::extraLifeCount = 0;
         PlayerStats::gamesPlayedAfterLastAd = 0;
         ControllerStates::calibrationOffset = 0;
+        engine::Time::SetTimeScale(1);
     }
 
     // Builds the scene; the first frame then starts every component.
