@@ -300,6 +300,46 @@ TEST_F(RunController, TheChainBreaksBelow100OrAfterThreeAndAHalfSeconds) {
     EXPECT_EQ(gm->maxCombo, 1);
 }
 
+// --- Whole rides
+
+TEST_F(RunController, TheFirstMissionRiddenFlatOutIsWonWithTheStar) {
+    RideSetup setup;
+    setup.mode = GameMode::Career;
+    setup.throttle = ThrottleType::Auto;
+    StartRide(setup);
+    Run(3);  // the start countdown
+    EndCountdown();
+    float secondsRidden = 0;
+    while (!gm->isMissionCompleted && secondsRidden < 120) {
+        Run(0.1f);
+        secondsRidden += 0.1f;
+    }
+    EXPECT_TRUE(gm->isMissionCompleted);
+    EXPECT_TRUE(gm->isMissionCompletedWithStar);
+    EXPECT_EQ(gm->checkPointPassedList, (std::vector<bool>{true, true}));
+    EXPECT_GE(gm->distanceInMeters, 3000);
+    EXPECT_NEAR(gm->maxSpeedAchieved, bike->GetMaxSpeedKmh(), 1);
+    EXPECT_GT(gm->score, 0);
+    Run(3.1f);
+    EXPECT_GE(ui->gameOverCalls, 1);
+    EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
+}
+
+TEST_F(RunController, AnEndlessRideScoresItsDistanceAndSpeed) {
+    RideSetup setup;
+    setup.throttle = ThrottleType::Auto;
+    setup.bikeIndex = 9;  // the fastest bike reaches the top bands
+    StartRide(setup);
+    EndCountdown();
+    Run(60);
+    EXPECT_NEAR(gm->distanceInMeters, bike->GetPosZ() - bike->curSpeed * kStep, 0.01);  // as of the step
+    EXPECT_GT(gm->distanceInMeters, 3000);
+    EXPECT_GT(gm->maxSpeedAchieved, 340);
+    EXPECT_GT(gm->totalHighSpeedTimer, 40);
+    EXPECT_GT(gm->score, 0);
+    EXPECT_EQ(ui->gameOverCalls, 0);
+}
+
 // --- Clock, goals and the end of the run
 
 TEST_F(RunController, TimeTrialRunsOutAndHandsOverThreeSecondsLater) {
