@@ -4,36 +4,37 @@
 
 namespace game {
 
+namespace {
+
+// The stored fields carry the same names in a catalogue entry and in its record.
+template <class From, class To>
+void CopyStoredFields(const From& from, To& to) {
+    to.isOwned = from.isOwned;
+    to.ownedColor = from.ownedColor;
+    to.rewardWatched = from.rewardWatched;
+    to.currentColorIndex = from.currentColorIndex;
+    to.powerUpgradeCur = from.powerUpgradeCur;
+    to.handlingUpgradeCur = from.handlingUpgradeCur;
+    to.brakingUpgradeCur = from.brakingUpgradeCur;
+    to.decalOwned = from.decalOwned;
+    to.currentDecalIndex = from.currentDecalIndex;
+}
+
+}  // namespace
+
 void SaveManager::LoadMotorStats(std::vector<MotorProperties>& catalogue) {
     for (MotorProperties& moto : catalogue) {
         SaveMotoData fallback;
         fallback.isOwned = moto.isOwned;
         fallback.rewardWatched = moto.rewardWatched;
         fallback.ownedColor = {0};
-        const SaveMotoData data = PlayerDataPref::LoadMotoData(moto.uniqueId, fallback);
-        moto.isOwned = data.isOwned;
-        moto.ownedColor = data.ownedColor;
-        moto.decalOwned = data.decalOwned;
-        moto.currentColorIndex = data.currentColorIndex;
-        moto.powerUpgradeCur = data.powerUpgradeCur;
-        moto.handlingUpgradeCur = data.handlingUpgradeCur;
-        moto.brakingUpgradeCur = data.brakingUpgradeCur;
-        moto.currentDecalIndex = data.currentDecalIndex;
-        moto.rewardWatched = data.rewardWatched;
+        CopyStoredFields(PlayerDataPref::LoadMotoData(moto.uniqueId, fallback), moto);
     }
 }
 
 SaveMotoData SaveManager::ToSaveMotoData(const MotorProperties& moto) {
     SaveMotoData data;
-    data.isOwned = moto.isOwned;
-    data.ownedColor = moto.ownedColor;
-    data.rewardWatched = moto.rewardWatched;
-    data.currentColorIndex = moto.currentColorIndex;
-    data.powerUpgradeCur = moto.powerUpgradeCur;
-    data.handlingUpgradeCur = moto.handlingUpgradeCur;
-    data.brakingUpgradeCur = moto.brakingUpgradeCur;
-    data.decalOwned = moto.decalOwned;
-    data.currentDecalIndex = moto.currentDecalIndex;
+    CopyStoredFields(moto, data);
     return data;
 }
 
