@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/data/LogCapture.h"
 #include "game/progress/MotorManager.h"
+#include "game/ride/bike/BikeTemplate.h"
 #include "game/ride/run/Utility.h"
 #include "game/ride/run/RideFixture.h"
 
@@ -79,6 +80,12 @@ TEST_F(RunController, TheBikeTakesTheSelectedCatalogueRecordBeforeTheSceneStarts
     EXPECT_EQ(bike->gameObject()->name(), record.modelName);
     EXPECT_NEAR(bike->GetMaxSpeedKmh(), record.powerBase * 0.9f + 84, 1e-3);
     EXPECT_FLOAT_EQ(probe->seen, bike->GetMaxSpeedKmh());
+    // Its ride template set the body before it woke.
+    const nlohmann::json ride = engine::Assets::LoadJson(BikeTemplate::kFolder + record.modelName);
+    EXPECT_FLOAT_EQ(bike->GetHalfWidth(), ride["halfWidth"].get<float>());
+    EXPECT_FLOAT_EQ(bike->GetFrontLength(), ride["frontLength"].get<float>());
+    EXPECT_FLOAT_EQ(bike->quarterWidth, bike->halfWidth * 0.5f);
+    EXPECT_EQ(bike->GearRatio.size(), ride["GearRatio"].size());
 }
 
 TEST_F(RunController, CareerSetUpTakesTheMissionsClockCheckpointsAndRoad) {
