@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/modes/UIController.h"
 #include "game/ride/bike/MotorMover.h"
+#include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/traffic/MainTrafficManager.h"
 #include "game/ride/traffic/TrafficManager.h"
@@ -35,9 +37,13 @@ static void BM_TrafficPhysicsStepFullPool(benchmark::State& state) {
     engine::Engine engine;
     engine::GameObject* b = engine::GameObject::Create("Bike");
     b->SetTag("Motor");
-    MotorMover* bike = b->AddComponentWith<MotorMover>([](MotorMover& m) { m.maxSpeed = 120; });
+    MotorMover* bike = b->AddComponent<MotorMover>();
+    bike->maxSpeed = 120;
     bike->SetEnabled(false);  // ridden by hand below, at a steady speed
     bike->curSpeed = 100;
+    // The run controller and HUD the close calls report to, idle themselves.
+    engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    engine::GameObject::Create("GameManager")->AddComponent<GameManager>()->SetEnabled(false);
     TrafficManager* spawner = engine::GameObject::Create("TrafficManager")->AddComponent<TrafficManager>();
     spawner->SetTrafficSegment("Generic_TwoWay");
     auto ride = [&] {

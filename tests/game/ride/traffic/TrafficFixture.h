@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/data/MemoryPrefStore.h"
 #include "engine/data/PrefStore.h"
+#include "game/modes/UIController.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
@@ -83,8 +84,10 @@ protected:
         engine_ = std::make_unique<engine::Engine>();
         engine::GameObject* b = engine::GameObject::Create("Bike");
         b->SetTag("Motor");
-        bike = b->AddComponentWith<MotorMover>([&](MotorMover& m) { m.maxSpeed = topKmh / 2.5f; });
+        bike = b->AddComponent<MotorMover>();
+        bike->maxSpeed = topKmh / 2.5f;  // in place of the catalogue's
         bike->SetEnabled(false);
+        engine::GameObject::Create("UIController")->AddComponent<UIController>();
         run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         run->SetEnabled(false);
         engine::GameObject::Create("MainTrafficManager")->AddComponentWith<MainTrafficManager>([&](MainTrafficManager& m) {
