@@ -31,7 +31,7 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     // Components see OnDisable/OnDestroy while the engine is still current.
-    for (auto& s : systems_) s->OnSceneUnloading();
+    ForEachSystem(&EngineSystem::OnSceneUnloading);
     active_->DestroyAll();
     persistent_->DestroyAll();
     routines_->Collect();
@@ -131,7 +131,7 @@ void Engine::ProcessLoads() {
 }
 
 void Engine::ActivateScene(const std::string& name) {
-    for (auto& s : systems_) s->OnSceneUnloading();
+    ForEachSystem(&EngineSystem::OnSceneUnloading);
     active_->DestroyAll();
     routines_->Collect();
     active_ = std::make_unique<Scene>(name);
@@ -183,7 +183,7 @@ void Engine::FixedStep() {
     for (Component* c : Snapshot()) callIfLive(c, [](Component* x) { x->FixedUpdate(); });
     triggers_->Step({active_.get(), persistent_.get()});
     routines_->ResumeFixed();
-    for (auto& s : systems_) s->AfterFixedStep();
+    ForEachSystem(&EngineSystem::AfterFixedStep);
     Time::inFixedStep_ = false;
 }
 
@@ -208,7 +208,7 @@ void Engine::Frame(float realDt) {
     Time::time_ += Time::deltaTime_;
 
     ProcessLoads();
-    for (auto& s : systems_) s->BeginFrame();
+    ForEachSystem(&EngineSystem::BeginFrame);
     RunStarts();
 
     const double step = Time::fixedDeltaTime_;
@@ -219,14 +219,14 @@ void Engine::Frame(float realDt) {
 
     for (Component* c : Snapshot())
         if (c->isActiveAndEnabled()) c->Update();
-    for (auto& s : systems_) s->Update();
+    ForEachSystem(&EngineSystem::Update);
     routines_->ResumeAfterUpdate();
     for (Component* c : Snapshot())
         if (c->isActiveAndEnabled()) c->LateUpdate();
-    for (auto& s : systems_) s->LateUpdate();
-    for (auto& s : systems_) s->Render();
+    ForEachSystem(&EngineSystem::LateUpdate);
+    ForEachSystem(&EngineSystem::Render);
     routines_->ResumeEndOfFrame();
-    for (auto& s : systems_) s->EndOfFrame();
+    ForEachSystem(&EngineSystem::EndOfFrame);
     Input::EndFrame();
     CollectDestroyed();
 }

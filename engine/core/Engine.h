@@ -92,6 +92,10 @@ private:
     void FixedStep();
     std::vector<Component*> Snapshot() const;
     void CollectDestroyed();
+    // By index: a hook may add a system (a tween started from a UI click creates the tween manager).
+    void ForEachSystem(void (EngineSystem::*hook)()) {
+        for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)();
+    }
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

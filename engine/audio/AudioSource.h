@@ -1,0 +1,76 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A sound emitter. Its play state advances with real time × pitch through the AudioSystem, so a
+// source reports playing and finishes after its clip's length even without a sound device.
+class AudioSource : public Component {
+public:
+    struct OneShot {
+        AudioClipPtr clip;
+        float volumeScale = 1;
+        double time = 0;
+        unsigned id = 0;
+    };
+
+    AudioSource();
+    ~AudioSource() override;
+
+    AudioClipPtr clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool mute = false;
+    bool playOnAwake = true;
+    bool ignoreListenerPause = false;
+    float spatialBlend = 0;  // 0 = heard everywhere alike, 1 = fades with distance to the listener
+    float minDistance = 1, maxDistance = 500;
+    AudioMixerGroup* outputAudioMixerGroup = nullptr;
+
+    void Play();
+    void Stop();
+    void Pause();
+    void UnPause();
+    void PlayOneShot(AudioClipPtr oneShot, float volumeScale = 1);
+
+    bool isPlaying() const { return playing_ && !paused_; }
+    bool isPaused() const { return playing_ && paused_; }
+    float time() const { return static_cast<float>(time_); }
+    void SetTime(float seconds);
+    // Changes on every Play so a mixer can tell a restart from a continuing sound.
+    unsigned playId() const { return playId_; }
+    const std::vector<OneShot>& oneShots() const { return oneShots_; }
+
+    // Loudness the listener hears (volume, mute, mixer group, listener volume and distance).
+    float EffectiveGain(Vector3 listenerPosition) const;
+    // Moves the play heads on; called by the AudioSystem with real seconds.
+    void Advance(double realSeconds);
+
+    static const std::vector<AudioSource*>& All();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    double time_ = 0;
+    bool playing_ = false, paused_ = false;
+    unsigned playId_ = 0;
+    std::vector<OneShot> oneShots_;
+};
+
+// The ears of the scene, usually on the main camera. Pause and volume act on every source.
+class AudioListener : public Component {
+public:
+    static inline bool pause = false;
+    static inline float volume = 1;
+    // Position of the first active listener, or the origin.
+    static Vector3 ListenerPosition();
+};
+
+}  // namespace engine

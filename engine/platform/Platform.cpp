@@ -1,0 +1,12 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+bool Platform::SaveScreenshot(const std::string& path) {
+    Debug::LogWarning(std::string("WARNING: ") + name() + ": screenshots not supported, " + path + " not written");
+    return false;
+}
+
+}  // namespace engine

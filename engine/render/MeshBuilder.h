@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// Assembles low-poly meshes from primitives for the procedural art. Every primitive goes through
+// the current transform, so a part can be placed, turned and scaled before it is added.
+class MeshBuilder {
+public:
+    void SetTransform(const Matrix4x4& m) { xf_ = m; }
+    void ResetTransform() { xf_ = Matrix4x4::Identity(); }
+
+    // Axis-aligned box (in the current transform) with flat faces.
+    void Box(Vector3 center, Vector3 size, Color color);
+    // Cylinder along the local y axis, capped; `segments` is clamped to at least 3.
+    void Cylinder(Vector3 center, float radius, float height, int segments, Color color);
+    // Quad a-b-c-d (in order around its edge), both triangles facing the same side.
+    void Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color);
+    // Copies `mesh` through `m` and the current transform, its colours multiplied by `tint`.
+    void Merge(const Mesh& mesh, const Matrix4x4& m, Color tint = Color::White());
+
+    bool empty() const { return mesh_.vertices.empty(); }
+    MeshPtr Build(std::string name);
+
+private:
+    std::uint32_t Vertex(Vector3 p, Vector3 n, Color c, Vector2 uv = {});
+    Vector3 Dir(Vector3 d) const;
+
+    Mesh mesh_;
+    Matrix4x4 xf_;
+};
+
+}  // namespace engine

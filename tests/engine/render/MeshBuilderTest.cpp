@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshBuilder.h"
+
+using namespace engine;
+
+namespace {
+Vector3 TriangleCentre(const Mesh& m, int t) {
+    return (m.vertices[m.indices[t * 3]] + m.vertices[m.indices[t * 3 + 1]] + m.vertices[m.indices[t * 3 + 2]]) / 3.0f;
+}
+Vector3 TriangleNormal(const Mesh& m, int t) {
+    Vector3 a = m.vertices[m.indices[t * 3]], b = m.vertices[m.indices[t * 3 + 1]], c = m.vertices[m.indices[t * 3 + 2]];
+    return Vector3::Cross(b - a, c - a);
+}
+// Every triangle of a closed convex solid around `centre` must face away from it, and its
+// stored vertex normal must agree with its winding, or the backend culls or lights it wrongly.
+void ExpectOutwardFacing(const Mesh& m, Vector3 centre) {
+    for (int t = 0; t < m.triangleCount(); ++t) {
+        Vector3 out = TriangleCentre(m, t) - centre;
+        EXPECT_GT(Vector3::Dot(TriangleNormal(m, t), out), 0) << "triangle " << t;
+        EXPECT_GT(Vector3::Dot(m.normals[m.indices[t * 3]], out), 0) << "normal of triangle " << t;
+    }
+}
+}  // namespace
+
+TEST(MeshBuilder, BoxIsClosedFlatAndFacesOutward) {
+    MeshBuilder b;
+    b.Box({1, 2, 3}, {2, 4, 6}, Color::Red());
+    MeshPtr m = b.Build("box");
+    EXPECT_EQ(m->name, "box");
+    EXPECT_EQ(m->vertexCount(), 24);
+    EXPECT_EQ(m->triangleCount(), 12);
+    EXPECT_TRUE(m->IsValid());
+    EXPECT_EQ(m->boundsMin(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(m->boundsMax(), (Vector3{2, 4, 6}));
+    EXPECT_EQ(m->colors[5], Color::Red());
+    ExpectOutwardFacing(*m, {1, 2, 3});
+    EXPECT_TRUE(b.empty());  // Build hands the mesh over and starts afresh
+}
+
+TEST(MeshBuilder, CylinderFacesOutwardAndKeepsAtLeastThreeSides) {
+    MeshBuilder b;
+    b.Cylinder({0, 1, 0}, 0.5f, 2, 1, Color::White());
+    MeshPtr m = b.Build("c");
+    EXPECT_TRUE(m->IsValid());
+    EXPECT_EQ(m->triangleCount(), 3 * 4);  // side quad + two cap triangles per segment
+    ExpectOutwardFacing(*m, {0, 1, 0});
+}
+
+TEST(MeshBuilder, TransformMovesPointsAndTurnsNormals) {
+    MeshBuilder b;
+    b.SetTransform(Matrix4x4::TRS({10, 0, 0}, Quaternion::Euler(0, 0, 90), {2, 2, 2}));
+    b.Box(Vector3::Zero(), Vector3::One(), Color::White());
+    MeshPtr m = b.Build("moved");
+    EXPECT_NEAR(m->boundsMin().x, 9, 1e-4);
+    EXPECT_NEAR(m->boundsMax().x, 11, 1e-4);
+    for (const Vector3& n : m->normals) EXPECT_NEAR(n.Magnitude(), 1, 1e-4);
+    ExpectOutwardFacing(*m, {10, 0, 0});
+}
+
+TEST(MeshBuilder, MergeOffsetsIndicesAndTints) {
+    MeshBuilder part;
+    part.Box(Vector3::Zero(), Vector3::One(), Color::White());
+    MeshPtr piece = part.Build("piece");
+    MeshBuilder b;
+    b.Box(Vector3::Zero(), Vector3::One(), Color::White());
+    b.Merge(*piece, Matrix4x4::TRS({0, 5, 0}, Quaternion::Identity(), Vector3::One()), {1, 0, 0, 1});
+    MeshPtr m = b.Build("both");
+    EXPECT_TRUE(m->IsValid());
+    EXPECT_EQ(m->vertexCount(), 48);
+    EXPECT_EQ(m->indices.back(), m->indices[35] + 24);
+    EXPECT_NEAR(m->boundsMax().y, 5.5f, 1e-5);
+    EXPECT_EQ(m->colors.back(), (Color{1, 0, 0, 1}));
+}
+
+TEST(Mesh, ValidityCatchesBrokenData) {
+    struct Case {
+        const char* what;
+        Mesh mesh;
+        bool valid;
+    };
+    Mesh tri;
+    tri.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    tri.indices = {0, 1, 2};
+    Mesh outOfRange = tri, partial = tri, badNormals = tri;
+    outOfRange.indices = {0, 1, 3};
+    partial.indices = {0, 1};
+    badNormals.normals = {{0, 0, 1}};
+    Case cases[] = {{"triangle", tri, true}, {"index out of range", outOfRange, false},
+                    {"partial triangle", partial, false}, {"normals shorter than vertices", badNormals, false},
+                    {"empty", Mesh{}, true}};
+    for (const Case& c : cases) EXPECT_EQ(c.mesh.IsValid(), c.valid) << c.what;
+}
