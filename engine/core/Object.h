@@ -35,7 +35,10 @@ public:
     Ref(T* p) : ptr_(p) {  // NOLINT: implicit on purpose, like a plain pointer
         if (p) life_ = p->LifeToken();
     }
-    T* get() const { return (ptr_ && !life_.expired() && !ptr_->IsDestroyed()) ? ptr_ : nullptr; }
+    // Through Object: a derived class may have its own static IsDestroyed.
+    T* get() const {
+        return (ptr_ && !life_.expired() && !static_cast<const Object*>(ptr_)->IsDestroyed()) ? ptr_ : nullptr;
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

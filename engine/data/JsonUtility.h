@@ -1,4 +1,8 @@
 #pragma once
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -63,9 +67,37 @@ void Put(Json& json, const char* key, const V& value) {
     else json[key] = value;
 }
 
+template <class V>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+// A number that an integer member cannot hold exactly (a fraction, or out of the member's range)
+// is a type error rather than a silent, or undefined, conversion.
+template <class V, class Json>
+void CheckFitsInteger(const Json& json) {
+    if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
+        bool fits = true;
+        if (json.is_number_unsigned()) fits = std::in_range<V>(json.template get<unsigned long long>());
+        else if (json.is_number_integer()) fits = std::in_range<V>(json.template get<long long>());
+        else if (json.is_number_float()) {
+            const double d = json.template get<double>();
+            fits = std::trunc(d) == d && d >= static_cast<double>(std::numeric_limits<V>::min()) &&
+                   d <= static_cast<double>(std::numeric_limits<V>::max());
+        }
+        if (!fits) throw nlohmann::json::type_error::create(302, "number does not fit the member", &json);
+    } else if constexpr (IsVector<V>::value) {
+        if (json.is_array())
+            for (const auto& item : json) CheckFitsInteger<typename V::value_type>(item);
+    }
+}
+
 template <class Json, class V>
 void Take(const Json& json, const char* key, V& value) {
-    if (auto it = json.find(key); it != json.end()) it->get_to(value);
+    if (auto it = json.find(key); it != json.end()) {
+        CheckFitsInteger<V>(*it);
+        it->get_to(value);
+    }
 }
 
 }  // namespace json_detail

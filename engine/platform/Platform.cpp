@@ -5,7 +5,7 @@
 namespace engine {
 
 bool Platform::SaveScreenshot(const std::string& path) {
-    Debug::LogWarning(std::string("WARNING: ") + name() + ": screenshots not supported, " + path + " not written");
+    Debug::LogWarning(std::string(name()) + ": screenshots are not supported, " + path + " not written");
     return false;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Math.h"
+#include "engine/data/JsonUtility.h"
 #include "engine/data/PrefStore.h"
 
 namespace game {
@@ -45,33 +46,25 @@ public:
     static T LoadObject(const std::string& key) {
         if (engine::PlayerPrefs::HasKey(key)) {
             CheckPoint("load old value data");
-            return ParseOr(engine::PlayerPrefs::GetString(key, ""), T{});
+            return TryParse<T>(engine::PlayerPrefs::GetString(key, "")).value_or(T{});
         }
         T record{};
-        engine::PlayerPrefs::SetString(key, ToJson(record));
+        engine::PlayerPrefs::SetString(key, engine::JsonUtility::ToJson(record));
         CheckPoint("load new value data");
         return record;
     }
     template <class T>
     static void SaveObject(const std::string& key, const T& record) {
         CheckPoint("save data");
-        engine::PlayerPrefs::SetString(key, ToJson(record));
+        engine::PlayerPrefs::SetString(key, engine::JsonUtility::ToJson(record));
     }
 
-    // Compact JSON of a record, members in declaration order.
+    // Nothing when the text is not JSON or not a record of this type.
     template <class T>
-    static std::string ToJson(const T& record) {
-        return nlohmann::ordered_json(record).dump();
-    }
-    template <class T>
-    static T ParseOr(const std::string& text, T fallback) {
-        auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-        if (json.is_discarded()) return fallback;
-        try {
-            return json.template get<T>();
-        } catch (const nlohmann::json::exception&) {
-            return fallback;
-        }
+    static std::optional<T> TryParse(const std::string& text) {
+        T record{};
+        if (!engine::JsonUtility::FromJsonOverwrite(text, record)) return std::nullopt;
+        return record;
     }
 
     static void CheckPoint(const std::string& text) {

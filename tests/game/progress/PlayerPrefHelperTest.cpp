@@ -58,15 +58,7 @@ struct Record {
     int count = 3;
     std::vector<int> items{0};
 };
-template <class Json>
-void to_json(Json& j, const Record& r) {
-    j = Json{{"count", r.count}, {"items", r.items}};
-}
-template <class Json>
-void from_json(const Json& j, Record& r) {
-    j.at("count").get_to(r.count);
-    j.at("items").get_to(r.items);
-}
+ENGINE_JSON_RECORD(Record, count, items)
 
 TEST_F(PlayerPrefHelperTest, ObjectsAreStoredAsCompactJsonWithCheckpoints) {
     std::vector<std::string> lines;

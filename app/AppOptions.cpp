@@ -1,0 +1,89 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* AppOptions::Usage() {
+    return "usage: lanesplit [options]\n"
+           "  --help               show this text\n"
+           "  --headless           run without window or sound device\n"
+           "  --frames N           run N frames, then exit\n"
+           "  --screenshot FILE    save the last frame as PNG (windowed)\n"
+           "  --stats              print frame-time median, 95th percentile and worst at exit\n"
+           "  --ride MODE          ride one run of MODE (Career, Endless, TimeTrial, Relax)\n"
+           "  --seconds S          length of a headless ride in seconds (default 60)\n"
+           "  --seed N             seed for a reproducible ride\n"
+           "  --autopilot          let the game steer and throttle\n"
+           "  --mission K          career mission to ride\n"
+           "  --script FILE        replay a timed input script\n";
+}
+
+bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
+    using Flag = std::function<bool()>;
+    using Valued = std::function<bool(const std::string&)>;
+    const std::map<std::string, Flag> flags{
+        {"--help", [&] { return out.help = true; }},
+        {"--headless", [&] { return out.headless = true; }},
+        {"--stats", [&] { return out.stats = true; }},
+        {"--autopilot", [&] { return out.autopilot = true; }},
+    };
+    const std::map<std::string, Valued> valued{
+        {"--frames", [&](const std::string& v) { return ParseNumber(v, out.frames) && out.frames >= 0; }},
+        {"--screenshot", [&](const std::string& v) { return !(out.screenshot = v).empty(); }},
+        {"--ride", [&](const std::string& v) { return !(out.ride = v).empty(); }},
+        {"--seconds",
+         [&](const std::string& v) { return ParseNumber(v, out.seconds) && std::isfinite(out.seconds) && out.seconds > 0; }},
+        {"--seed",
+         [&](const std::string& v) {
+             std::uint32_t s = 0;
+             if (!ParseNumber(v, s)) return false;
+             out.seed = s;
+             return true;
+         }},
+        {"--mission", [&](const std::string& v) { return ParseNumber(v, out.mission) && out.mission >= 0; }},
+        {"--script", [&](const std::string& v) { return !(out.script = v).empty(); }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (auto f = flags.find(a); f != flags.end()) {
+            f->second();
+            continue;
+        }
+        auto v = valued.find(a);
+        if (v == valued.end()) {
+            error = "unknown option " + a;
+            return false;
+        }
+        if (i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return false;
+        }
+        const std::string& value = args[++i];
+        if (!v->second(value)) {
+            error = "bad value for " + a + ": " + value;
+            return false;
+        }
+    }
+    if (out.headless && !out.help && out.frames < 0 && out.ride.empty() && out.script.empty()) {
+        error = "--headless needs --frames N, --ride MODE or --script FILE";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Command line of the lanesplit executable.
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    int frames = -1;  // -1: until the player quits
+    std::string screenshot;
+    bool stats = false;
+    std::string ride;  // mode name; empty: start in the splash scene
+    float seconds = 60;
+    std::optional<std::uint32_t> seed;
+    bool autopilot = false;
+    int mission = -1;
+    std::string script;
+
+    // Fills `out` from argv; on a bad command line returns false with the reason in `error`.
+    static bool Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace app

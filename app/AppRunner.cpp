@@ -1,0 +1,57 @@
+#include "app/AppRunner.h"
+
+#include <cstdio>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+
+namespace app {
+
+namespace {
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+}
+
+AppRunner::AppRunner(AppOptions options) : options_(std::move(options)) {}
+
+AppRunner::~AppRunner() = default;
+
+bool AppRunner::Open() {
+    platform_ = MakePlatform(options_);
+    if (!platform_) return false;
+    engine_.AddSystem<engine::PlatformRenderSystem>(platform_.get());
+    return true;
+}
+
+void AppRunner::StartScene(const std::string& scene) {
+    if (engine::SceneManager::IsRegistered(scene))
+        engine::SceneManager::LoadScene(scene);
+    else
+        engine::Debug::LogWarning("no scene named " + scene + " is registered; running an empty world");
+}
+
+bool AppRunner::RunFrames(int frames) {
+    for (int i = 0; frames < 0 || i < frames; ++i) {
+        if (!platform_->PumpEvents() || engine::Application::quitRequested) return false;
+        double now = platform_->WallSeconds();
+        float dt = kHeadlessStep;
+        if (!options_.headless && lastFrameStart_ >= 0) {
+            dt = static_cast<float>(now - lastFrameStart_);
+            stats_.Add(now - lastFrameStart_);
+        }
+        lastFrameStart_ = now;
+        engine_.Frame(dt);
+        platform_->Present();
+        if (options_.headless) stats_.Add(platform_->WallSeconds() - now);
+    }
+    return true;
+}
+
+int AppRunner::Finish() {
+    int code = 0;
+    if (!options_.screenshot.empty() && !platform_->SaveScreenshot(options_.screenshot)) code = 1;
+    if (options_.stats) std::printf("%s\n", stats_.Summary().c_str());
+    return code;
+}
+
+}  // namespace app

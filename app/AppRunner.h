@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/FrameStats.h"
+#include "engine/platform/Platform.h"
+
+namespace app {
+
+// Owns the engine and the backend for one session and drives the frame loop. A headless
+// session steps 1/60 s per frame so its runs replay exactly; a windowed one follows the wall clock.
+class AppRunner {
+public:
+    explicit AppRunner(AppOptions options);
+    ~AppRunner();
+
+    // Opens the backend; false (reason printed) when the window cannot open.
+    bool Open();
+    // Loads `scene` when it is registered; warns and keeps the empty world otherwise.
+    void StartScene(const std::string& scene);
+    // Runs `frames` frames (all if negative: until the player quits). False once quit.
+    bool RunFrames(int frames);
+    // Screenshot and statistics the options asked for; the process exit code.
+    int Finish();
+
+    engine::Engine& engine() { return engine_; }
+    engine::Platform& platform() { return *platform_; }
+    const AppOptions& options() const { return options_; }
+
+private:
+    AppOptions options_;
+    engine::Engine engine_;
+    std::unique_ptr<engine::Platform> platform_;
+    engine::FrameStats stats_;
+    double lastFrameStart_ = -1;
+};
+
+// The backend the options ask for: headless, or the window (null when it cannot open).
+std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options);
+
+}  // namespace app

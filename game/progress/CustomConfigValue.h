@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "engine/data/JsonUtility.h"
+
+namespace game {
+
+// The economy values of the custom configuration's "Custom" section.
+struct CustomConfigValue {
+    static inline const std::string kBuiltinAsset = "config/custom_config";
+
+    int moneyEarnPerMiles = 0;  // cash per km ridden
+    int moneyEarnPerOverTake = 0;
+    float moneyEarnPerPoint = 0;
+    int dataMoto = 0;
+    int startGem = 0;
+    int startCash = 0;
+    bool unlockAllMoto = false;
+
+    // The "Custom" section of a custom configuration text; absent or unreadable keys read as 0/false.
+    static CustomConfigValue FromConfigText(const nlohmann::json& customConfig);
+    // The values of the configuration text shipped in data/, read once.
+    static const CustomConfigValue& Builtin();
+};
+
+ENGINE_JSON_RECORD(CustomConfigValue, moneyEarnPerMiles, moneyEarnPerOverTake, moneyEarnPerPoint, dataMoto, startGem,
+                   startCash, unlockAllMoto)
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace game {
+
+class Utility {
+public:
+    // ---- Progression: level curve, experience of a run, rewards and spending ----
+    // Experience needed to leave `level`: (level × 480 + 1250) × level + 3600.
+    static int CalculateExpToNextLevel(int level);
+    // Career missions after the 43rd are worth far more: m = index + 1, or index + 43 from 43 on.
+    static int CalculateExpRewardForMission(int missionIndex);
+    static int CalculateLevelAwardGold(int lvl);
+    static int CalculateLevelAwardCash(int lvl);
+    // A run earns 0.4 experience per score point; a career mission completed for the first time
+    // earns the mission's reward instead.
+    static int CalculateRunExperience(float score, bool completedNewMission, int missionIndex);
+    // Adds a run's experience to the player's; a run raises at most one level, and the carried
+    // remainder is capped at 80 % of the new level's need. True when the level rose.
+    static bool AddRunExperience(int earned);
+    // A spend happens only when the total covers the price; the caller saves.
+    static bool TrySpendCash(int price);
+    static bool TrySpendGold(int price);
+    // ---- end of progression ----
+};
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/menus/Master.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/menus/CommonHelper.h"
+
+namespace game {
+namespace {
+
+using Morrel::Master;
+
+TEST(Master, AbbreviateNumber) {
+    struct Case {
+        double number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {999999, "999999"},   {1000000, "1.00M"}, {1234567, "1.23M"},   {2500.7, "2500"},  {1500, "1500"},
+        {-2500.7, "-2500"},   {0, "0"},           {25000000, "25.00M"}, {999990000, "999.99M"},
+        {1005000, "1.01M"},   {-1e12, "-2147483648"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Master::AbbreviateNumber(c.number), c.text) << c.number;
+}
+
+TEST(Master, SuffixTables) {
+    EXPECT_EQ(Master::suffixes[0], "");
+    EXPECT_EQ(Master::suffixes[3], "T");
+    EXPECT_EQ(Master::suffixes[4], "e");
+    EXPECT_EQ(Master::suffixes[25], "z");
+    EXPECT_EQ(Master::suffixes[26], "aa");
+    EXPECT_EQ(Master::suffixes[52], "ba");
+    EXPECT_EQ(Master::suffixes[103], "cz");
+    EXPECT_EQ(CommonHelper::suffixes[1], "k");
+    EXPECT_EQ(CommonHelper::suffixes[6], "E");
+}
+
+TEST(Master, ColourTexts) {
+    EXPECT_EQ(Master::HexToColor("#FF0000"), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(Master::HexToColor("red"), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(Master::HexToColor("#GG0000"), (engine::Color{0, 0, 0, 1}));
+    EXPECT_EQ(Master::HexToColor(""), (engine::Color{0, 0, 0, 1}));
+    EXPECT_EQ(CommonHelper::HexToColor("#00FF0080").a, 128 / 255.0f);
+    EXPECT_EQ(Master::ColorToHex({1, 0.5f, 0, 1}), "#FF8000FF");
+}
+
+TEST(Master, ShowAndHideAcceptObjectsComponentsAndNothing) {
+    engine::Engine engine;
+    engine::GameObject* panel = engine::GameObject::Create("panel");
+    Master::Hide(panel);
+    EXPECT_FALSE(panel->activeSelf());
+    Master::Show(panel);
+    EXPECT_TRUE(panel->activeSelf());
+    CommonHelper::HideObject(panel->transform());
+    EXPECT_FALSE(panel->activeSelf());
+    CommonHelper::ShowObject(panel->transform());
+    EXPECT_TRUE(panel->activeSelf());
+    Master::Show(nullptr);
+    CommonHelper::HideObject(static_cast<engine::Component*>(nullptr));
+}
+
+TEST(CommonHelper, ButtonTweenGrowsInRealTimeWhilePaused) {
+    engine::Engine engine;
+    engine::GameObject* button = engine::GameObject::Create("button");
+    button->SetActive(false);
+    engine::Time::SetTimeScale(1e-7f);
+    CommonHelper::ShowButtonTween(button->transform(), 0.5f);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_EQ(button->transform()->localScale(), (engine::Vector3{0, 0, 0}));
+    engine.RunFrames(4, 0.0625f);
+    EXPECT_GT(button->transform()->localScale().x, 0.1f);
+    EXPECT_LT(button->transform()->localScale().x, 0.99f);
+    engine.RunFrames(8, 0.0625f);
+    EXPECT_EQ(button->transform()->localScale(), (engine::Vector3{1, 1, 1}));
+    engine::Time::SetTimeScale(1);
+}
+
+}  // namespace
+}  // namespace game
