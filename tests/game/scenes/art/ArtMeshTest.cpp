@@ -10,6 +10,7 @@
 #include "game/scenes/art/ArtLibrary.h"
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/SoundSynth.h"
+#include "game/scenes/art/MeshChecks.h"
 
 namespace {
 
@@ -21,35 +22,6 @@ using game::Location;
 using game::RoadLayout;
 using game::VehicleKind;
 using game::VehicleShape;
-
-// Every mesh under `root` is drawable: indices in range, unit normals, no zero-area triangles,
-// and each triangle wound to face the way its normals point (a reversed face would be culled).
-void ExpectWellFormed(GameObject* root) {
-    auto renderers = root->GetComponentsInChildren<MeshRenderer>(true);
-    ASSERT_FALSE(renderers.empty()) << root->name();
-    for (MeshRenderer* r : renderers) {
-        const engine::Mesh& m = *r->mesh;
-        const std::string where = root->name() + "/" + r->gameObject()->name();
-        ASSERT_TRUE(m.IsValid()) << where;
-        ASSERT_EQ(m.normals.size(), m.vertices.size()) << where;
-        ASSERT_GT(m.triangleCount(), 0) << where;
-        int badNormals = 0, degenerate = 0, inverted = 0;
-        for (const Vector3& n : m.normals) badNormals += std::fabs(n.Magnitude() - 1) > 1e-3f;
-        for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-            Vector3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]], c = m.vertices[m.indices[t + 2]];
-            Vector3 face = Vector3::Cross(b - a, c - a);
-            if (face.Magnitude() < 1e-7f) {
-                ++degenerate;
-                continue;
-            }
-            Vector3 n = m.normals[m.indices[t]] + m.normals[m.indices[t + 1]] + m.normals[m.indices[t + 2]];
-            inverted += Vector3::Dot(face, n) <= 0;
-        }
-        EXPECT_EQ(badNormals, 0) << where;
-        EXPECT_EQ(degenerate, 0) << where;
-        EXPECT_EQ(inverted, 0) << where;
-    }
-}
 
 // Bounds of the meshes under `t`, in `t`'s parent's space (children are only translated).
 void Bounds(engine::Transform* t, Vector3 offset, Vector3& lo, Vector3& hi) {
