@@ -28,7 +28,10 @@ const std::filesystem::path& Assets::Root() {
     auto& root = RootSetting();
     if (!root) {
         const char* env = std::getenv("LANESPLIT_DATA_DIR");
-        root = (env && *env) ? std::filesystem::path(env) : std::filesystem::path("data");
+        std::error_code ec;
+        if (env && *env) root = std::filesystem::path(env);
+        else if (std::filesystem::is_directory("data", ec)) root = std::filesystem::path("data");
+        else root = std::filesystem::path(LANESPLIT_DATA_DIR);  // the tree the build came from
     }
     return *root;
 }

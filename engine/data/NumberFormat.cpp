@@ -168,9 +168,9 @@ std::string NumberFormat::Composite(std::string_view format, std::span<const For
 
         // {index[,alignment][:format]}
         std::string_view inner = raw.size() >= 2 ? raw.substr(1, raw.size() - 2) : std::string_view{};
-        std::string_view spec;
+        std::string_view itemFormat;
         if (auto colon = inner.find(':'); colon != std::string_view::npos) {
-            spec = inner.substr(colon + 1);
+            itemFormat = inner.substr(colon + 1);
             inner = inner.substr(0, colon);
         }
         std::size_t index = 0;
@@ -192,7 +192,7 @@ std::string NumberFormat::Composite(std::string_view format, std::span<const For
             out += raw;
             continue;
         }
-        std::string text = ToString(args[index], spec);
+        std::string text = ToString(args[index], itemFormat);
         const auto width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width) {
             if (alignment > 0) text.insert(0, width - text.size(), ' ');

@@ -36,7 +36,7 @@ void TweenManager::Update() {
         std::shared_ptr<TweenCore> t = tweens_[i];  // kept alive through its own callbacks
         if (t->killed || t->inSequence || t->paused || t->complete) continue;
         if (t->LinkDead()) {
-            if (Settings().verbose) Debug::LogWarning("tween: killed, its linked object was destroyed");
+            if (Settings().verbose) Debug::Log("tween: killed, its linked object was destroyed");
             t->Kill();
             continue;
         }

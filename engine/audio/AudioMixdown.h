@@ -1,0 +1,36 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+
+// Renders the audio model into interleaved stereo float frames for a sound device. Each
+// playing source gets a voice with its own play head, started from the source's time when it
+// (re)starts; gain changes ramp over the block so they never click; loud stacks are rounded
+// off instead of clipping.
+class AudioMixdown {
+public:
+    explicit AudioMixdown(int sampleRate = 48000) : rate_(sampleRate > 0 ? sampleRate : 48000) {}
+    int sampleRate() const { return rate_; }
+    // Mixes the next `frames` frames of every AudioSource into out (resized to frames × 2).
+    void Mix(std::vector<float>& out, int frames);
+
+private:
+    struct Voice {
+        double cursor = 0;
+        unsigned playId = 0;
+        float gain = 0;
+        bool seen = false;  // its source still lists it this block
+        bool done = false;  // reached the end of a clip that does not loop
+    };
+    void MixVoice(std::vector<float>& out, Voice& v, const AudioClip& clip, bool loop, float pitch, float gain,
+                  int frames) const;
+
+    int rate_;
+    std::unordered_map<int, Voice> voices_;
+    std::unordered_map<unsigned, Voice> shots_;
+};
+
+}  // namespace engine

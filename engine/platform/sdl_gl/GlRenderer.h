@@ -1,0 +1,105 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/sdl_gl/GlFont.h"
+#include "engine/platform/sdl_gl/GlProgram.h"
+#include "engine/platform/sdl_gl/GlQuadBatch.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class LensFlare;
+class MeshRenderer;
+class ParticleSystem;
+class TextMesh;
+
+// Draws the render model of the loaded scenes. Mesh renderers are grouped by mesh, texture and
+// blend mode and each group is one instanced draw, so a scene of a few hundred parts costs a
+// few dozen calls; particles, 3D text and flares go through one quad batch per pass.
+class GlRenderer {
+public:
+    // Draws the UI on top of the scene: quads in pixels, origin bottom-left.
+    using OverlayDrawer = std::function<void(GlQuadBatch&, GlFont&, int width, int height)>;
+    struct Stats {
+        int drawCalls = 0, instances = 0, culled = 0;
+    };
+
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void RenderFrame(int width, int height);
+    void SetOverlay(OverlayDrawer d) { overlay_ = std::move(d); }
+    GlFont& font() { return font_; }
+    const Stats& stats() const { return stats_; }
+    GLuint TextureOf(const TexturePtr& t);
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<const Mesh> source;
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+        Vector3 center{};
+        float radius = 0;
+    };
+    struct GpuTexture {
+        std::weak_ptr<Texture2D> source;
+        std::uint64_t version = 0;
+        GLuint id = 0;
+    };
+    struct Drawable {
+        GpuMesh* mesh;
+        const MeshRenderer* renderer;
+        Matrix4x4 world;
+        int layer;
+    };
+    struct Frame {
+        std::vector<Drawable> drawables;
+        std::vector<const ParticleSystem*> particles;
+        std::vector<const TextMesh*> texts;
+        std::vector<const LensFlare*> flares;
+        std::vector<const Light*> lights;
+    };
+    struct View {
+        Matrix4x4 view, proj, viewProj;
+        Vector3 position, right, up;
+        float tanHalfX, tanHalfY, nearZ, farZ;
+        int width, height;
+    };
+    // (mesh, texture, pass, unlit): pass 0 opaque, 1 alpha-blended, 2 additive.
+    using BatchKey = std::tuple<GpuMesh*, GLuint, int, bool>;
+
+    void Collect();
+    GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+    void DrawCamera(const Camera& cam, int width, int height);
+    void DrawSky(const Camera& cam);
+    void SetSceneUniforms(const View& v);
+    void DrawBatches(const View& v, const Camera& cam);
+    void DrawParticles(const View& v, const Camera& cam);
+    void DrawTexts(const View& v, const Camera& cam);
+    void DrawFlares(const View& v);
+    bool Visible(const View& v, const Drawable& d) const;
+    void ReleaseUnused();
+
+    GlProgram scene_, sky_, quad_;
+    GlFont font_;
+    GlQuadBatch quads_;
+    GLuint white_ = 0, instanceVbo_ = 0, emptyVao_ = 0;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const Texture2D*, GpuTexture> textures_;
+    Frame frame_;
+    Stats stats_;
+    OverlayDrawer overlay_;
+    int frameCounter_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#pragma once
+// Shader sources. "#version 330 core" with nothing GLSL ES 3.00 lacks, so a GLES port only
+// swaps the version line and adds a precision statement.
+
+namespace engine::gl_shaders {
+
+inline constexpr int kMaxLocalLights = 4;
+
+inline constexpr const char* kSceneVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iM0;
+layout(location = 5) in vec4 iM1;
+layout(location = 6) in vec4 iM2;
+layout(location = 7) in vec4 iM3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iEmission;
+uniform mat4 uViewProj;
+uniform mat4 uView;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vEmission;
+out float vViewDist;
+void main() {
+    mat4 m = mat4(iM0, iM1, iM2, iM3);
+    vec4 w = m * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = mat3(m) * aNormal;
+    vColor = aColor * iColor;
+    vEmission = iEmission.rgb;
+    vUv = aUv;
+    vViewDist = length((uView * w).xyz);
+    gl_Position = uViewProj * w;
+}
+)";
+
+inline constexpr const char* kSceneFs = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vEmission;
+in float vViewDist;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPos[4];
+uniform vec4 uLightDir[4];
+uniform vec3 uLightColor[4];
+uniform int uFogMode;
+uniform vec3 uFogParams;
+uniform vec3 uFogColor;
+uniform sampler2D uTex;
+uniform float uUseTex;
+uniform float uUnlit;
+out vec4 fragColor;
+float fogFactor(float d) {
+    if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0);
+    if (uFogMode == 2) return clamp(exp(-uFogParams.x * d), 0.0, 1.0);
+    if (uFogMode == 3) { float k = uFogParams.x * d; return clamp(exp(-k * k), 0.0, 1.0); }
+    return 1.0;
+}
+void main() {
+    vec4 base = vColor;
+    if (uUseTex > 0.5) base *= texture(uTex, vUv);
+    vec3 c = base.rgb;
+    if (uUnlit < 0.5) {
+        vec3 n = normalize(vNormal);
+        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+        for (int i = 0; i < uLightCount; ++i) {
+            vec3 L = uLightPos[i].xyz - vWorld;
+            float dist = length(L);
+            L /= max(dist, 0.0001);
+            float att = clamp(1.0 - dist / uLightPos[i].w, 0.0, 1.0);
+            float cone = smoothstep(uLightDir[i].w, uLightDir[i].w + 0.08, dot(-L, uLightDir[i].xyz));
+            light += uLightColor[i] * att * att * cone * (0.35 + 0.65 * max(dot(n, L), 0.0));
+        }
+        c *= light;
+    }
+    c += vEmission;
+    fragColor = vec4(mix(uFogColor, c, fogFactor(vViewDist)), base.a);
+}
+)";
+
+// Sky behind everything: a vertical gradient on a full-screen triangle.
+inline constexpr const char* kSkyVs = R"(#version 330 core
+out float vY;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vY = p.y * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFs = R"(#version 330 core
+in float vY;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+out vec4 fragColor;
+void main() { fragColor = mix(uHorizon, uTop, clamp(vY * 1.6 - 0.3, 0.0, 1.0)); }
+)";
+
+// Quads with colour and uv: particles, 3D text, flares and the UI. uMode: 0 solid colour,
+// 1 font atlas (alpha in red), 2 RGBA texture, 3 soft round sprite.
+inline constexpr const char* kQuadVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode;
+uniform mat4 uMvp;
+out vec2 vUv;
+out vec4 vColor;
+out float vMode;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vMode = aMode;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+inline constexpr const char* kQuadFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vMode;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (vMode > 2.5) {
+        float d = length(vUv * 2.0 - 1.0);
+        c.a *= clamp(1.0 - d, 0.0, 1.0);
+    } else if (vMode > 1.5) {
+        c *= texture(uTex, vUv);
+    } else if (vMode > 0.5) {
+        c.a *= texture(uTex, vUv).r;
+    }
+    if (c.a <= 0.002) discard;
+    fragColor = c;
+}
+)";
+
+}  // namespace engine::gl_shaders

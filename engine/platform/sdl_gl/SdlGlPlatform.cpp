@@ -1,0 +1,87 @@
+#include "engine/platform/sdl_gl/SdlGlPlatform.h"
+
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/sdl_gl/GlApi.h"
+#include "engine/platform/sdl_gl/PngWriter.h"
+
+namespace engine {
+
+std::unique_ptr<SdlGlPlatform> SdlGlPlatform::Create(const PlatformConfig& config) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
+        Debug::LogError(std::string("SDL: cannot start video (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    std::unique_ptr<SdlGlPlatform> p(new SdlGlPlatform());
+    p->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                  config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!p->window_) {
+        Debug::LogError(std::string("SDL: cannot open a window (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    p->context_ = SDL_GL_CreateContext(p->window_);
+    if (!p->context_) {
+        Debug::LogError(std::string("SDL: no OpenGL 3.3 core context (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync)
+        Debug::LogWarning("sdl_gl: vsync not available, frames are paced by the app");
+    p->renderer_ = std::make_unique<GlRenderer>();
+    if (config.audio) p->audio_ = std::make_unique<SdlAudioOut>();
+    for (int i = 0; i < SDL_NumJoysticks() && !p->pad_; ++i) p->OpenPad(i);
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+            p->accelerometer_ = SDL_SensorOpen(i);
+            break;
+        }
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(p->window_, &w, &h);
+    Screen::SetSize(w, h);
+    p->start_ = SDL_GetPerformanceCounter();
+    return p;
+}
+
+SdlGlPlatform::~SdlGlPlatform() {
+    audio_.reset();
+    renderer_.reset();
+    if (accelerometer_) SDL_SensorClose(accelerometer_);
+    if (pad_) SDL_GameControllerClose(pad_);
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlGlPlatform::Render() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    renderer_->RenderFrame(w, h);
+}
+
+void SdlGlPlatform::Present() {
+    if (audio_) audio_->Pump();
+    SDL_GL_SwapWindow(window_);
+}
+
+double SdlGlPlatform::WallSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool SdlGlPlatform::SaveScreenshot(const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    return WritePng(path, w, h, px, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/platform/sdl_gl/SdlGlPlatform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kPadSuffix = "_Android";
+constexpr float kStickDeadZone = 0.15f;
+constexpr float kTriggerPressed = 0.35f;
+
+KeyCode ToKeyCode(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        default: return KeyCode::None;
+    }
+}
+
+float Axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
+    return std::max(SDL_GameControllerGetAxis(pad, a) / 32767.0f, -1.0f);
+}
+
+}  // namespace
+
+Vector2 SdlGlPlatform::ToPixels(int windowX, int windowY) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(ww, 1));
+    float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(wh, 1));
+    return {static_cast<float>(windowX) * sx, static_cast<float>(Screen::height()) - static_cast<float>(windowY) * sy};
+}
+
+bool SdlGlPlatform::PumpEvents() {
+    EndTouchFrame();
+    bool keepRunning = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: keepRunning = false; break;
+            case SDL_KEYDOWN: OnKey(e.key, true); break;
+            case SDL_KEYUP: OnKey(e.key, false); break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::SetMousePosition(ToPixels(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as fingers
+                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                Input::SetMousePosition(ToPixels(e.button.x, e.button.y));
+                Input::SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: OnFinger(e.tfinger); break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (!pad_) OpenPad(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (pad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == e.cdevice.which) {
+                    SDL_GameControllerClose(pad_);
+                    pad_ = nullptr;
+                    Debug::Log("sdl_gl: gamepad disconnected");
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int w = 0, h = 0;
+                    SDL_GL_GetDrawableSize(window_, &w, &h);
+                    Screen::SetSize(w, h);
+                }
+                break;
+            default: break;
+        }
+    }
+    std::vector<Touch> touches;
+    for (auto& [id, t] : fingers_) touches.push_back(t);
+    Input::SetTouches(std::move(touches));
+    ReadPad();
+    ReadTilt();
+    return keepRunning && !Application::quitRequested;
+}
+
+void SdlGlPlatform::OnKey(const SDL_KeyboardEvent& e, bool down) {
+    if (e.keysym.sym == SDLK_F11 && down && !e.repeat) {
+        Screen::fullScreen = !Screen::fullScreen;
+        SDL_SetWindowFullscreen(window_, Screen::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    KeyCode k = ToKeyCode(e.keysym.sym);
+    if (k != KeyCode::None) Input::SetKey(k, down);
+}
+
+void SdlGlPlatform::OnFinger(const SDL_TouchFingerEvent& e) {
+    Vector2 p{e.x * static_cast<float>(Screen::width()), (1.0f - e.y) * static_cast<float>(Screen::height())};
+    auto it = fingers_.find(e.fingerId);
+    if (e.type == SDL_FINGERDOWN) {
+        int id = 0;  // lowest free finger id, as phones number them
+        while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& kv) { return kv.second.fingerId == id; }))
+            ++id;
+        fingers_[e.fingerId] = Touch{id, p, {}, TouchPhase::Began};
+        return;
+    }
+    if (it == fingers_.end()) return;
+    Touch& t = it->second;
+    t.deltaPosition = p - t.position;
+    t.position = p;
+    if (e.type == SDL_FINGERUP)
+        t.phase = TouchPhase::Ended;
+    else if (t.phase != TouchPhase::Began)
+        t.phase = TouchPhase::Moved;
+}
+
+void SdlGlPlatform::EndTouchFrame() {
+    for (auto it = fingers_.begin(); it != fingers_.end();) {
+        if (it->second.phase == TouchPhase::Ended) {
+            it = fingers_.erase(it);
+            continue;
+        }
+        it->second.phase = TouchPhase::Stationary;
+        it->second.deltaPosition = {};
+        ++it;
+    }
+}
+
+void SdlGlPlatform::OpenPad(int index) {
+    if (!SDL_IsGameController(index)) return;
+    pad_ = SDL_GameControllerOpen(index);
+    if (pad_) Debug::Log(std::string("sdl_gl: gamepad ") + SDL_GameControllerName(pad_));
+}
+
+void SdlGlPlatform::ReadPad() {
+    const std::string s = kPadSuffix;
+    if (!pad_) {
+        for (const char* a : {"HorizontalDpad", "HorizontalStick"}) Input::SetAxis(a + s, 0);
+        for (const char* b : {"Brake", "Throttle"}) Input::SetButton(b + s, false);
+        return;
+    }
+    auto held = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad_, b) != 0; };
+    float dpad = (held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1.0f : 0.0f) - (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT) ? 1.0f : 0.0f);
+    float stick = Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
+    if (std::abs(stick) < kStickDeadZone) stick = 0;
+    Input::SetAxis("HorizontalDpad" + s, dpad);
+    Input::SetAxis("HorizontalStick" + s, stick);
+    Input::SetButton("Brake" + s, Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerPressed ||
+                                      held(SDL_CONTROLLER_BUTTON_B) || held(SDL_CONTROLLER_BUTTON_X));
+    Input::SetButton("Throttle" + s,
+                     Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerPressed || held(SDL_CONTROLLER_BUTTON_A));
+    // Start pauses like Escape does on a keyboard.
+    if (held(SDL_CONTROLLER_BUTTON_START) != startHeld_) {
+        startHeld_ = !startHeld_;
+        Input::SetKey(KeyCode::Escape, startHeld_);
+    }
+}
+
+void SdlGlPlatform::ReadTilt() {
+    if (accelerometer_) {
+        float g[3] = {};
+        if (SDL_SensorGetData(accelerometer_, g, 3) == 0)
+            Input::SetAcceleration({g[0] / SDL_STANDARD_GRAVITY, g[1] / SDL_STANDARD_GRAVITY, g[2] / SDL_STANDARD_GRAVITY});
+        return;
+    }
+    // No sensor: the mouse across the window stands for tilting the phone (edges ≈ ±0.4 g).
+    float w = static_cast<float>(std::max(Screen::width(), 1));
+    float x = std::clamp(Input::mousePosition().x / w, 0.0f, 1.0f);
+    Input::SetAcceleration({(x - 0.5f) * 0.8f, 0, -1});
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+
+// Layout of a UI element inside its parent's rectangle. The anchors are fractions of the parent
+// rectangle; the pivot a fraction of this one. The anchored position is the offset of the pivot
+// from the anchor reference point and is stored as the transform's local position (x, y), so
+// local-position tweens move UI elements too; the local scale scales about the pivot.
+// An object of a canvas without a RectTransform fills its parent.
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 sizeDelta{100, 100};
+
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 p);
+    // Size in layout units, given the parent's size.
+    Vector2 size() const;
+    // The rectangle in layout units relative to the pivot (x, y are the bottom-left corner).
+    Rect rect() const;
+    // The rectangle on screen in pixels (origin bottom left), parent chain and scales applied.
+    Rect screenRect() const;
+    // Stretches to fill the parent exactly.
+    void Stretch();
+
+    // Placement of an object's layout frame on screen.
+    struct Frame {
+        bool valid = false;       // false when the object is not under a canvas
+        Vector2 origin{};         // screen position of the pivot
+        Vector2 scale{1, 1};      // screen pixels per layout unit, per axis
+        Vector2 size{};           // layout units
+        Vector2 pivot{0.5f, 0.5f};
+        Rect ScreenRect() const;
+    };
+    static Frame FrameOf(const GameObject* obj);
+    static Rect ScreenRectOf(const GameObject* obj) { return FrameOf(obj).ScreenRect(); }
+    // The root canvas above (or on) the object, or null.
+    static Canvas* RootCanvasOf(const GameObject* obj);
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+
+// The UI of one engine: its root canvases in draw order, hit testing, and the pointer events.
+// Each frame, before the fixed steps, the mouse's left button and every touch become pointers:
+// a press goes to the top-most raycast target under it (in draw order, later drawn is on top)
+// and from there to the nearest handler on that object or above it; moves become drags once
+// past `dragThreshold` pixels; a release sends pointer-up to the pressed object and a click
+// when it ends over the same click handler. Tests and scripts drive the same path through
+// PointerPress / PointerMove / PointerRelease and Click.
+class UISystem : public EngineSystem {
+public:
+    // The current engine's UI, created on first use; null without an engine.
+    static UISystem* Current();
+
+    float dragThreshold = 10;
+
+    void RegisterCanvas(Canvas* c);
+    void UnregisterCanvas(Canvas* c);
+    // Enabled root canvases, back to front (by sorting order, then by registration).
+    std::vector<Canvas*> Canvases() const;
+    // Every graphic to draw, back to front: canvases in order, each depth first in sibling
+    // order, skipping inactive objects and disabled graphics.
+    std::vector<Graphic*> DrawList() const;
+    // The top-most raycast target at a screen position, or null.
+    GameObject* Raycast(Vector2 screenPos) const;
+
+    void PointerPress(int pointerId, Vector2 screenPos);
+    void PointerMove(int pointerId, Vector2 screenPos);
+    void PointerRelease(int pointerId, Vector2 screenPos);
+    bool IsPointerDown(int pointerId) const { return pointers_.count(pointerId) > 0; }
+
+    // Press and release at one position; returns the object whose click handler took it.
+    GameObject* Click(Vector2 screenPos);
+    // Clicks the centre of the active object with that name, through the same dispatch (so a
+    // panel lying over it takes the click). True when the click reached that object or one of
+    // its children; false (logged) when it is missing or covered.
+    bool ClickByName(const std::string& name);
+
+    void BeginFrame() override;
+
+    // Pointer ids of scripted input (touches use their finger ids, the mouse kMouse).
+    static constexpr int kScriptPointer = -100;
+    static constexpr int kClickPointer = -101;
+
+private:
+    struct Pointer {
+        PointerEventData data;
+        Ref<GameObject> press, drag, clickHandler;
+        bool eligibleForClick = true;
+    };
+    void ReadMouse();
+    void ReadTouches();
+    void Refresh(Pointer& p);
+
+    std::vector<Ref<Canvas>> canvases_;
+    std::map<int, Pointer> pointers_;
+    Vector2 lastMouse_{};
+    Ref<GameObject> lastClicked_;
+};
+
+}  // namespace engine

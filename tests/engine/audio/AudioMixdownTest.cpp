@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioMixdown.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRate = 1000;
+
+AudioSource* Source(float level, float seconds, bool loop = false) {
+    auto clip = AudioClip::Create("dc", seconds, kRate, 1, [=](double, int) { return level; });
+    auto* s = GameObject::Create("s")->AddComponentWith<AudioSource>([&](AudioSource& a) {
+        a.clip = clip;
+        a.loop = loop;
+    });
+    return s;
+}
+
+// Mixes two blocks and returns the second, after the start-of-sound ramp.
+std::vector<float> Steady(AudioMixdown& m, int frames = 100) {
+    std::vector<float> out;
+    m.Mix(out, frames);
+    m.Mix(out, frames);
+    return out;
+}
+
+float Peak(const std::vector<float>& v) {
+    float p = 0;
+    for (float x : v) p = std::max(p, std::fabs(x));
+    return p;
+}
+
+}  // namespace
+
+TEST(AudioMixdown, LevelFollowsVolumeAndMixerDecibels) {
+    Engine engine;
+    AudioMixer mixer;
+    mixer.ExposeParameter("SFXVolume", 0);
+    AudioMixerGroup* sfx = mixer.AddGroup("SFX");
+    sfx->volumeParameter = "SFXVolume";
+    AudioSource* s = Source(0.4f, 5);
+    s->outputAudioMixerGroup = sfx;
+    AudioMixdown m(kRate);
+    std::vector<float> first;
+    m.Mix(first, 100);
+    EXPECT_NEAR(first[0], 0, 1e-6);  // fades in, no click
+    EXPECT_NEAR(first[198], 0.4f, 0.01f);
+    EXPECT_NEAR(Steady(m)[50], 0.4f, 1e-4);
+    s->volume = 0.5f;
+    mixer.SetFloat("SFXVolume", -6.0206f);
+    EXPECT_NEAR(Steady(m)[51], 0.1f, 1e-4);
+    mixer.SetFloat("SFXVolume", -80);
+    EXPECT_NEAR(Peak(Steady(m)), 0, 1e-6);
+}
+
+TEST(AudioMixdown, PitchLoopAndEndOfClip) {
+    Engine engine;
+    AudioSource* once = Source(0.3f, 0.1f);  // 100 frames of sound
+    AudioMixdown m(kRate);
+    std::vector<float> out;
+    m.Mix(out, 200);
+    EXPECT_GT(std::fabs(out[2 * 90]), 0.1f);  // still sounding (fading in over the block)
+    EXPECT_FLOAT_EQ(out[2 * 120], 0);  // ended, not repeated
+    once->Stop();
+
+    AudioSource* fast = Source(0.3f, 0.1f);
+    fast->pitch = 2;
+    m.Mix(out, 200);
+    EXPECT_FLOAT_EQ(out[2 * 60], 0);  // done after 50 frames at double speed
+    fast->Stop();
+
+    Source(0.3f, 0.1f, true);
+    m.Mix(out, 200);
+    m.Mix(out, 200);
+    EXPECT_NEAR(out[2 * 150], 0.3f, 1e-4);  // loops on
+}
+
+TEST(AudioMixdown, PausesAreSilent) {
+    Engine engine;
+    AudioSource* s = Source(0.5f, 5);
+    AudioMixdown m(kRate);
+    EXPECT_GT(Peak(Steady(m)), 0.4f);
+    s->Pause();
+    EXPECT_FLOAT_EQ(Peak(Steady(m)), 0);
+    s->UnPause();
+    AudioListener::pause = true;
+    EXPECT_FLOAT_EQ(Peak(Steady(m)), 0);
+    s->ignoreListenerPause = true;  // menu sounds play through the game's pause
+    EXPECT_GT(Peak(Steady(m)), 0.4f);
+    AudioListener::pause = false;
+}
+
+TEST(AudioMixdown, LoudStacksAreRoundedOffNotClipped) {
+    Engine engine;
+    for (int i = 0; i < 4; ++i) Source(0.9f, 5);
+    AudioMixdown m(kRate);
+    std::vector<float> out = Steady(m);
+    EXPECT_LT(Peak(out), 1.0f);
+    EXPECT_GT(Peak(out), 0.95f);
+}

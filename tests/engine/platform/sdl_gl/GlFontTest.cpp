@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/sdl_gl/GlFont.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class GlFontTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(font.Bake(kFont, 32)); }
+    GlFont font;
+};
+}  // namespace
+
+TEST_F(GlFontTest, LaysOutRunsWithTheirColoursAndSprites) {
+    Color gold{1, 0.8f, 0, 1};
+    GlFont::Layout lay = font.LayOut({{"ab", -1, Color::White()}, {"", 3, gold}, {"c", -1, gold}}, 32);
+    ASSERT_EQ(lay.quads.size(), 4u);
+    EXPECT_EQ(lay.quads[0].color, Color::White());
+    EXPECT_EQ(lay.quads[2].sprite, 3);
+    EXPECT_EQ(lay.quads[3].color, gold);
+    EXPECT_EQ(lay.quads[3].sprite, -1);
+    for (std::size_t i = 1; i < lay.quads.size(); ++i) EXPECT_GT(lay.quads[i].x0, lay.quads[i - 1].x0);
+    EXPECT_GE(lay.width, lay.quads.back().x1);
+    EXPECT_EQ(lay.lines, 1);
+}
+
+TEST_F(GlFontTest, SpacesAdvanceNewlinesStackAndSizeScales) {
+    GlFont::Layout one = font.LayOut("A A", 32, Color::White());
+    EXPECT_EQ(one.quads.size(), 2u);  // a space has no quad
+    GlFont::Layout two = font.LayOut("AA\nA", 32, Color::White());
+    ASSERT_EQ(two.quads.size(), 3u);
+    EXPECT_EQ(two.lines, 2);
+    EXPECT_NEAR(two.quads[2].x0, two.quads[0].x0, 1e-4);
+    EXPECT_NEAR(two.quads[0].y0 - two.quads[2].y0, font.lineHeight(32), 1e-3);
+    EXPECT_NEAR(two.height, 2 * font.lineHeight(32), 1e-3);
+    GlFont::Layout big = font.LayOut("AA", 64, Color::White());
+    EXPECT_NEAR(big.width, 2 * font.LayOut("AA", 32, Color::White()).width, 0.5f);
+}
+
+TEST_F(GlFontTest, UnknownAndBrokenCharactersDoNotVanishSilently) {
+    GlFont::Layout lay = font.LayOut("\xE2\x82\xAC\xFF", 32, Color::White());  // euro sign, then a stray byte
+    EXPECT_EQ(lay.quads.size(), 2u);  // the stray byte shows as '?'
+    GlFont missing;
+    EXPECT_FALSE(missing.Bake("/nonexistent/font.ttf", 32));
+    EXPECT_TRUE(missing.LayOut("abc", 32, Color::White()).quads.empty());
+}
