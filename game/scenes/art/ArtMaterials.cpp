@@ -42,6 +42,11 @@ engine::MaterialPtr ArtMaterials::Glass() {
     return m;
 }
 
+engine::MaterialPtr ArtMaterials::Visor() {
+    static auto m = Make("Visor", false, true, false);
+    return m;
+}
+
 engine::MaterialPtr ArtMaterials::Lamp() {
     static auto m = Make("Lamp", true, false, false);
     return m;

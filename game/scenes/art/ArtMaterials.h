@@ -16,6 +16,7 @@ public:
     static engine::MaterialPtr Scenery(Location location);
     static engine::MaterialPtr CarBody();     // every traffic vehicle's paint and trim
     static engine::MaterialPtr Glass();
+    static engine::MaterialPtr Visor();       // the bike's see-through windscreen
     static engine::MaterialPtr Lamp();        // unlit: head, tail, stop and indicator lamps, lit windows
     static engine::MaterialPtr Glow();        // additive halos around lit lamps
     static engine::MaterialPtr Shadow();      // transparent dark blobs under vehicles

@@ -23,7 +23,7 @@ constexpr Color kDialFace{0.05f, 0.05f, 0.06f, 1};
 constexpr Color kTick{0.9f, 0.9f, 0.9f, 1};
 constexpr Color kRedline{0.9f, 0.15f, 0.1f, 1};
 constexpr Color kNeedle{1.0f, 0.35f, 0.05f, 1};
-constexpr Color kGlove{0.15f, 0.15f, 0.17f, 1};
+constexpr Color kGlove{0.22f, 0.22f, 0.25f, 1};
 constexpr float kDialRadius = 0.065f;
 // Dials lean back toward the rider.
 constexpr float kDialTilt = -25;
@@ -100,14 +100,14 @@ CockpitParts CockpitArt::Build(const CockpitSpec& spec, engine::Transform* bike)
     engine::Transform* root = parts.root->transform();
 
     MeshBuilder body, screen;
-    body.Box({0, -0.78f, 0.3f}, {0.36f, 0.26f, 0.62f}, spec.paint);    // tank
-    body.Box({0, -0.42f, 0.64f}, {0.52f, 0.2f, 0.12f}, spec.paint);    // fairing under the dials
-    body.Box({0, -0.56f, 0.58f}, {0.12f, 0.08f, 0.08f}, kChrome);      // steering head
-    screen.Box({0, -0.23f, 0.7f}, {0.42f, 0.22f, 0.012f}, {0.3f, 0.35f, 0.4f, 1});
+    body.Box({0, -0.62f, 0.2f}, {0.36f, 0.26f, 0.5f}, spec.paint);     // tank
+    body.Box({0, -0.36f, 0.56f}, {0.5f, 0.16f, 0.1f}, spec.paint);     // fairing under the dials
+    body.Box({0, -0.4f, 0.44f}, {0.1f, 0.1f, 0.08f}, kChrome);         // steering head
+    screen.Box({0, -0.185f, 0.56f}, {0.34f, 0.07f, 0.01f}, {0.55f, 0.65f, 0.75f, 0.2f});
     ArtObject::MeshChild(root, "body", body.Build("CockpitBody"), ArtMaterials::Cockpit());
-    ArtObject::MeshChild(root, "windscreen", screen.Build("Windscreen"), ArtMaterials::Glass());
+    ArtObject::MeshChild(root, "windscreen", screen.Build("Windscreen"), ArtMaterials::Visor());
 
-    engine::GameObject* bar = ArtObject::Child(root, "handlebar", {0, -0.5f, 0.5f});
+    engine::GameObject* bar = ArtObject::Child(root, "handlebar", {0, -0.245f, 0.36f});
     MeshBuilder barMesh;
     BarX(barMesh, {}, 0.014f, 0.56f, kChrome);
     BarX(barMesh, {-0.33f, 0, 0}, 0.022f, 0.12f, kRubber);
@@ -119,15 +119,15 @@ CockpitParts CockpitArt::Build(const CockpitSpec& spec, engine::Transform* bike)
     parts.leftHand = Hand(parts.handlebar, "leftHand", -1, parts.leftHandAnimator);
     parts.rightHand = Hand(parts.handlebar, "rightHand", 1, parts.rightHandAnimator);
 
-    parts.speedNeedle = Dial(root, "speedDial", {-0.085f, -0.32f, 0.57f}, parts.needleAngleAtZero,
+    parts.speedNeedle = Dial(root, "speedDial", {-0.085f, -0.25f, 0.5f}, parts.needleAngleAtZero,
                              parts.needleAngleAtMax, 2.0f);
-    parts.rpmNeedle = Dial(root, "rpmDial", {0.085f, -0.32f, 0.57f}, parts.needleAngleAtZero, parts.needleAngleAtMax,
+    parts.rpmNeedle = Dial(root, "rpmDial", {0.085f, -0.25f, 0.5f}, parts.needleAngleAtZero, parts.needleAngleAtMax,
                            0.8f);
-    parts.speedText = Readout(root, "speedText", {-0.085f, -0.345f, 0.565f}, 0.016f, "0");
-    parts.rpmText = Readout(root, "rpmText", {0.085f, -0.345f, 0.565f}, 0.012f, "0");
-    parts.gearText = Readout(root, "gearText", {0, -0.3f, 0.57f}, 0.03f, "1");
+    parts.speedText = Readout(root, "speedText", {-0.085f, -0.272f, 0.492f}, 0.018f, "0");
+    parts.rpmText = Readout(root, "rpmText", {0.085f, -0.272f, 0.492f}, 0.014f, "0");
+    parts.gearText = Readout(root, "gearText", {0, -0.24f, 0.5f}, 0.03f, "1");
 
-    parts.headlight = ArtObject::Child(root, "headlight", {0, -0.6f, 0.9f});
+    parts.headlight = ArtObject::Child(root, "headlight", {0, -0.5f, 0.8f});
     parts.headlight->transform()->SetLocalEulerAngles({6, 0, 0});
     auto* light = parts.headlight->AddComponent<engine::Light>();
     light->type = engine::LightType::Spot;

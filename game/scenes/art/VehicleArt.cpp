@@ -32,13 +32,20 @@ struct Profile {
 
 Profile ProfileOf(const VehicleShape& s) {
     float floor = s.wheelRadius * 0.9f;
+    Profile p{floor, floor + 0.7f, floor + 1.25f};
     switch (s.kind) {
-        case VehicleKind::Car: return {floor, floor + 0.7f, floor + 1.25f};
-        case VehicleKind::Van: return {floor, floor + 0.85f, floor + 1.75f};
-        case VehicleKind::Bus: return {floor, floor + 1.2f, floor + 2.7f};
-        case VehicleKind::Truck: return {floor, floor + 1.3f, floor + 2.9f};
+        case VehicleKind::Car: break;
+        case VehicleKind::Van: p = {floor, floor + 0.85f, floor + 1.75f}; break;
+        case VehicleKind::Bus: p = {floor, floor + 1.2f, floor + 2.7f}; break;
+        case VehicleKind::Truck: p = {floor, floor + 1.3f, floor + 2.9f}; break;
     }
-    return {floor, floor + 0.7f, floor + 1.25f};
+    // An authored height keeps the kind's proportions.
+    if (s.height > floor + 0.5f) {
+        float k = (s.height - floor) / (p.roof - floor);
+        p.beltline = floor + (p.beltline - floor) * k;
+        p.roof = s.height;
+    }
+    return p;
 }
 
 void BuildBody(const VehicleShape& s, const Profile& p, MeshBuilder& paint, MeshBuilder& glass) {
@@ -105,13 +112,23 @@ engine::MeshPtr WheelMesh(float r) {
     return b.Build("Wheel");
 }
 
-// A lamp: the lens (lit material) and a halo facing out of the body, on one child object.
-void Lamp(engine::Transform* parent, const std::string& name, std::vector<Vector3> lenses, Vector3 size, Color color) {
-    engine::GameObject* g = ArtObject::Child(parent, name);
+// Finds the named child, or makes it where this shape would put it.
+engine::Transform* Part(engine::Transform* vehicle, const std::string& name, Vector3 fallback) {
+    if (engine::Transform* t = vehicle->Find(name)) return t;
+    return ArtObject::Child(vehicle, name, fallback)->transform();
+}
+
+// A lamp: its lens (lit material) at the child's origin and a halo facing out of the body; an
+// indicator also gets a twin lens at the rear corner.
+void Lamp(engine::Transform* vehicle, const std::string& name, Vector3 fallback, Vector3 size, Color color,
+          float twinAtZ = 0) {
+    engine::Transform* t = Part(vehicle, name, fallback);
+    std::vector<Vector3> lenses = {{}};
+    if (twinAtZ != 0) lenses.push_back({0, 0, twinAtZ - t->localPosition().z});
     MeshBuilder lens, halo;
     for (Vector3 c : lenses) {
         lens.Box(c, size, color);
-        float facing = c.z >= 0 ? 1.0f : -1.0f;
+        float facing = t->localPosition().z + c.z >= 0 ? 1.0f : -1.0f;
         float hx = size.x * 1.6f + 0.1f, hy = size.y * 1.6f + 0.1f, z = c.z + facing * (size.z / 2 + 0.02f);
         Color glow{color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 0.5f};
         Vector3 a{c.x - hx, c.y - hy, z}, b{c.x - hx, c.y + hy, z}, cc{c.x + hx, c.y + hy, z}, d{c.x + hx, c.y - hy, z};
@@ -119,14 +136,16 @@ void Lamp(engine::Transform* parent, const std::string& name, std::vector<Vector
         halo.Quad(a, b, cc, d, glow);
         halo.Quad(d, cc, b, a, glow);
     }
-    ArtObject::Show(g, lens.Build(name), ArtMaterials::Lamp());
-    ArtObject::MeshChild(g->transform(), "halo", halo.Build(name + "_halo"), ArtMaterials::Glow());
+    ArtObject::Show(t->gameObject(), lens.Build(name), ArtMaterials::Lamp());
+    ArtObject::MeshChild(t, "halo", halo.Build(name + "_halo"), ArtMaterials::Glow());
 }
 
 engine::MeshPtr ShadowMesh(float halfWidth, float halfLength) {
     MeshBuilder b;
     float w = halfWidth + 0.15f, l = halfLength + 0.2f;
+    // Both windings: the traffic mirrors the shadow by a negative x scale for the sun's side.
     b.Quad({-w, 0, -l}, {-w, 0, l}, {w, 0, l}, {w, 0, -l}, Color::Black());
+    b.Quad({w, 0, -l}, {w, 0, l}, {-w, 0, l}, {-w, 0, -l}, Color::Black());
     return b.Build("Shadow");
 }
 
@@ -150,59 +169,65 @@ const std::vector<std::string>& VehicleArt::RequiredChildren() {
     return names;
 }
 
-engine::GameObject* VehicleArt::Build(const VehicleShape& shapeIn, engine::Transform* parent, std::string name) {
+engine::GameObject* VehicleArt::Build(const VehicleShape& shape, engine::Transform* parent, std::string name) {
+    engine::GameObject* root = ArtObject::Child(parent, std::move(name));
+    Dress(root, shape);
+    return root;
+}
+
+void VehicleArt::Dress(engine::GameObject* vehicle, const VehicleShape& shapeIn) {
+    if (!vehicle) return;
     VehicleShape s = shapeIn;
     s.halfWidth = std::max(s.halfWidth, 0.5f);
     s.frontLength = std::max(s.frontLength, 1.0f);
     s.wheelRadius = std::clamp(s.wheelRadius, 0.2f, 0.7f);
     const float W = s.halfWidth, L = s.frontLength;
     const Profile p = ProfileOf(s);
+    engine::Transform* t = vehicle->transform();
 
-    engine::GameObject* root = ArtObject::Child(parent, std::move(name));
-    engine::Transform* t = root->transform();
     MeshBuilder paint, glass;
     BuildBody(s, p, paint, glass);
     ArtObject::MeshChild(t, "body", paint.Build("VehicleBody"), ArtMaterials::CarBody());
     ArtObject::MeshChild(t, "glass", glass.Build("VehicleGlass"), ArtMaterials::Glass());
 
     engine::MeshPtr wheel = WheelMesh(s.wheelRadius);
-    int i = 0;
-    for (float z : AxlesOf(s))
-        for (float side : {-1.0f, 1.0f})
-            ArtObject::MeshChild(t, "wheel_" + std::to_string(i++), wheel, ArtMaterials::CarBody(),
-                                 {side * (W - 0.14f), s.wheelRadius, z});
+    std::vector<engine::Transform*> wheels = Wheels(vehicle);
+    if (wheels.empty()) {
+        int i = 0;
+        for (float z : AxlesOf(s))
+            for (float side : {-1.0f, 1.0f})
+                wheels.push_back(ArtObject::Child(t, "wheel_" + std::to_string(i++), {side * (W - 0.14f), s.wheelRadius, z})
+                                     ->transform());
+    }
+    for (engine::Transform* w : wheels) ArtObject::Show(w->gameObject(), wheel, ArtMaterials::CarBody());
 
     const float lampY = p.floor + std::min(0.55f, (p.beltline - p.floor) * 0.7f);
     const float front = L + 0.01f, rear = -L - 0.01f;
     for (float side : {-1.0f, 1.0f}) {
         const char* suffix = side < 0 ? "_left" : "_right";
         float x = side * (W - 0.32f);
-        Lamp(t, std::string("shortlight") + suffix, {{x, lampY, front}}, {0.38f, 0.16f, 0.06f}, kHead);
-        Lamp(t, std::string("backlight") + suffix, {{x, lampY, rear}}, {0.3f, 0.14f, 0.05f}, kTail);
-        Lamp(t, std::string("stop") + suffix, {{x, lampY, rear - 0.02f}}, {0.32f, 0.16f, 0.05f}, kStop);
-        float sx = side * (W - 0.06f);
-        Lamp(t, std::string("signal") + suffix, {{sx, lampY, front + 0.01f}, {sx, lampY, rear - 0.03f}},
-             {0.1f, 0.12f, 0.05f}, kSignal);
+        Lamp(t, std::string("shortlight") + suffix, {x, lampY, front}, {0.38f, 0.16f, 0.06f}, kHead);
+        Lamp(t, std::string("backlight") + suffix, {x, lampY, rear}, {0.3f, 0.14f, 0.05f}, kTail);
+        Lamp(t, std::string("stop") + suffix, {x, lampY, rear - 0.02f}, {0.32f, 0.16f, 0.05f}, kStop);
+        Lamp(t, std::string("signal") + suffix, {side * (W - 0.06f), lampY, front + 0.01f}, {0.1f, 0.12f, 0.05f},
+             kSignal, rear - 0.03f);
     }
     // The middle stop lamp sits under the rear edge of the roof.
     float roofRear = s.kind == VehicleKind::Car ? -0.65f * L : s.kind == VehicleKind::Van ? -0.975f * L : -L;
-    if (s.hasMiddleStop) Lamp(t, "stop_middle", {{0, p.roof - 0.12f, roofRear - 0.04f}}, {0.5f, 0.06f, 0.05f}, kStop);
+    if (s.hasMiddleStop || t->Find("stop_middle"))
+        Lamp(t, "stop_middle", {0, p.roof - 0.12f, roofRear - 0.04f}, {0.5f, 0.06f, 0.05f}, kStop);
 
     engine::MeshPtr shadow = ShadowMesh(W, L);
     // "shadow" stands off to the sun's side; the traffic reads its offsets when it is created.
-    ArtObject::MeshChild(t, "shadow", shadow, ArtMaterials::Shadow(), {0.3f, 0.02f, -0.3f});
-    ArtObject::MeshChild(t, "shadowHigh", shadow, ArtMaterials::Shadow(), {0, 0.02f, 0});
-    return root;
+    ArtObject::Show(Part(t, "shadow", {0.3f, 0.02f, -0.3f})->gameObject(), shadow, ArtMaterials::Shadow());
+    ArtObject::Show(Part(t, "shadowHigh", {0, 0.02f, 0})->gameObject(), shadow, ArtMaterials::Shadow());
 }
 
 std::vector<engine::Transform*> VehicleArt::Wheels(engine::GameObject* vehicle) {
     std::vector<engine::Transform*> out;
     if (!vehicle) return out;
-    for (int i = 0;; ++i) {
-        engine::Transform* w = vehicle->transform()->Find("wheel_" + std::to_string(i));
-        if (!w) break;
-        out.push_back(w);
-    }
+    for (engine::Transform* c : vehicle->transform()->children())
+        if (c->gameObject()->name().starts_with("wheel")) out.push_back(c);
     return out;
 }
 

@@ -16,6 +16,7 @@ struct VehicleShape {
     float halfWidth = 1.0f;
     float frontLength = 2.2f;  // centre to front bumper, and to the rear one
     float wheelRadius = 0.33f;
+    float height = 0;          // roof height; 0 takes the kind's usual one
     engine::Color paint{0.7f, 0.1f, 0.1f, 1};
     bool hasMiddleStop = false;
 
@@ -32,7 +33,11 @@ public:
     // Lamp and shadow children every vehicle has ("stop_middle" only when asked for).
     static const std::vector<std::string>& RequiredChildren();
     static engine::GameObject* Build(const VehicleShape& shape, engine::Transform* parent, std::string name);
-    // The wheel objects, front to back, left before right; each turns about its own x axis.
+    // Gives an existing vehicle its looks: a body, and meshes on its lamp, wheel and shadow
+    // children. Children the vehicle already has (placed by its template) keep their place;
+    // missing ones are made where this shape puts them.
+    static void Dress(engine::GameObject* vehicle, const VehicleShape& shape);
+    // The children named "wheel…", in child order; each turns about its own x axis.
     static std::vector<engine::Transform*> Wheels(engine::GameObject* vehicle);
 };
 

@@ -106,6 +106,40 @@ TEST_F(ArtMeshTest, VehiclesFitTheirTemplateAndCarryEveryNamedLamp) {
     }
 }
 
+TEST_F(ArtMeshTest, DressingKeepsTheChildrenATemplateAlreadyPlaced) {
+    // A vehicle as the traffic builds it: named children at authored places, its own wheels.
+    GameObject* v = GameObject::Create("box_truck");
+    const Vector3 stopAt{-0.9f, 1.386f, -4.0f};
+    GameObject* stop = GameObject::Create("stop_left", v->transform());
+    stop->transform()->SetLocalPosition(stopAt);
+    for (const char* w : {"wheel_0_left", "wheel_0_right", "wheel_1_left", "wheel_1_right"})
+        GameObject::Create(w, v->transform())->transform()->SetLocalPosition({0, 0.5f, 0});
+    VehicleShape shape;
+    shape.kind = VehicleKind::Truck;
+    shape.halfWidth = 1.25f;
+    shape.frontLength = 4.0f;
+    shape.wheelRadius = 0.5f;
+    shape.height = 3.3f;
+    game::VehicleArt::Dress(v, shape);
+    ExpectWellFormed(v);
+
+    EXPECT_EQ(v->transform()->Find("stop_left"), stop->transform());
+    EXPECT_EQ(stop->transform()->localPosition(), stopAt);
+    EXPECT_NE(stop->GetComponent<MeshRenderer>(), nullptr);
+    int stops = 0;
+    for (engine::Transform* c : v->transform()->children()) stops += c->gameObject()->name() == "stop_left";
+    EXPECT_EQ(stops, 1);
+    auto wheels = game::VehicleArt::Wheels(v);
+    ASSERT_EQ(wheels.size(), 4u);  // the template's, none added
+    for (engine::Transform* w : wheels) EXPECT_NE(w->gameObject()->GetComponent<MeshRenderer>(), nullptr);
+    for (const std::string& name : game::VehicleArt::RequiredChildren())
+        EXPECT_NE(v->transform()->Find(name), nullptr) << name;
+    // The roof stands at the authored height.
+    Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    Bounds(v->transform()->Find("body"), {}, lo, hi);
+    EXPECT_NEAR(hi.y, 3.3f + 0.1f, 0.11f);
+}
+
 TEST_F(ArtMeshTest, VehicleKindsComeFromTemplateNames) {
     const std::pair<const char*, VehicleKind> cases[] = {
         {"Sedan_Red", VehicleKind::Car}, {"CityBus", VehicleKind::Bus}, {"truck_long", VehicleKind::Truck},
