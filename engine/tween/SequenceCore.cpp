@@ -44,7 +44,7 @@ void SequenceCore::Kill() {
 }
 
 void SequenceCore::Apply(float loopTime, int loop) {
-    const bool forward = !(loopType == LoopType::Yoyo && loop % 2 == 1);
+    const bool forward = !Backwards(loop);
     const float prev = loop != lastLoop_ ? -1.0f : lastTime_;
     lastLoop_ = loop;
     lastTime_ = loopTime;

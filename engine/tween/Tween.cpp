@@ -192,6 +192,10 @@ void Tween::Goto(float time, bool andPlay) {
     c->paused = !andPlay;
 }
 
+detail::WaitAwaiter Tween::WaitForCompletion() const {
+    return WaitUntil([self = *this] { return !self.IsActive() || self.IsComplete(); });
+}
+
 SequenceCore* Sequence::seq() const {
     auto c = core_.lock();
     return c && !c->killed ? dynamic_cast<SequenceCore*>(c.get()) : nullptr;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Routine.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {
@@ -61,6 +62,9 @@ public:
     void Restart();
     // Moves to `time` seconds after the delay (loops included).
     void Goto(float time, bool andPlay = false);
+
+    // For a routine: `co_await tween.WaitForCompletion();` resumes once it completes or dies.
+    detail::WaitAwaiter WaitForCompletion() const;
 
     std::shared_ptr<TweenCore> core() const;
     bool operator==(const Tween& o) const { return core() == o.core(); }

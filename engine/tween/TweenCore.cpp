@@ -23,6 +23,7 @@ void TweenCore::Goto(float time) {
     }
     if (!started) {
         started = true;
+        appliedLoop_ = 0;
         Startup();
         if (onStart) onStart();
         if (killed) return;
@@ -42,8 +43,11 @@ void TweenCore::Goto(float time) {
     } else if (loops >= 0) {
         loop = loopCount - 1;
     }
-    const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
-    Apply(backwards ? d - pos : pos, loop);
+    // Finish every loop passed since the last update, so loop ends and their callbacks are not skipped.
+    for (int l = appliedLoop_; d > 0 && l < loop && !killed; ++l) Apply(Backwards(l) ? 0 : d, l);
+    if (killed) return;
+    appliedLoop_ = loop;
+    Apply(Backwards(loop) ? d - pos : pos, loop);
     if (killed) return;
     if (onUpdate) onUpdate();
 

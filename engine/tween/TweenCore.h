@@ -48,10 +48,14 @@ public:
     int completedLoops = 0;
 
 protected:
+    bool Backwards(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
     // Captures start values; runs when the delay first ends.
     virtual void Startup() {}
     // Applies the state at `loopTime` (0..LoopDuration) within loop number `loop`.
     virtual void Apply(float loopTime, int loop) = 0;
+
+private:
+    int appliedLoop_ = 0;  // the loop applied last
 };
 
 // A tween over a fixed duration whose behaviour is given as functions: `startup` captures the

@@ -48,6 +48,13 @@ Rect RectTransform::Frame::ScreenRect() const {
     return r;
 }
 
+bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screen, Vector2& local) {
+    Frame f = FrameOf(rt ? rt->gameObject() : nullptr);
+    if (!f.valid || f.scale.x == 0 || f.scale.y == 0) return false;
+    local = {(screen.x - f.origin.x) / f.scale.x, (screen.y - f.origin.y) / f.scale.y};
+    return true;
+}
+
 Canvas* RectTransform::RootCanvasOf(const GameObject* obj) {
     Canvas* root = nullptr;
     for (const Transform* t = obj ? obj->transform() : nullptr; t; t = t->parent())

@@ -40,6 +40,9 @@ public:
     };
     static Frame FrameOf(const GameObject* obj);
     static Rect ScreenRectOf(const GameObject* obj) { return FrameOf(obj).ScreenRect(); }
+    // A screen point in the rectangle's own space (layout units from its pivot, its scale
+    // applied); false when the object is not laid out under a canvas.
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screenPoint, Vector2& localPoint);
     // The root canvas above (or on) the object, or null.
     static Canvas* RootCanvasOf(const GameObject* obj);
 };

@@ -57,8 +57,8 @@ void UISystem::PointerPress(int id, Vector2 pos) {
     Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
     if (auto it = pointers_.find(id); it == pointers_.end()) return;  // a handler released it
     Refresh(p);
-    Execute<IInitializePotentialDragHandler>(p.drag.get(),
-                                             [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p.data); });
+    Execute<IInitializePotentialDragHandler>(
+        p.drag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p.data); });
 }
 
 void UISystem::PointerMove(int id, Vector2 pos) {
@@ -103,8 +103,7 @@ void UISystem::PointerRelease(int id, Vector2 pos) {
     if (press && p.eligibleForClick && HandlerObject<IPointerClickHandler>(over) == press)
         if (Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); }))
             lastClicked_ = press;
-    if (p.data.dragging)
-        Execute<IEndDragHandler>(p.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
+    if (p.data.dragging) Execute<IEndDragHandler>(p.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
 }
 
 void UISystem::ReadMouse() {

@@ -33,45 +33,59 @@ float Snap(float v, bool snapping) { return snapping ? std::round(v) : v; }
 }  // namespace
 
 Tween UiTweens::Color(Graphic* g, engine::Color to, float duration) {
-    return ValueTween(g, to, duration, [](Graphic* x) { return x->color; }, [](Graphic* x, engine::Color v) { x->color = v; });
+    return ValueTween(
+        g, to, duration, [](Graphic* x) { return x->color; }, [](Graphic* x, engine::Color v) { x->color = v; });
 }
 
 Tween UiTweens::Fade(Graphic* g, float alpha, float duration) {
-    return ValueTween(g, alpha, duration, [](Graphic* x) { return x->color.a; }, [](Graphic* x, float v) { x->color.a = v; });
+    return ValueTween(
+        g, alpha, duration, [](Graphic* x) { return x->color.a; }, [](Graphic* x, float v) { x->color.a = v; });
 }
 
 Tween UiTweens::Fade(CanvasGroup* g, float alpha, float duration) {
-    return ValueTween(g, alpha, duration, [](CanvasGroup* x) { return x->alpha; }, [](CanvasGroup* x, float v) { x->alpha = v; });
+    return ValueTween(
+        g, alpha, duration, [](CanvasGroup* x) { return x->alpha; }, [](CanvasGroup* x, float v) { x->alpha = v; });
 }
 
 Tween UiTweens::FillAmount(Image* image, float to, float duration) {
-    return ValueTween(image, to, duration, [](Image* x) { return x->fillAmount(); },
-                      [](Image* x, float v) { x->SetFillAmount(v); });
+    return ValueTween(
+        image, to, duration, [](Image* x) { return x->fillAmount(); }, [](Image* x, float v) { x->SetFillAmount(v); });
 }
 
 Tween UiTweens::AnchorPos(RectTransform* rt, Vector2 to, float duration, bool snapping) {
-    return ValueTween(rt, to, duration, [](RectTransform* x) { return x->anchoredPosition(); },
-                      [snapping](RectTransform* x, Vector2 v) { x->SetAnchoredPosition({Snap(v.x, snapping), Snap(v.y, snapping)}); });
+    return ValueTween(
+        rt, to, duration, [](RectTransform* x) { return x->anchoredPosition(); },
+        [snapping](RectTransform* x, Vector2 v) {
+            x->SetAnchoredPosition({Snap(v.x, snapping), Snap(v.y, snapping)});
+        });
 }
 
 Tween UiTweens::AnchorPosX(RectTransform* rt, float to, float duration, bool snapping) {
-    return ValueTween(rt, to, duration, [](RectTransform* x) { return x->anchoredPosition().x; },
-                      [snapping](RectTransform* x, float v) { x->SetAnchoredPosition({Snap(v, snapping), x->anchoredPosition().y}); });
+    return ValueTween(
+        rt, to, duration, [](RectTransform* x) { return x->anchoredPosition().x; },
+        [snapping](RectTransform* x, float v) {
+            x->SetAnchoredPosition({Snap(v, snapping), x->anchoredPosition().y});
+        });
 }
 
 Tween UiTweens::AnchorPosY(RectTransform* rt, float to, float duration, bool snapping) {
-    return ValueTween(rt, to, duration, [](RectTransform* x) { return x->anchoredPosition().y; },
-                      [snapping](RectTransform* x, float v) { x->SetAnchoredPosition({x->anchoredPosition().x, Snap(v, snapping)}); });
+    return ValueTween(
+        rt, to, duration, [](RectTransform* x) { return x->anchoredPosition().y; },
+        [snapping](RectTransform* x, float v) {
+            x->SetAnchoredPosition({x->anchoredPosition().x, Snap(v, snapping)});
+        });
 }
 
 Tween UiTweens::SizeDelta(RectTransform* rt, Vector2 to, float duration) {
-    return ValueTween(rt, to, duration, [](RectTransform* x) { return x->sizeDelta; },
-                      [](RectTransform* x, Vector2 v) { x->sizeDelta = v; });
+    return ValueTween(
+        rt, to, duration, [](RectTransform* x) { return x->sizeDelta; },
+        [](RectTransform* x, Vector2 v) { x->sizeDelta = v; });
 }
 
 Tween UiTweens::SizeDeltaY(RectTransform* rt, float to, float duration) {
-    return ValueTween(rt, to, duration, [](RectTransform* x) { return x->sizeDelta.y; },
-                      [](RectTransform* x, float v) { x->sizeDelta.y = v; });
+    return ValueTween(
+        rt, to, duration, [](RectTransform* x) { return x->sizeDelta.y; },
+        [](RectTransform* x, float v) { x->sizeDelta.y = v; });
 }
 
 Tween UiTweens::TypeText(Text* text, std::string to, float duration) {

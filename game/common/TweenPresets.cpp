@@ -32,20 +32,18 @@ TweenPresets& TweenPresets::Instance() {
 
 float TweenPresets::DurationFor(float distance, float velocity) {
     if (velocity <= 0) {
-        engine::Debug::LogWarning("tween preset: speed " + std::to_string(velocity) + " is not positive, finishing at once");
+        engine::Debug::LogWarning("tween preset: speed " + std::to_string(velocity) +
+                                  " is not positive, finishing at once");
         return 0;
     }
     return std::fabs(distance) / velocity;
 }
 
-namespace {
-engine::Tween Clock(engine::Tween t, bool unscaled) { return t.SetUpdate(unscaled); }
-}  // namespace
-
 TweenPresets::Tween TweenPresets::TweenFillImageTime(engine::Image* img, float to, float duration, bool u) {
-    return Clock(UiTweens::FillAmount(img, to, duration), u);
+    return UiTweens::FillAmount(img, to, duration).SetUpdate(u);
 }
-TweenPresets::Tween TweenPresets::TweenFillImageTime(engine::Image* img, float start, float to, float duration, bool u) {
+TweenPresets::Tween TweenPresets::TweenFillImageTime(engine::Image* img, float start, float to, float duration,
+                                                     bool u) {
     if (img) img->SetFillAmount(start);
     return TweenFillImageTime(img, to, duration, u);
 }
@@ -53,27 +51,31 @@ TweenPresets::Tween TweenPresets::TweenFillImageVelocity(engine::Image* img, flo
     const float from = img ? img->fillAmount() : to;
     return TweenFillImageTime(img, to, DurationFor(to - from, velocity), u);
 }
-TweenPresets::Tween TweenPresets::TweenFillImageVelocity(engine::Image* img, float start, float to, float velocity, bool u) {
+TweenPresets::Tween TweenPresets::TweenFillImageVelocity(engine::Image* img, float start, float to, float velocity,
+                                                         bool u) {
     if (img) img->SetFillAmount(start);
     return TweenFillImageVelocity(img, to, velocity, u);
 }
 
 TweenPresets::Tween TweenPresets::TweenChangeAlphaImage(engine::Image* img, float to, float duration, bool u) {
-    return Clock(UiTweens::Fade(img, to, duration), u);
+    return UiTweens::Fade(img, to, duration).SetUpdate(u);
 }
-TweenPresets::Tween TweenPresets::TweenChangeAlphaImage(engine::Image* img, float start, float to, float duration, bool u) {
+TweenPresets::Tween TweenPresets::TweenChangeAlphaImage(engine::Image* img, float start, float to, float duration,
+                                                        bool u) {
     if (img) img->color.a = start;
     return TweenChangeAlphaImage(img, to, duration, u);
 }
 TweenPresets::Tween TweenPresets::TweenChangeAlphaText(engine::Text* txt, float to, float duration, bool u) {
-    return Clock(UiTweens::Fade(txt, to, duration), u);
+    return UiTweens::Fade(txt, to, duration).SetUpdate(u);
 }
-TweenPresets::Tween TweenPresets::TweenChangeAlphaText(engine::Text* txt, float start, float to, float duration, bool u) {
+TweenPresets::Tween TweenPresets::TweenChangeAlphaText(engine::Text* txt, float start, float to, float duration,
+                                                       bool u) {
     if (txt) txt->color.a = start;
     return TweenChangeAlphaText(txt, to, duration, u);
 }
-TweenPresets::Tween TweenPresets::TweenChangeAlphaCanvasGroup(engine::CanvasGroup* cg, float to, float duration, bool u) {
-    return Clock(UiTweens::Fade(cg, to, duration), u);
+TweenPresets::Tween TweenPresets::TweenChangeAlphaCanvasGroup(engine::CanvasGroup* cg, float to, float duration,
+                                                              bool u) {
+    return UiTweens::Fade(cg, to, duration).SetUpdate(u);
 }
 TweenPresets::Tween TweenPresets::TweenChangeAlphaCanvasGroup(engine::CanvasGroup* cg, float start, float to,
                                                               float duration, bool u) {
@@ -82,14 +84,14 @@ TweenPresets::Tween TweenPresets::TweenChangeAlphaCanvasGroup(engine::CanvasGrou
 }
 
 TweenPresets::Tween TweenPresets::TweenColorImage(engine::Image* img, Color to, float duration, bool u) {
-    return Clock(UiTweens::Color(img, to, duration), u);
+    return UiTweens::Color(img, to, duration).SetUpdate(u);
 }
 TweenPresets::Tween TweenPresets::TweenColorImage(engine::Image* img, Color start, Color to, float duration, bool u) {
     if (img) img->color = start;
     return TweenColorImage(img, to, duration, u);
 }
 TweenPresets::Tween TweenPresets::TweenerColorText(engine::Text* txt, Color to, float duration, bool u) {
-    return Clock(UiTweens::Color(txt, to, duration), u);
+    return UiTweens::Color(txt, to, duration).SetUpdate(u);
 }
 TweenPresets::Tween TweenPresets::TweenerColorText(engine::Text* txt, Color start, Color to, float duration, bool u) {
     if (txt) txt->color = start;
@@ -97,7 +99,7 @@ TweenPresets::Tween TweenPresets::TweenerColorText(engine::Text* txt, Color star
 }
 
 TweenPresets::Tween TweenPresets::TweenRunTextTime(engine::Text* txt, const std::string& text, float duration, bool u) {
-    return Clock(UiTweens::TypeText(txt, text, duration), u).SetEase(engine::Ease::Linear);
+    return UiTweens::TypeText(txt, text, duration).SetUpdate(u).SetEase(engine::Ease::Linear);
 }
 TweenPresets::Tween TweenPresets::TweenRunTextVelocity(engine::Text* txt, const std::string& text, bool u) {
     const float duration = static_cast<float>(engine::Text::VisibleLength(text)) * secondPerLetter;
@@ -106,7 +108,7 @@ TweenPresets::Tween TweenPresets::TweenRunTextVelocity(engine::Text* txt, const 
 
 TweenPresets::Tween TweenPresets::TweenFloatTime(float start, float to, float duration,
                                                  std::function<void(float)> onUpdate, bool u) {
-    return Clock(Tweens::To(start, to, duration, std::move(onUpdate)), u);
+    return Tweens::To(start, to, duration, std::move(onUpdate)).SetUpdate(u);
 }
 TweenPresets::Tween TweenPresets::TweenFloatVelocity(float start, float to, float velocity,
                                                      std::function<void(float)> onUpdate, bool u) {

@@ -37,15 +37,20 @@ public:
     using Color = engine::Color;
 
     Tween TweenFillImageTime(engine::Image* img, float to, float duration, bool isUsingUnscaleTime = false);
-    Tween TweenFillImageTime(engine::Image* img, float start, float to, float duration, bool isUsingUnscaleTime = false);
+    Tween TweenFillImageTime(engine::Image* img, float start, float to, float duration,
+                             bool isUsingUnscaleTime = false);
     Tween TweenFillImageVelocity(engine::Image* img, float to, float velocity, bool isUsingUnscaleTime = false);
-    Tween TweenFillImageVelocity(engine::Image* img, float start, float to, float velocity, bool isUsingUnscaleTime = false);
+    Tween TweenFillImageVelocity(engine::Image* img, float start, float to, float velocity,
+                                 bool isUsingUnscaleTime = false);
 
     Tween TweenChangeAlphaImage(engine::Image* img, float to, float duration, bool isUsingUnscaleTime = false);
-    Tween TweenChangeAlphaImage(engine::Image* img, float start, float to, float duration, bool isUsingUnscaleTime = false);
+    Tween TweenChangeAlphaImage(engine::Image* img, float start, float to, float duration,
+                                bool isUsingUnscaleTime = false);
     Tween TweenChangeAlphaText(engine::Text* txt, float to, float duration, bool isUsingUnscaleTime = false);
-    Tween TweenChangeAlphaText(engine::Text* txt, float start, float to, float duration, bool isUsingUnscaleTime = false);
-    Tween TweenChangeAlphaCanvasGroup(engine::CanvasGroup* cg, float to, float duration, bool isUsingUnscaleTime = false);
+    Tween TweenChangeAlphaText(engine::Text* txt, float start, float to, float duration,
+                               bool isUsingUnscaleTime = false);
+    Tween TweenChangeAlphaCanvasGroup(engine::CanvasGroup* cg, float to, float duration,
+                                      bool isUsingUnscaleTime = false);
     Tween TweenChangeAlphaCanvasGroup(engine::CanvasGroup* cg, float start, float to, float duration,
                                       bool isUsingUnscaleTime = false);
 
@@ -59,21 +64,26 @@ public:
     Tween TweenRunTextVelocity(engine::Text* txt, const std::string& text, bool isUsingUnscaleTime = false);
 
     Tween TweenScaleTime(engine::Transform* t, Vector3 to, float duration, bool isUsingUnscaleTime = false);
-    Tween TweenScaleTime(engine::Transform* t, Vector3 start, Vector3 to, float duration, bool isUsingUnscaleTime = false);
+    Tween TweenScaleTime(engine::Transform* t, Vector3 start, Vector3 to, float duration,
+                         bool isUsingUnscaleTime = false);
     Tween TweenScale(engine::Transform* t, float to, float duration, bool isUsingUnscaleTime = false);
     Tween TweenScale(engine::Transform* t, float start, float to, float duration, bool isUsingUnscaleTime = false);
     Tween TweenScaleY(engine::Transform* t, float to, float duration, bool isUsingUnscaleTime = false);
     Tween TweenScaleY(engine::Transform* t, float start, float to, float duration, bool isUsingUnscaleTime = false);
     // Uniform scale; the distance is measured on x.
     Tween TweenScaleVelocity(engine::Transform* t, float to, float velocity, bool isUsingUnscaleTime = false);
-    Tween TweenScaleVelocity(engine::Transform* t, float start, float to, float velocity, bool isUsingUnscaleTime = false);
+    Tween TweenScaleVelocity(engine::Transform* t, float start, float to, float velocity,
+                             bool isUsingUnscaleTime = false);
 
     Tween TweenSizeDelta(engine::RectTransform* rt, Vector2 to, float duration, bool isUsingUnscaleTime = false);
-    Tween TweenSizeDelta(engine::RectTransform* rt, Vector2 start, Vector2 to, float duration, bool isUsingUnscaleTime = false);
+    Tween TweenSizeDelta(engine::RectTransform* rt, Vector2 start, Vector2 to, float duration,
+                         bool isUsingUnscaleTime = false);
     Tween TweenSizeDeltaY(engine::RectTransform* rt, float to, float duration, bool isUsingUnscaleTime = false);
-    Tween TweenSizeDeltaY(engine::RectTransform* rt, float start, float to, float duration, bool isUsingUnscaleTime = false);
+    Tween TweenSizeDeltaY(engine::RectTransform* rt, float start, float to, float duration,
+                          bool isUsingUnscaleTime = false);
 
-    Tween TweenMoveTime(engine::Transform* t, Vector3 to, float duration, bool isLocal = false, bool isUsingUnscaleTime = false);
+    Tween TweenMoveTime(engine::Transform* t, Vector3 to, float duration, bool isLocal = false,
+                        bool isUsingUnscaleTime = false);
     Tween TweenMoveTime(engine::Transform* t, Vector3 start, Vector3 to, float duration, bool isLocal = false,
                         bool isUsingUnscaleTime = false);
     Tween TweenMoveVelocity(engine::Transform* t, Vector3 to, float velocity, bool isLocal = false,
@@ -98,18 +108,21 @@ public:
     Tween TweenMoveAnchorTimeY(engine::RectTransform* rt, float to, float duration, bool isUsingUnscaleTime = false);
     Tween TweenMoveAnchorTimeY(engine::RectTransform* rt, float start, float to, float duration,
                                bool isUsingUnscaleTime = false);
-    Tween TweenMoveAnchorVelocity(engine::RectTransform* rt, Vector2 to, float velocity, bool isUsingUnscaleTime = false);
+    Tween TweenMoveAnchorVelocity(engine::RectTransform* rt, Vector2 to, float velocity,
+                                  bool isUsingUnscaleTime = false);
     Tween TweenMoveAnchorVelocity(engine::RectTransform* rt, Vector2 start, Vector2 to, float velocity,
                                   bool isUsingUnscaleTime = false);
-    Tween TweenMoveAnchorVelocityX(engine::RectTransform* rt, float to, float velocity, bool isUsingUnscaleTime = false);
+    Tween TweenMoveAnchorVelocityX(engine::RectTransform* rt, float to, float velocity,
+                                   bool isUsingUnscaleTime = false);
     Tween TweenMoveAnchorVelocityX(engine::RectTransform* rt, float start, float to, float velocity,
                                    bool isUsingUnscaleTime = false);
-    Tween TweenMoveAnchorVelocityY(engine::RectTransform* rt, float to, float velocity, bool isUsingUnscaleTime = false);
+    Tween TweenMoveAnchorVelocityY(engine::RectTransform* rt, float to, float velocity,
+                                   bool isUsingUnscaleTime = false);
     Tween TweenMoveAnchorVelocityY(engine::RectTransform* rt, float start, float to, float velocity,
                                    bool isUsingUnscaleTime = false);
 
-    Tween TweenJumpTime(engine::Transform* t, Vector3 to, float power, int numJumps, float duration, bool isLocal = false,
-                        bool isUsingUnscaleTime = false);
+    Tween TweenJumpTime(engine::Transform* t, Vector3 to, float power, int numJumps, float duration,
+                        bool isLocal = false, bool isUsingUnscaleTime = false);
     Tween TweenJumpTime(engine::Transform* t, Vector3 start, Vector3 to, float power, int numJumps, float duration,
                         bool isLocal = false, bool isUsingUnscaleTime = false);
     Tween TweenJumpVelocity(engine::Transform* t, Vector3 to, float power, int numJumps, float velocity,
@@ -118,8 +131,9 @@ public:
                             bool isLocal = false, bool isUsingUnscaleTime = false);
 
     // Euler angles in degrees.
-    Tween TweenRotate(engine::Transform* t, Vector3 to, float duration, engine::RotateMode mode = engine::RotateMode::Fast,
-                      bool isLocal = false, bool isUsingUnscaleTime = false);
+    Tween TweenRotate(engine::Transform* t, Vector3 to, float duration,
+                      engine::RotateMode mode = engine::RotateMode::Fast, bool isLocal = false,
+                      bool isUsingUnscaleTime = false);
     Tween TweenRotate(engine::Transform* t, Vector3 start, Vector3 to, float duration,
                       engine::RotateMode mode = engine::RotateMode::Fast, bool isLocal = false,
                       bool isUsingUnscaleTime = false);

@@ -15,7 +15,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-Tween Clock(Tween t, bool unscaled) { return t.SetUpdate(unscaled); }
 Vector3 PositionOf(const engine::Transform* t, bool local) { return local ? t->localPosition() : t->position(); }
 void SetPosition(engine::Transform* t, Vector3 p, bool local) {
     if (local)
@@ -32,21 +31,21 @@ Sequence SequenceOn(engine::Transform* t) {
 }  // namespace
 
 Tween TweenPresets::TweenScaleTime(engine::Transform* t, Vector3 to, float duration, bool u) {
-    return Clock(TransformTweens::Scale(t, to, duration), u);
+    return TransformTweens::Scale(t, to, duration).SetUpdate(u);
 }
 Tween TweenPresets::TweenScaleTime(engine::Transform* t, Vector3 start, Vector3 to, float duration, bool u) {
     if (t) t->SetLocalScale(start);
     return TweenScaleTime(t, to, duration, u);
 }
 Tween TweenPresets::TweenScale(engine::Transform* t, float to, float duration, bool u) {
-    return Clock(TransformTweens::Scale(t, to, duration), u);
+    return TransformTweens::Scale(t, to, duration).SetUpdate(u);
 }
 Tween TweenPresets::TweenScale(engine::Transform* t, float start, float to, float duration, bool u) {
     if (t) t->SetLocalScale({start, start, start});
     return TweenScale(t, to, duration, u);
 }
 Tween TweenPresets::TweenScaleY(engine::Transform* t, float to, float duration, bool u) {
-    return Clock(TransformTweens::ScaleY(t, to, duration), u);
+    return TransformTweens::ScaleY(t, to, duration).SetUpdate(u);
 }
 Tween TweenPresets::TweenScaleY(engine::Transform* t, float start, float to, float duration, bool u) {
     if (t) {
@@ -65,14 +64,14 @@ Tween TweenPresets::TweenScaleVelocity(engine::Transform* t, float start, float 
 }
 
 Tween TweenPresets::TweenSizeDelta(engine::RectTransform* rt, Vector2 to, float duration, bool u) {
-    return Clock(UiTweens::SizeDelta(rt, to, duration), u);
+    return UiTweens::SizeDelta(rt, to, duration).SetUpdate(u);
 }
 Tween TweenPresets::TweenSizeDelta(engine::RectTransform* rt, Vector2 start, Vector2 to, float duration, bool u) {
     if (rt) rt->sizeDelta = start;
     return TweenSizeDelta(rt, to, duration, u);
 }
 Tween TweenPresets::TweenSizeDeltaY(engine::RectTransform* rt, float to, float duration, bool u) {
-    return Clock(UiTweens::SizeDeltaY(rt, to, duration), u);
+    return UiTweens::SizeDeltaY(rt, to, duration).SetUpdate(u);
 }
 Tween TweenPresets::TweenSizeDeltaY(engine::RectTransform* rt, float start, float to, float duration, bool u) {
     if (rt) rt->sizeDelta.y = start;
@@ -80,7 +79,8 @@ Tween TweenPresets::TweenSizeDeltaY(engine::RectTransform* rt, float start, floa
 }
 
 Tween TweenPresets::TweenMoveTime(engine::Transform* t, Vector3 to, float duration, bool local, bool u) {
-    return Clock(local ? TransformTweens::LocalMove(t, to, duration) : TransformTweens::Move(t, to, duration), u);
+    Tween move = local ? TransformTweens::LocalMove(t, to, duration) : TransformTweens::Move(t, to, duration);
+    return move.SetUpdate(u);
 }
 Tween TweenPresets::TweenMoveTime(engine::Transform* t, Vector3 start, Vector3 to, float duration, bool local, bool u) {
     if (t) SetPosition(t, start, local);
@@ -97,9 +97,10 @@ Tween TweenPresets::TweenMoveVelocity(engine::Transform* t, Vector3 start, Vecto
 }
 Tween TweenPresets::TweenMoveVelocityX(engine::Transform* t, float to, float velocity, bool local, bool u) {
     const float d = DurationFor(to - (t ? PositionOf(t, local).x : to), velocity);
-    return Clock(local ? TransformTweens::LocalMoveX(t, to, d) : TransformTweens::MoveX(t, to, d), u);
+    return (local ? TransformTweens::LocalMoveX(t, to, d) : TransformTweens::MoveX(t, to, d)).SetUpdate(u);
 }
-Tween TweenPresets::TweenMoveVelocityX(engine::Transform* t, float start, float to, float velocity, bool local, bool u) {
+Tween TweenPresets::TweenMoveVelocityX(engine::Transform* t, float start, float to, float velocity, bool local,
+                                       bool u) {
     if (t) {
         Vector3 p = PositionOf(t, local);
         SetPosition(t, {start, p.y, p.z}, local);
@@ -108,9 +109,10 @@ Tween TweenPresets::TweenMoveVelocityX(engine::Transform* t, float start, float 
 }
 Tween TweenPresets::TweenMoveVelocityY(engine::Transform* t, float to, float velocity, bool local, bool u) {
     const float d = DurationFor(to - (t ? PositionOf(t, local).y : to), velocity);
-    return Clock(local ? TransformTweens::LocalMoveY(t, to, d) : TransformTweens::MoveY(t, to, d), u);
+    return (local ? TransformTweens::LocalMoveY(t, to, d) : TransformTweens::MoveY(t, to, d)).SetUpdate(u);
 }
-Tween TweenPresets::TweenMoveVelocityY(engine::Transform* t, float start, float to, float velocity, bool local, bool u) {
+Tween TweenPresets::TweenMoveVelocityY(engine::Transform* t, float start, float to, float velocity, bool local,
+                                       bool u) {
     if (t) {
         Vector3 p = PositionOf(t, local);
         SetPosition(t, {p.x, start, p.z}, local);
@@ -119,21 +121,21 @@ Tween TweenPresets::TweenMoveVelocityY(engine::Transform* t, float start, float 
 }
 
 Tween TweenPresets::TweenMoveAnchorTime(engine::RectTransform* rt, Vector2 to, float duration, bool u) {
-    return Clock(UiTweens::AnchorPos(rt, to, duration), u);
+    return UiTweens::AnchorPos(rt, to, duration).SetUpdate(u);
 }
 Tween TweenPresets::TweenMoveAnchorTime(engine::RectTransform* rt, Vector2 start, Vector2 to, float duration, bool u) {
     if (rt) rt->SetAnchoredPosition(start);
     return TweenMoveAnchorTime(rt, to, duration, u);
 }
 Tween TweenPresets::TweenMoveAnchorTimeX(engine::RectTransform* rt, float to, float duration, bool u) {
-    return Clock(UiTweens::AnchorPosX(rt, to, duration), u);
+    return UiTweens::AnchorPosX(rt, to, duration).SetUpdate(u);
 }
 Tween TweenPresets::TweenMoveAnchorTimeX(engine::RectTransform* rt, float start, float to, float duration, bool u) {
     if (rt) rt->SetAnchoredPosition({start, rt->anchoredPosition().y});
     return TweenMoveAnchorTimeX(rt, to, duration, u);
 }
 Tween TweenPresets::TweenMoveAnchorTimeY(engine::RectTransform* rt, float to, float duration, bool u) {
-    return Clock(UiTweens::AnchorPosY(rt, to, duration), u);
+    return UiTweens::AnchorPosY(rt, to, duration).SetUpdate(u);
 }
 Tween TweenPresets::TweenMoveAnchorTimeY(engine::RectTransform* rt, float start, float to, float duration, bool u) {
     if (rt) rt->SetAnchoredPosition({rt->anchoredPosition().x, start});
@@ -167,9 +169,9 @@ Tween TweenPresets::TweenMoveAnchorVelocityY(engine::RectTransform* rt, float st
 
 Tween TweenPresets::TweenJumpTime(engine::Transform* t, Vector3 to, float power, int numJumps, float duration,
                                   bool local, bool u) {
-    return Clock(local ? TransformTweens::LocalJump(t, to, power, numJumps, duration)
-                       : TransformTweens::Jump(t, to, power, numJumps, duration),
-                 u);
+    Tween jump = local ? TransformTweens::LocalJump(t, to, power, numJumps, duration)
+                       : TransformTweens::Jump(t, to, power, numJumps, duration);
+    return jump.SetUpdate(u);
 }
 Tween TweenPresets::TweenJumpTime(engine::Transform* t, Vector3 start, Vector3 to, float power, int numJumps,
                                   float duration, bool local, bool u) {
@@ -189,11 +191,12 @@ Tween TweenPresets::TweenJumpVelocity(engine::Transform* t, Vector3 start, Vecto
 
 Tween TweenPresets::TweenRotate(engine::Transform* t, Vector3 to, float duration, engine::RotateMode mode, bool local,
                                 bool u) {
-    return Clock(local ? TransformTweens::LocalRotate(t, to, duration, mode) : TransformTweens::Rotate(t, to, duration, mode),
-                 u);
+    Tween turn =
+        local ? TransformTweens::LocalRotate(t, to, duration, mode) : TransformTweens::Rotate(t, to, duration, mode);
+    return turn.SetUpdate(u);
 }
-Tween TweenPresets::TweenRotate(engine::Transform* t, Vector3 start, Vector3 to, float duration, engine::RotateMode mode,
-                                bool local, bool u) {
+Tween TweenPresets::TweenRotate(engine::Transform* t, Vector3 start, Vector3 to, float duration,
+                                engine::RotateMode mode, bool local, bool u) {
     if (t) {
         if (local)
             t->SetLocalEulerAngles(start);
@@ -205,7 +208,7 @@ Tween TweenPresets::TweenRotate(engine::Transform* t, Vector3 start, Vector3 to,
 
 Tween TweenPresets::TweenShake(engine::Transform* t, float duration, float strength, int vibrato, float randomness,
                                bool snapping, bool fadeOut, bool u) {
-    return Clock(TransformTweens::ShakePosition(t, duration, strength, vibrato, randomness, snapping, fadeOut), u);
+    return TransformTweens::ShakePosition(t, duration, strength, vibrato, randomness, snapping, fadeOut).SetUpdate(u);
 }
 
 Tween TweenPresets::ScaleToShow(engine::GameObject* obj) {

@@ -7,6 +7,10 @@ namespace game {
 // default, which is not written back.
 class SaveManager {
 public:
+    // The stored dictionary language, or on the first start the device's, stored at once.
+    static void LoadLanguage();
+    static void SaveLanguage();
+
     static void LoadPlayerStats();
     // Everything LoadPlayerStats reads except the first-opening time.
     static void SavePlayerStats();

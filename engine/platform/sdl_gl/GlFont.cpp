@@ -122,7 +122,7 @@ GlFont::Layout GlFont::LayOut(const std::vector<Run>& runs, float size) const {
     for (const Run& run : runs) {
         if (run.sprite >= 0) {
             float s = size * 0.9f;
-            out.quads.push_back({x, y - size * 0.2f, x + s, y - size * 0.2f + s, 0, 0, 0, 0, run.color, run.sprite});
+            out.quads.push_back({x, y - size * 0.2f, x + s, y - size * 0.2f + s, 0, 0, 0, 0, run.color, run.sprite, out.lines - 1});
             x += s + size * 0.1f;
             continue;
         }
@@ -130,6 +130,7 @@ GlFont::Layout GlFont::LayOut(const std::vector<Run>& runs, float size) const {
         for (std::size_t i = 0; i < text.size();) {
             char32_t c = NextCodepoint(text, i);
             if (c == U'\n') {
+                out.lineWidths.push_back(x);
                 out.width = std::max(out.width, x);
                 x = 0;
                 y -= lineH;
@@ -141,11 +142,12 @@ GlFont::Layout GlFont::LayOut(const std::vector<Run>& runs, float size) const {
             if (g->width > 0) {
                 float x0 = x + g->bearingX * k, y1 = y + g->bearingY * k;
                 out.quads.push_back(
-                    {x0, y1 - g->height * k, x0 + g->width * k, y1, g->u0, g->v1, g->u1, g->v0, run.color, -1});
+                    {x0, y1 - g->height * k, x0 + g->width * k, y1, g->u0, g->v1, g->u1, g->v0, run.color, -1, out.lines - 1});
             }
             x += g->advance * k;
         }
     }
+    out.lineWidths.push_back(x);
     out.width = std::max(out.width, x);
     out.height = lineH * static_cast<float>(out.lines);
     return out;

@@ -25,6 +25,7 @@ public:
         float u0, v0, u1, v1;
         Color color;
         int sprite = -1;
+        int line = 0;
     };
     struct Run {
         std::string text;
@@ -35,6 +36,7 @@ public:
         std::vector<Quad> quads;
         float width = 0, height = 0;  // extent of all lines
         int lines = 1;
+        std::vector<float> lineWidths;
     };
 
     GlFont() = default;

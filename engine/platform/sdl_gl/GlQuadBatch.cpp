@@ -30,13 +30,27 @@ void GlQuadBatch::Add(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 uv0, V
                       GLuint texture) {
     auto m = static_cast<float>(mode);
     auto V = [&](Vector3 p, float u, float v) { return Vertex{p.x, p.y, p.z, u, v, col.r, col.g, col.b, col.a, m}; };
+    BeginRun(texture);
+    Vertex va = V(a, uv0.x, uv0.y), vb = V(b, uv1.x, uv0.y), vc = V(c, uv1.x, uv1.y), vd = V(d, uv0.x, uv1.y);
+    verts_.insert(verts_.end(), {va, vb, vc, va, vc, vd});
+    runs_.back().count += 6;
+}
+
+void GlQuadBatch::BeginRun(GLuint texture) {
+    // Untextured quads join any run; a texture starts a new run unless the last one uses it.
     if (runs_.empty() || (texture != 0 && runs_.back().texture != texture && runs_.back().texture != 0))
         runs_.push_back({texture, verts_.size(), 0});
     else if (texture != 0)
         runs_.back().texture = texture;
-    Vertex va = V(a, uv0.x, uv0.y), vb = V(b, uv1.x, uv0.y), vc = V(c, uv1.x, uv1.y), vd = V(d, uv0.x, uv1.y);
-    verts_.insert(verts_.end(), {va, vb, vc, va, vc, vd});
-    runs_.back().count += 6;
+}
+
+void GlQuadBatch::AddTriangle(Vector3 a, Vector3 b, Vector3 c, Vector2 uvA, Vector2 uvB, Vector2 uvC, Color col,
+                              Mode mode, GLuint texture) {
+    BeginRun(texture);
+    auto m = static_cast<float>(mode);
+    auto V = [&](Vector3 p, Vector2 uv) { return Vertex{p.x, p.y, p.z, uv.x, uv.y, col.r, col.g, col.b, col.a, m}; };
+    verts_.insert(verts_.end(), {V(a, uvA), V(b, uvB), V(c, uvC)});
+    runs_.back().count += 3;
 }
 
 void GlQuadBatch::AddRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, Mode mode, GLuint texture) {

@@ -19,6 +19,9 @@ public:
     // Corners in order around the quad; uv (u0, v0) at a, (u1, v1) at c.
     void Add(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 uv0, Vector2 uv1, Color color, Mode mode,
              GLuint texture = 0);
+    // A triangle with a uv per corner.
+    void AddTriangle(Vector3 a, Vector3 b, Vector3 c, Vector2 uvA, Vector2 uvB, Vector2 uvC, Color color, Mode mode,
+                     GLuint texture = 0);
     // Screen-space rectangle (pixels, origin bottom-left).
     void AddRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, Mode mode, GLuint texture = 0);
     bool empty() const { return verts_.empty(); }
@@ -33,6 +36,7 @@ private:
         GLuint texture;
         std::size_t first, count;
     };
+    void BeginRun(GLuint texture);
     std::vector<Vertex> verts_;
     std::vector<Run> runs_;
     GLuint vao_ = 0, vbo_ = 0;

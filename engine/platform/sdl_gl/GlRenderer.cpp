@@ -188,19 +188,7 @@ void GlRenderer::RenderFrame(int width, int height) {
         v.height = height;
         DrawFlares(v);
     }
-    if (overlay_ && quad_.valid()) {
-        Matrix4x4 ortho;
-        ortho.at(0, 0) = 2.0f / static_cast<float>(width);
-        ortho.at(1, 1) = 2.0f / static_cast<float>(height);
-        ortho.at(0, 3) = -1;
-        ortho.at(1, 3) = -1;
-        quad_.Use();
-        quad_.Set("uMvp", ortho);
-        quad_.Set("uTex", 0);
-        overlay_(quads_, font_, width, height);
-        quads_.Flush(white_);
-        ++stats_.drawCalls;
-    }
+    if (quad_.valid()) DrawUi(width, height);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -26,8 +25,6 @@ class TextMesh;
 // few dozen calls; particles, 3D text and flares go through one quad batch per pass.
 class GlRenderer {
 public:
-    // Draws the UI on top of the scene: quads in pixels, origin bottom-left.
-    using OverlayDrawer = std::function<void(GlQuadBatch&, GlFont&, int width, int height)>;
     struct Stats {
         int drawCalls = 0, instances = 0, culled = 0;
     };
@@ -38,7 +35,6 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void RenderFrame(int width, int height);
-    void SetOverlay(OverlayDrawer d) { overlay_ = std::move(d); }
     GlFont& font() { return font_; }
     const Stats& stats() const { return stats_; }
     GLuint TextureOf(const TexturePtr& t);
@@ -87,6 +83,10 @@ private:
     void DrawParticles(const View& v, const Camera& cam);
     void DrawTexts(const View& v, const Camera& cam);
     void DrawFlares(const View& v);
+    // The UI model over the scene, in pixels with the origin bottom-left.
+    void DrawUi(int width, int height);
+    void DrawImage(const class Image& image);
+    void DrawText(const class Text& text);
     bool Visible(const View& v, const Drawable& d) const;
     void ReleaseUnused();
 
@@ -98,7 +98,6 @@ private:
     std::unordered_map<const Texture2D*, GpuTexture> textures_;
     Frame frame_;
     Stats stats_;
-    OverlayDrawer overlay_;
     int frameCounter_ = 0;
 };
 

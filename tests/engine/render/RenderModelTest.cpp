@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture2D.h"
 
 using namespace engine;
@@ -99,4 +100,18 @@ TEST(Texture2D, PixelsRoundTripAndIgnoreOutOfRange) {
     t.Apply();
     EXPECT_GT(t.version(), v);
     EXPECT_EQ(Texture2D(0, -3).width(), 1);
+}
+
+TEST(SpriteLibrary, NamesAndSheetIndicesWithMisses) {
+    SpriteLibrary::Clear();
+    auto coin = std::make_shared<Texture2D>(8, 8, "coin");
+    SpriteLibrary::Add("coin", coin);
+    SpriteLibrary::AddSheet("icons", {nullptr, coin});
+    EXPECT_EQ(SpriteLibrary::Find("coin"), coin);
+    EXPECT_EQ(SpriteLibrary::Find("gem"), nullptr);
+    EXPECT_EQ(SpriteLibrary::FindInSheet("icons", 1), coin);
+    EXPECT_EQ(SpriteLibrary::FindInSheet("icons", 2), nullptr);
+    EXPECT_EQ(SpriteLibrary::FindInSheet("icons", -1), nullptr);
+    EXPECT_EQ(SpriteLibrary::FindInSheet("none", 0), nullptr);
+    SpriteLibrary::Clear();
 }

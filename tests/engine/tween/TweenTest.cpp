@@ -307,3 +307,50 @@ TEST(Tweens, FirstTweenMayStartInsideAnEngineHook) {
     engine.RunFrames(3, kDt);
     EXPECT_FLOAT_EQ(b.v, 1);
 }
+
+TEST(Sequences, EveryLoopReplaysItsItemsAndCallbacks) {
+    Engine engine;
+    Box a;
+    int callbacks = 0, innerDone = 0, loopsDone = 0;
+    std::vector<float> atLoopEnd;
+    Sequence s = Tweens::NewSequence();
+    s.AppendCallback([&] { ++callbacks; })
+        .Append(a.To(1, 0.25f).OnComplete([&] { ++innerDone; }))
+        .AppendCallback([&] {
+            ++callbacks;
+            atLoopEnd.push_back(a.v);
+        });
+    s.SetLoops(3).SetUpdate(true).OnStepComplete([&] { ++loopsDone; });
+    Time::SetTimeScale(1e-7f);
+    engine.RunFrames(20, kDt);
+    EXPECT_EQ(callbacks, 6);
+    EXPECT_EQ(innerDone, 3);
+    EXPECT_EQ(loopsDone, 3);
+    EXPECT_EQ(atLoopEnd, (std::vector<float>{1, 1, 1})) << "each loop reaches its end before the next starts";
+}
+
+namespace {
+struct Host : Component {};
+Routine FadeThenMark(Box& b, std::vector<float>& marks) {
+    co_await b.To(1, 0.25f).SetUpdate(true).WaitForCompletion();
+    marks.push_back(b.v);
+    Tween killed = b.To(5, 1);
+    killed.Kill();
+    co_await killed.WaitForCompletion();  // a dead tween does not hold the routine
+    marks.push_back(b.v);
+}
+}  // namespace
+
+TEST(Tweens, RoutinesWaitForCompletion) {
+    Engine engine;
+    Box b;
+    std::vector<float> marks;
+    Time::SetTimeScale(1e-7f);
+    GameObject::Create("h")->AddComponent<Host>()->StartCoroutine(FadeThenMark(b, marks));
+    engine.RunFrames(3, kDt);
+    EXPECT_TRUE(marks.empty());
+    engine.RunFrames(1, kDt);
+    EXPECT_EQ(marks, (std::vector<float>{1}));
+    engine.RunFrames(1, kDt);
+    EXPECT_EQ(marks, (std::vector<float>{1, 1}));
+}

@@ -12,7 +12,9 @@ using namespace engine;
 namespace {
 struct Counter {
     int clicks = 0;
-    void Watch(Button* b) { b->onClick.AddListener([this] { ++clicks; }); }
+    void Watch(Button* b) {
+        b->onClick.AddListener([this] { ++clicks; });
+    }
 };
 }  // namespace
 
@@ -106,7 +108,8 @@ TEST_F(PointerDispatch, TouchesDriveEventTriggersIndependently) {
     auto* steer = Place<EventTrigger>("Steer", {0, 0, 200, 200});
     auto* gas = Place<EventTrigger>("Gas", {1000, 0, 200, 200});
     for (auto [t, name] : {std::pair{steer, std::string("steer")}, std::pair{gas, std::string("gas")}}) {
-        t->AddListener(EventTriggerType::PointerDown, [&log, name](PointerEventData&) { log.push_back(name + " down"); });
+        t->AddListener(EventTriggerType::PointerDown,
+                       [&log, name](PointerEventData&) { log.push_back(name + " down"); });
         t->AddListener(EventTriggerType::PointerUp, [&log, name](PointerEventData&) { log.push_back(name + " up"); });
     }
     Vector2 dragged{};

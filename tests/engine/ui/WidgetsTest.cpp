@@ -105,6 +105,12 @@ TEST_F(Widgets, LayoutFromAnchorsPivotAndScale) {
     EXPECT_TRUE(near(panel->screenRect(), {20, 20, 1240, 680}));
     EXPECT_TRUE(near(centre->screenRect(), {600, 335, 100, 50}));
     EXPECT_TRUE(near(corner->screenRect(), {1200, 640, 60, 60})) << "scaled about its top-right pivot";
+    Vector2 local;
+    ASSERT_TRUE(RectTransform::ScreenPointToLocalPointInRectangle(corner, {1230, 650}, local));
+    EXPECT_NEAR(local.x, -15, 1e-4);
+    EXPECT_NEAR(local.y, -25, 1e-4);
+    auto* loose = GameObject::Create("Loose")->AddComponent<RectTransform>();
+    EXPECT_FALSE(RectTransform::ScreenPointToLocalPointInRectangle(loose, {0, 0}, local)) << "not under a canvas";
 
     // A canvas scaled for an 640 x 360 reference doubles every layout unit on this screen.
     canvas->scaleMode = CanvasScaleMode::ScaleWithScreenSize;

@@ -46,13 +46,20 @@ TEST_F(Presets, BySpeedDurationIsDistanceOverVelocity) {
         float seconds;
     } cases[] = {
         {"scale down", presets.TweenScaleVelocity(t, 1.0f, 2.0f), 0.5f},
-        {"scale up, start form", presets.TweenScaleVelocity(GameObject::Create("o2")->transform(), 1.0f, 2.0f, 2.0f), 0.5f},
+        {"scale up, start form", presets.TweenScaleVelocity(GameObject::Create("o2")->transform(), 1.0f, 2.0f, 2.0f),
+         0.5f},
         {"fill", presets.TweenFillImageVelocity(img, 0.0f, 0.75f, 0.5f), 1.5f},
-        {"move, straight line", presets.TweenMoveVelocity(GameObject::Create("o3")->transform(), Vector3{}, Vector3{3, 4, 0}, 5.0f), 1},
+        {"move, straight line",
+         presets.TweenMoveVelocity(GameObject::Create("o3")->transform(), Vector3{}, Vector3{3, 4, 0}, 5.0f), 1},
         {"move x", presets.TweenMoveVelocityX(GameObject::Create("o4")->transform(), -6.0f, 3.0f), 2},
         {"anchor y", presets.TweenMoveAnchorVelocityY(rt, 10.0f, -10.0f, 10.0f), 2},
-        {"anchor 2D", presets.TweenMoveAnchorVelocity(GameObject::Create("o5")->AddComponent<RectTransform>(), Vector2{6, 8}, 20.0f), 0.5f},
-        {"jump", presets.TweenJumpVelocity(GameObject::Create("o6")->transform(), Vector3{0, 0, 0}, Vector3{0, 0, 12}, 2, 1, 4.0f), 3},
+        {"anchor 2D",
+         presets.TweenMoveAnchorVelocity(GameObject::Create("o5")->AddComponent<RectTransform>(), Vector2{6, 8}, 20.0f),
+         0.5f},
+        {"jump",
+         presets.TweenJumpVelocity(GameObject::Create("o6")->transform(), Vector3{0, 0, 0}, Vector3{0, 0, 12}, 2, 1,
+                                   4.0f),
+         3},
         {"value", presets.TweenFloatVelocity(5, 1, 2, [](float) {}), 2},
     };
     for (auto& c : cases) EXPECT_NEAR(c.tween.Duration(), c.seconds, 1e-5) << c.name;
@@ -88,8 +95,10 @@ TEST_F(Presets, UnscaledPresetsFinishWhileTheGameIsStopped) {
     std::vector<float> seen;
     bool delayed = false, gameDelayed = false;
     presets.TweenChangeAlphaCanvasGroup(group, 0.0f, 0.3f, true);
-    presets.TweenFloatTime(0, 1, 0.3f, [&](float v) { seen.push_back(v); }, true);
-    presets.TweenDelay(0.3f, [&] { delayed = true; }, true);
+    presets.TweenFloatTime(
+        0, 1, 0.3f, [&](float v) { seen.push_back(v); }, true);
+    presets.TweenDelay(
+        0.3f, [&] { delayed = true; }, true);
     presets.TweenDelay(0.3f, [&] { gameDelayed = true; });
     Tween scaled = presets.TweenScale(t, 3.0f, 0.3f);
     for (float scale : {0.0f, 1e-7f}) {

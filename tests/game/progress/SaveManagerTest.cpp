@@ -7,6 +7,8 @@
 
 #include "StoreFixture.h"
 #include "engine/data/FilePrefStore.h"
+#include "engine/core/Application.h"
+#include "engine/data/Localization.h"
 #include "game/progress/CustomConfigValue.h"
 #include "game/progress/LocalClock.h"
 #include "game/progress/LockInfo.h"
@@ -228,6 +230,56 @@ TEST_F(SaveManagerTest, DamagedStoreFileStartsWithDefaultsAndIsKept) {
         PlayerPrefs::UseStore(nullptr);
     }
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class LanguageLoadTest : public testing::StoreTest {
+protected:
+    void TearDown() override {
+        engine::Application::systemLanguage = engine::SystemLanguage::English;
+        engine::Localization::SetLanguage("English");
+        StoreTest::TearDown();
+    }
+};
+
+TEST_F(LanguageLoadTest, DeviceLanguageChosenOnceThenKept) {
+    engine::Application::systemLanguage = engine::SystemLanguage::Portuguese;
+    SaveManager::LoadLanguage();
+    EXPECT_EQ(engine::Localization::Language(), "Portuguese");
+    EXPECT_EQ(SaveHelper::LoadString(SaveConstants::language, ""), "Portuguese");
+    EXPECT_EQ(store->saves, 0) << "stored without a flush";
+
+    engine::Application::systemLanguage = engine::SystemLanguage::German;
+    SaveManager::LoadLanguage();
+    EXPECT_EQ(engine::Localization::Language(), "Portuguese");
+}
+
+TEST_F(LanguageLoadTest, DeviceLanguagesOutsideTheDictionariesPlayInEnglish) {
+    for (auto device : {engine::SystemLanguage::Afrikaans, engine::SystemLanguage::Hindi,
+                        engine::SystemLanguage::ChineseSimplified}) {
+        engine::PlayerPrefs::DeleteAll();
+        engine::Application::systemLanguage = device;
+        SaveManager::LoadLanguage();
+        EXPECT_EQ(engine::Localization::Language(), "English");
+    }
+    engine::PlayerPrefs::DeleteAll();
+    engine::Application::systemLanguage = engine::SystemLanguage::Chinese;
+    SaveManager::LoadLanguage();
+    EXPECT_EQ(engine::Localization::Language(), "Chinese");
+}
+
+TEST_F(LanguageLoadTest, DamagedStoredLanguageIsChosenAgainFromTheDevice) {
+    SaveHelper::SaveString(SaveConstants::language, "Italian");
+    engine::PlayerPrefs::DeleteKey(StringEncryptor::EncryptStrControl(SaveConstants::language));
+    engine::Application::systemLanguage = engine::SystemLanguage::Swedish;
+    SaveManager::LoadLanguage();
+    EXPECT_EQ(engine::Localization::Language(), "Swedish");
+    EXPECT_EQ(SaveHelper::LoadString(SaveConstants::language, ""), "Swedish");
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ TEST_F(GlFontTest, SpacesAdvanceNewlinesStackAndSizeScales) {
     GlFont::Layout two = font.LayOut("AA\nA", 32, Color::White());
     ASSERT_EQ(two.quads.size(), 3u);
     EXPECT_EQ(two.lines, 2);
+    ASSERT_EQ(two.lineWidths.size(), 2u);  // per line, so centred lines centre on their own width
+    EXPECT_GT(two.lineWidths[0], two.lineWidths[1]);
+    EXPECT_EQ(two.quads[2].line, 1);
     EXPECT_NEAR(two.quads[2].x0, two.quads[0].x0, 1e-4);
     EXPECT_NEAR(two.quads[0].y0 - two.quads[2].y0, font.lineHeight(32), 1e-3);
     EXPECT_NEAR(two.height, 2 * font.lineHeight(32), 1e-3);

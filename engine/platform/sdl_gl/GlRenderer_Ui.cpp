@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/RadialFill.h"
+#include "engine/platform/sdl_gl/GlRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+void GlRenderer::DrawUi(int width, int height) {
+    UISystem* ui = UISystem::Current();
+    if (!ui) return;
+    std::vector<Graphic*> list = ui->DrawList();
+    if (list.empty()) return;
+    Matrix4x4 ortho;
+    ortho.at(0, 0) = 2.0f / static_cast<float>(width);
+    ortho.at(1, 1) = 2.0f / static_cast<float>(height);
+    ortho.at(0, 3) = -1;
+    ortho.at(1, 3) = -1;
+    quad_.Use();
+    quad_.Set("uMvp", ortho);
+    quad_.Set("uTex", 0);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Back to front in one batch: runs split only where the texture changes.
+    for (Graphic* g : list) {
+        if (auto* img = dynamic_cast<Image*>(g))
+            DrawImage(*img);
+        else if (auto* txt = dynamic_cast<Text*>(g))
+            DrawText(*txt);
+    }
+    if (!quads_.empty()) {
+        quads_.Flush(white_);
+        ++stats_.drawCalls;
+    }
+}
+
+void GlRenderer::DrawImage(const Image& image) {
+    Color c = image.drawnColor();
+    Rect r = image.screenRect();
+    if (c.a <= 0.002f || r.width <= 0 || r.height <= 0) return;
+    TexturePtr sprite = image.sprite.empty() ? nullptr : SpriteLibrary::Find(image.sprite);
+    GLuint tex = sprite ? TextureOf(sprite) : 0;
+    auto mode = sprite ? GlQuadBatch::Textured : GlQuadBatch::Solid;
+    if (image.type == ImageType::Filled && image.fillMethod != FillMethod::Horizontal &&
+        image.fillMethod != FillMethod::Vertical) {
+        RadialFill fan = RadialFill::Of(r, image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
+        auto uv = [&](Vector2 p) { return Vector2{(p.x - r.x) / r.width, (p.y - r.y) / r.height}; };
+        for (std::size_t i = 0; i + 1 < fan.edge.size(); ++i) {
+            Vector2 a = fan.centre, b = fan.edge[i], d = fan.edge[i + 1];
+            // A triangle as a quad with two equal corners; uvs per corner keep the sprite in place.
+            quads_.AddTriangle({a.x, a.y, 0}, {b.x, b.y, 0}, {d.x, d.y, 0}, uv(a), uv(b), uv(d), c, mode, tex);
+        }
+        return;
+    }
+    Rect f = image.filledFraction();
+    if (f.width <= 0 || f.height <= 0) return;
+    Rect shown{r.x + f.x * r.width, r.y + f.y * r.height, f.width * r.width, f.height * r.height};
+    quads_.AddRect(shown, {f.x, f.y}, {f.x + f.width, f.y + f.height}, c, mode, tex);
+}
+
+void GlRenderer::DrawText(const Text& text) {
+    if (!font_.loaded() || text.text.empty()) return;
+    RectTransform::Frame frame = RectTransform::FrameOf(text.gameObject());
+    Rect r = frame.ScreenRect();
+    float groupAlpha = CanvasGroup::AlphaAt(text.gameObject());
+    if (groupAlpha <= 0.002f) return;
+    std::vector<GlFont::Run> runs;
+    for (const Text::Run& run : text.Runs()) {
+        Color c = run.color;
+        c.a *= groupAlpha;
+        runs.push_back({run.text, run.sprite, c});
+    }
+    float px = text.fontSize * frame.scale.y;
+    GlFont::Layout lay = font_.LayOut(runs, px);
+    int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+    float lineH = font_.lineHeight(px), asc = font_.ascender(px);
+    float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + lay.height) / 2 : r.y + lay.height;
+    float baseline = top - asc + (lineH - asc) * 0.25f;
+    for (const GlFont::Quad& q : lay.quads) {
+        float lineW = q.line < static_cast<int>(lay.lineWidths.size()) ? lay.lineWidths[q.line] : lay.width;
+        float ox = r.x + (r.width - lineW) * 0.5f * static_cast<float>(col);
+        Rect at{ox + q.x0, baseline + q.y0, q.x1 - q.x0, q.y1 - q.y0};
+        if (q.sprite >= 0) {
+            TexturePtr s = SpriteLibrary::FindInSheet(text.spriteSheet, q.sprite);
+            Color tint{1, 1, 1, q.color.a};
+            if (s)
+                quads_.AddRect(at, {0, 0}, {1, 1}, tint, GlQuadBatch::Textured, TextureOf(s));
+            else
+                quads_.AddRect(at, {0, 0}, {1, 1}, q.color, GlQuadBatch::SoftDisc);
+            continue;
+        }
+        quads_.AddRect(at, {q.u0, q.v0}, {q.u1, q.v1}, q.color, GlQuadBatch::FontAlpha, font_.texture());
+    }
+}
+
+}  // namespace engine
