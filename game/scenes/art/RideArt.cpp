@@ -5,6 +5,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/ride/camera/CameraShaker.h"
+#include "game/ride/world/MapLoop.h"
+#include "game/ride/world/MapLoopObject.h"
 
 namespace game {
 
@@ -72,6 +74,13 @@ RideArt::Built RideArt::Build(engine::Scene& scene, const RoadLayout& layout, Ti
         piece->transform()->SetLocalPosition({0, 0, layout.length * static_cast<float>(i)});
         b.roadPieces.push_back(piece);
     }
+    engine::GameObject::Create("MapLoop", &scene)->AddComponentWith<MapLoop>([&](MapLoop& loop) {
+        loop.terrainLeftBorder = layout.leftBorder;
+        loop.terrainRightBorder = layout.rightBorder;
+        for (engine::GameObject* piece : b.roadPieces)
+            loop.stands.push_back(piece->AddComponentWith<MapLoopObject>(
+                [&](MapLoopObject& o) { o.end = piece->transform()->Find("end"); }));
+    });
     return b;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/ride/camera/CameraShaker.h"
+#include "game/ride/world/MapLoop.h"
+#include "game/ride/world/MapLoopObject.h"
 #include "game/scenes/art/RideArt.h"
 
 namespace {
@@ -40,6 +42,12 @@ TEST(RideArt, BuildsTheCameraRigSunHeadAndTwoRoadPiecesEndToEnd) {
     ASSERT_NE(end0, nullptr);
     EXPECT_EQ(end0->position(), built.roadPieces[1]->transform()->position());
     EXPECT_EQ(built.roadPieces[1]->transform()->Find("end")->position(), engine::Vector3(0, 0, 300));
+    // The pieces are the road loop's, and its borders are the painted road edges.
+    game::MapLoop* loop = game::MapLoop::Instance();
+    ASSERT_EQ(loop->stands.size(), 2u);
+    EXPECT_EQ(loop->stands[0]->GetEndZ(), 150);
+    EXPECT_NEAR(loop->TerrainLeftBorder(), -5.92368f, 1e-4f);
+    EXPECT_NEAR(loop->TerrainRightBorder(), 5.92368f, 1e-4f);
 }
 
 }  // namespace
