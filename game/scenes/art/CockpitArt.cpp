@@ -101,9 +101,9 @@ CockpitParts CockpitArt::Build(const CockpitSpec& spec, engine::Transform* bike)
 
     MeshBuilder body, screen;
     body.Box({0, -0.62f, 0.2f}, {0.36f, 0.26f, 0.5f}, spec.paint);     // tank
-    body.Box({0, -0.36f, 0.56f}, {0.5f, 0.16f, 0.1f}, spec.paint);     // fairing under the dials
+    body.Box({0, -0.35f, 0.56f}, {0.5f, 0.16f, 0.1f}, spec.paint);     // fairing under the dials
     body.Box({0, -0.4f, 0.44f}, {0.1f, 0.1f, 0.08f}, kChrome);         // steering head
-    screen.Box({0, -0.185f, 0.56f}, {0.34f, 0.07f, 0.01f}, {0.55f, 0.65f, 0.75f, 0.2f});
+    screen.Box({0, -0.175f, 0.56f}, {0.3f, 0.05f, 0.01f}, {0.15f, 0.2f, 0.25f, 0.35f});
     ArtObject::MeshChild(root, "body", body.Build("CockpitBody"), ArtMaterials::Cockpit());
     ArtObject::MeshChild(root, "windscreen", screen.Build("Windscreen"), ArtMaterials::Visor());
 
@@ -119,13 +119,13 @@ CockpitParts CockpitArt::Build(const CockpitSpec& spec, engine::Transform* bike)
     parts.leftHand = Hand(parts.handlebar, "leftHand", -1, parts.leftHandAnimator);
     parts.rightHand = Hand(parts.handlebar, "rightHand", 1, parts.rightHandAnimator);
 
-    parts.speedNeedle = Dial(root, "speedDial", {-0.085f, -0.25f, 0.5f}, parts.needleAngleAtZero,
+    parts.speedNeedle = Dial(root, "speedDial", {-0.085f, -0.235f, 0.5f}, parts.needleAngleAtZero,
                              parts.needleAngleAtMax, 2.0f);
-    parts.rpmNeedle = Dial(root, "rpmDial", {0.085f, -0.25f, 0.5f}, parts.needleAngleAtZero, parts.needleAngleAtMax,
+    parts.rpmNeedle = Dial(root, "rpmDial", {0.085f, -0.235f, 0.5f}, parts.needleAngleAtZero, parts.needleAngleAtMax,
                            0.8f);
-    parts.speedText = Readout(root, "speedText", {-0.085f, -0.272f, 0.492f}, 0.018f, "0");
-    parts.rpmText = Readout(root, "rpmText", {0.085f, -0.272f, 0.492f}, 0.014f, "0");
-    parts.gearText = Readout(root, "gearText", {0, -0.24f, 0.5f}, 0.03f, "1");
+    parts.speedText = Readout(root, "speedText", {-0.085f, -0.257f, 0.492f}, 0.018f, "0");
+    parts.rpmText = Readout(root, "rpmText", {0.085f, -0.257f, 0.492f}, 0.014f, "0");
+    parts.gearText = Readout(root, "gearText", {0, -0.225f, 0.5f}, 0.03f, "1");
 
     parts.headlight = ArtObject::Child(root, "headlight", {0, -0.5f, 0.8f});
     parts.headlight->transform()->SetLocalEulerAngles({6, 0, 0});

@@ -1,6 +1,7 @@
 #include "game/scenes/art/RoadArt.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/MeshBuilder.h"
 #include "game/scenes/art/ArtMaterials.h"
@@ -64,11 +65,27 @@ void Border(MeshBuilder& b, const RoadLayout& l, float side) {
             band(0, 1.0f, 0, kShoulder);
             Posts(b, out(1.2f), len, 25, 1.0f, kWhite, true);
             break;
-        case Location::City:
-            // Kerb, then the pavement the buildings stand behind.
-            b.Box({out(0.15f), 0.08f, len / 2}, {0.3f, 0.16f, len}, kKerb);
-            b.Box({out(0.3f + 1.75f), 0.07f, len / 2}, {3.5f, 0.14f, len}, kPavement);
+        case Location::City: {
+            // Kerb, then the pavement the buildings stand behind, broken by the cross streets.
+            float z0 = 0;
+            std::vector<float> cuts = RoadArt::Crossings(l);
+            cuts.push_back(len + RoadArt::kCrossingWidth / 2);
+            for (float c : cuts) {
+                float z1 = c - RoadArt::kCrossingWidth / 2;
+                if (z1 > z0) {
+                    b.Box({out(0.15f), 0.08f, (z0 + z1) / 2}, {0.3f, 0.16f, z1 - z0}, kKerb);
+                    b.Box({out(0.3f + 1.75f), 0.07f, (z0 + z1) / 2}, {3.5f, 0.14f, z1 - z0}, kPavement);
+                }
+                z0 = c + RoadArt::kCrossingWidth / 2;
+                if (c > len) continue;
+                // The cross street itself, and a stop line on each approach.
+                float near = std::min(out(0), out(60)), far = std::max(out(0), out(60));
+                b.Quad({near, 0.002f, c - RoadArt::kCrossingWidth / 2}, {near, 0.002f, c + RoadArt::kCrossingWidth / 2},
+                       {far, 0.002f, c + RoadArt::kCrossingWidth / 2}, {far, 0.002f, c - RoadArt::kCrossingWidth / 2},
+                       kAsphalt);
+            }
             break;
+        }
         case Location::Winter:
             band(0, 1.0f, 0, kShoulder);
             b.Box({out(2.0f), 0.2f, len / 2}, {2.0f, 0.4f, len}, kSnow);
@@ -119,6 +136,17 @@ std::vector<float> RoadArt::CentreLines(const RoadLayout& layout) {
     return {oppMax < ownMin ? (oppMax + ownMin) / 2 : (ownMax + oppMin) / 2};
 }
 
+std::vector<float> RoadArt::Crossings(const RoadLayout& layout) {
+    if (layout.location != Location::City || layout.length < 3 * kCrossingWidth) return {};
+    return {layout.length / 2};
+}
+
+bool RoadArt::OnCrossing(const RoadLayout& layout, float z0, float z1, float margin) {
+    for (float c : Crossings(layout))
+        if (std::fabs(std::clamp(c, z0, z1) - c) < kCrossingWidth / 2 + margin) return true;
+    return false;
+}
+
 engine::GameObject* RoadArt::Build(const RoadLayout& l, engine::Transform* parent, std::string name, unsigned seed) {
     engine::GameObject* root = ArtObject::Child(parent, std::move(name));
     MeshBuilder b;
@@ -130,6 +158,11 @@ engine::GameObject* RoadArt::Build(const RoadLayout& l, engine::Transform* paren
     }
     Line(b, l.leftBorder + kLine, l.length, kWhite, false);
     Line(b, l.rightBorder - kLine, l.length, kWhite, false);
+    for (float c : Crossings(l)) {
+        // Zebra stripes across the road before the junction.
+        float z = c - kCrossingWidth / 2 - 3.5f;
+        for (float x = l.leftBorder + 0.4f; x + 0.5f < l.rightBorder; x += 1.0f) Strip(b, x, x + 0.5f, kPaintY * 2, z, z + 3, kWhite);
+    }
     Border(b, l, -1);
     Border(b, l, 1);
     ArtObject::MeshChild(root->transform(), "road", b.Build("Road"), ArtMaterials::Road());

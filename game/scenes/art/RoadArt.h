@@ -32,6 +32,11 @@ public:
     // between the two directions (solid); road edges are not included.
     static std::vector<float> DashedLines(const RoadLayout& layout);
     static std::vector<float> CentreLines(const RoadLayout& layout);
+    // Cross streets of a piece (City only): the z of each one's middle, `kCrossingWidth` wide.
+    static constexpr float kCrossingWidth = 14;
+    static std::vector<float> Crossings(const RoadLayout& layout);
+    // Whether the stretch z0 … z1 touches a cross street (with `margin` around it).
+    static bool OnCrossing(const RoadLayout& layout, float z0, float z1, float margin = 0);
 };
 
 }  // namespace game

@@ -97,6 +97,11 @@ void City(MeshBuilder& b, MeshBuilder& windows, MeshBuilder& lamps, const RoadLa
     for (float side : {-1.0f, 1.0f}) {
         for (float z = 0; z < l.length;) {
             float w = r.Uniform(12, 24), h = r.Uniform(12, 55), depth = r.Uniform(12, 20);
+            // Leave the cross streets open.
+            if (RoadArt::OnCrossing(l, z, z + w, 1)) {
+                z += 2;
+                continue;
+            }
             float face = Beyond(l, side, 4.2f), cx = face + side * depth / 2;
             float g = r.Uniform(0.45f, 0.75f);
             b.Box({cx, h / 2, z + w / 2}, {depth, h, w - 1.0f}, {g, g * r.Uniform(0.9f, 1.0f), g * r.Uniform(0.85f, 1.0f), 1});
@@ -110,6 +115,7 @@ void City(MeshBuilder& b, MeshBuilder& windows, MeshBuilder& lamps, const RoadLa
             z += w;
         }
         for (float z = 10; z < l.length; z += 25) {
+            if (RoadArt::OnCrossing(l, z, z, 1)) continue;
             float x = Beyond(l, side, 0.6f);
             b.Box({x, 3.5f, z}, {0.15f, 7, 0.15f}, {0.3f, 0.3f, 0.32f, 1});
             b.Box({x - side * 0.8f, 7, z}, {1.6f, 0.12f, 0.12f}, {0.3f, 0.3f, 0.32f, 1});

@@ -189,6 +189,22 @@ TEST_F(ArtMeshTest, RoadPiecesPaintLaneDividersBetweenLanesAndKeepSceneryOffTheR
     }
 }
 
+TEST_F(ArtMeshTest, CityPiecesLeaveTheirCrossStreetOpen) {
+    RoadLayout l = RoadLayout::Around({1.48092f}, {-1.48092f}, 2.96184f, Location::City, 200);
+    std::vector<float> crossings = game::RoadArt::Crossings(l);
+    ASSERT_EQ(crossings.size(), 1u);
+    const float half = game::RoadArt::kCrossingWidth / 2;
+    GameObject* piece = ArtLibrary::BuildRoadPiece(l, nullptr);
+    // No building, lamp or kerb stands in the cross street beside the road.
+    int blocking = 0;
+    for (auto* r : piece->GetComponentsInChildren<MeshRenderer>())
+        for (const Vector3& p : r->mesh->vertices)
+            blocking += std::fabs(p.z - crossings[0]) < half - 0.01f && p.y > 0.01f &&
+                        (p.x < l.leftBorder - 0.01f || p.x > l.rightBorder + 0.01f);
+    EXPECT_EQ(blocking, 0);
+    EXPECT_TRUE(game::RoadArt::Crossings(RoadLayout::Around({1.48092f}, {}, 2.96184f, Location::Desert)).empty());
+}
+
 TEST_F(ArtMeshTest, SceneryIsSeededByItsOwnGenerator) {
     RoadLayout l = RoadLayout::Around({1.48092f, 4.44276f}, {-1.48092f, -4.44276f}, 2.96184f, Location::Highway);
     engine::Random::InitState(9);
