@@ -9,7 +9,7 @@
 namespace app {
 
 namespace {
-constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr float kFixedStep = 1.0f / 60.0f;
 }
 
 AppRunner::AppRunner(AppOptions options) : options_(std::move(options)) {}
@@ -34,9 +34,9 @@ bool AppRunner::RunFrames(int frames) {
     for (int i = 0; frames < 0 || i < frames; ++i) {
         if (!platform_->PumpEvents() || engine::Application::quitRequested) return false;
         double now = platform_->WallSeconds();
-        float dt = kHeadlessStep;
+        float dt = kFixedStep;
         if (!options_.headless && lastFrameStart_ >= 0) {
-            dt = static_cast<float>(now - lastFrameStart_);
+            if (options_.frames < 0) dt = static_cast<float>(now - lastFrameStart_);
             stats_.Add(now - lastFrameStart_);
         }
         lastFrameStart_ = now;

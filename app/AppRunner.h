@@ -10,7 +10,8 @@
 namespace app {
 
 // Owns the engine and the backend for one session and drives the frame loop. A headless
-// session steps 1/60 s per frame so its runs replay exactly; a windowed one follows the wall clock.
+// session, or one asked for a number of frames, steps 1/60 s per frame so it replays exactly
+// (and N frames are N/60 s of game); an open-ended windowed one follows the wall clock.
 class AppRunner {
 public:
     explicit AppRunner(AppOptions options);

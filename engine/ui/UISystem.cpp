@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -63,26 +61,6 @@ GameObject* UISystem::Click(Vector2 screenPos) {
     PointerPress(kClickPointer, screenPos);
     PointerRelease(kClickPointer, screenPos);
     return lastClicked_.get();
-}
-
-bool UISystem::ClickByName(const std::string& name) {
-    GameObject* obj = GameObject::Find(name);
-    if (!obj) {
-        Debug::LogWarning("ui: no active object named '" + name + "' to click");
-        return false;
-    }
-    Rect r = RectTransform::ScreenRectOf(obj);
-    if (r.width <= 0 || r.height <= 0) {
-        Debug::LogWarning("ui: '" + name + "' has no area on screen to click");
-        return false;
-    }
-    GameObject* clicked = Click({r.x + r.width / 2, r.y + r.height / 2});
-    const bool reached = clicked && (clicked->transform()->IsChildOf(obj->transform()) ||
-                                     obj->transform()->IsChildOf(clicked->transform()));
-    if (!reached)
-        Debug::LogWarning("ui: the click on '" + name + "' reached " +
-                          (clicked ? "'" + clicked->name() + "'" : std::string("nothing")));
-    return reached;
 }
 
 }  // namespace engine

@@ -44,10 +44,11 @@ public:
 
     // Press and release at one position; returns the object whose click handler took it.
     GameObject* Click(Vector2 screenPos);
-    // Clicks the centre of the active object with that name, through the same dispatch (so a
-    // panel lying over it takes the click). True when the click reached that object or one of
-    // its children; false (logged) when it is missing or covered.
-    bool ClickByName(const std::string& name);
+    // Clicks the centre of a shown object with that name (or path ending "Panel/Play") through
+    // the same dispatch. Of several so named it picks the first a click would reach; when all are
+    // covered, what covers the first takes the click. True when the click reached the object
+    // or one of its children; false (logged) when nothing so named is shown or it is covered.
+    bool ClickByName(const std::string& path);
 
     void BeginFrame() override;
 

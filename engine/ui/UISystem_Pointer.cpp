@@ -1,6 +1,12 @@
 #include <set>
+#include <string_view>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -32,6 +38,26 @@ GameObject* HandlerObject(GameObject* g) {
         for (auto& c : t->gameObject()->components())
             if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return t->gameObject();
     return nullptr;
+}
+
+// Whether the object's name, or its path ending "Parent/Child", is `path`.
+bool PathMatches(const GameObject* g, std::string_view path) {
+    const Transform* t = g->transform();
+    while (t) {
+        const size_t slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (t->gameObject()->name() != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        t = t->parent();
+    }
+    return false;
+}
+
+Vector2 Centre(Rect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+bool Related(const GameObject* a, const GameObject* b) {
+    return a && b && (a->transform()->IsChildOf(b->transform()) || b->transform()->IsChildOf(a->transform()));
 }
 
 }  // namespace
@@ -104,6 +130,32 @@ void UISystem::PointerRelease(int id, Vector2 pos) {
         if (Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); }))
             lastClicked_ = press;
     if (p.data.dragging) Execute<IEndDragHandler>(p.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
+}
+
+bool UISystem::ClickByName(const std::string& path) {
+    // Of the shown objects so named, the first a click would reach; else the first, so that
+    // whatever covers it takes the click as a player's tap would.
+    GameObject* target = nullptr;
+    bool reachable = false;
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* g : s->Objects()) {
+            if (reachable || !g->activeInHierarchy() || !PathMatches(g, path)) continue;
+            Canvas* root = RectTransform::RootCanvasOf(g);
+            Rect r = RectTransform::ScreenRectOf(g);
+            if (!root || !root->isActiveAndEnabled() || r.width <= 0 || r.height <= 0) continue;
+            reachable = Related(HandlerObject<IPointerClickHandler>(Raycast(Centre(r))), g);
+            if (reachable || !target) target = g;
+        }
+    if (!target) {
+        Debug::LogWarning("ui: nothing named '" + path + "' is shown to click");
+        return false;
+    }
+    GameObject* clicked = Click(Centre(RectTransform::ScreenRectOf(target)));
+    const bool reached = Related(clicked, target);
+    if (!reached)
+        Debug::LogWarning("ui: the click on '" + path + "' reached " +
+                          (clicked ? "'" + clicked->name() + "'" : std::string("nothing")));
+    return reached;
 }
 
 void UISystem::ReadMouse() {

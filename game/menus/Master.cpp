@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/ColorUtility.h"
 #include "engine/data/NumberFormat.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace game::Morrel {
 
@@ -49,6 +50,28 @@ void Master::Show(engine::GameObject* element) {
 
 void Master::Hide(engine::GameObject* element) {
     if (element) element->SetActive(false);
+}
+
+namespace {
+
+void SetGroup(engine::CanvasGroup* group, float alpha, bool touches, bool interactable) {
+    if (!group) return;
+    group->alpha = alpha;
+    group->blocksRaycasts = touches;
+    group->interactable = interactable;
+}
+
+}  // namespace
+
+void Master::ShowCvg(engine::CanvasGroup* group) { SetGroup(group, 1, true, true); }
+
+void Master::HideCvg(engine::CanvasGroup* group) { SetGroup(group, 0, false, false); }
+
+void Master::InvCvg(engine::CanvasGroup* group) { SetGroup(group, 1, false, false); }
+
+void Master::AddEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
+                                     std::function<void(engine::PointerEventData&)> callback) {
+    if (trigger) trigger->AddListener(eventType, std::move(callback));
 }
 
 }  // namespace game::Morrel

@@ -1,12 +1,15 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
-}
+}  // namespace engine
 
 namespace game::Morrel {
 
@@ -27,6 +30,14 @@ public:
 
     static void Show(engine::GameObject* element);
     static void Hide(engine::GameObject* element);
+    // Shown and usable; hidden and letting touches through; shown but not answering touches.
+    static void ShowCvg(engine::CanvasGroup* group);
+    static void HideCvg(engine::CanvasGroup* group);
+    static void InvCvg(engine::CanvasGroup* group);
+
+    // Adds to the trigger's entry for that event, creating the entry when there is none.
+    static void AddEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
+                                        std::function<void(engine::PointerEventData&)> callback);
 };
 
 }  // namespace game::Morrel

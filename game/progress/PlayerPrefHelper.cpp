@@ -84,7 +84,7 @@ engine::Color PlayerPrefHelper::GetColor(const std::string& name, engine::Color 
 }
 
 void PlayerPrefHelper::ResetData(const std::string& key) {
-    CheckPoint("reset data");
+    GameLog::CheckPoint("reset data");
     if (!engine::PlayerPrefs::HasKey(key)) return;
     engine::PlayerPrefs::DeleteKey(key);
     engine::PlayerPrefs::Save();

@@ -2,10 +2,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Math.h"
 #include "engine/data/JsonUtility.h"
 #include "engine/data/PrefStore.h"
+#include "game/common/GameLog.h"
 
 namespace game {
 
@@ -45,17 +45,17 @@ public:
     template <class T>
     static T LoadObject(const std::string& key) {
         if (engine::PlayerPrefs::HasKey(key)) {
-            CheckPoint("load old value data");
+            GameLog::CheckPoint("load old value data");
             return TryParse<T>(engine::PlayerPrefs::GetString(key, "")).value_or(T{});
         }
         T record{};
         engine::PlayerPrefs::SetString(key, engine::JsonUtility::ToJson(record));
-        CheckPoint("load new value data");
+        GameLog::CheckPoint("load new value data");
         return record;
     }
     template <class T>
     static void SaveObject(const std::string& key, const T& record) {
-        CheckPoint("save data");
+        GameLog::CheckPoint("save data");
         engine::PlayerPrefs::SetString(key, engine::JsonUtility::ToJson(record));
     }
 
@@ -65,10 +65,6 @@ public:
         T record{};
         if (!engine::JsonUtility::FromJsonOverwrite(text, record)) return std::nullopt;
         return record;
-    }
-
-    static void CheckPoint(const std::string& text) {
-        engine::Debug::Log("<color=yellow>[CHECK POINT]-[" + text + "]</color>");
     }
 };
 

@@ -24,8 +24,8 @@ GLuint Compile(GLenum type, const char* src, const char* label) {
 }
 }  // namespace
 
-GlProgram::GlProgram(const char* vs, const char* fs, const char* label) {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, label), f = Compile(GL_FRAGMENT_SHADER, fs, label);
+GlProgram::GlProgram(const std::string& vs, const std::string& fs, const char* label) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs.c_str(), label), f = Compile(GL_FRAGMENT_SHADER, fs.c_str(), label);
     if (v && f) {
         id_ = glCreateProgram();
         glAttachShader(id_, v);

@@ -12,7 +12,7 @@ namespace engine {
 class GlProgram {
 public:
     GlProgram() = default;
-    GlProgram(const char* vertexSrc, const char* fragmentSrc, const char* label);
+    GlProgram(const std::string& vertexSrc, const std::string& fragmentSrc, const char* label);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

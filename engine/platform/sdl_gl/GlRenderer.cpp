@@ -14,17 +14,22 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
 namespace engine {
 
 namespace {
 constexpr int kInstanceFloats = 24;  // model matrix, colour, emission
+constexpr const char* kGlslVersion = "#version 330 core\n";
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : scene_(gl_shaders::kSceneVs, gl_shaders::kSceneFs, "scene"),
+    : sceneSimple_(kGlslVersion + std::string(gl_shaders::kSceneVs), kGlslVersion + std::string(gl_shaders::kSceneFs),
+                   "scene"),
+      sceneLit_(kGlslVersion + std::string("#define LOCAL_LIGHTS 1\n") + gl_shaders::kSceneVs,
+                kGlslVersion + std::string("#define LOCAL_LIGHTS 1\n") + gl_shaders::kSceneFs, "scene with lights"),
       sky_(gl_shaders::kSkyVs, gl_shaders::kSkyFs, "sky"),
       quad_(gl_shaders::kQuadVs, gl_shaders::kQuadFs, "quad") {
     if (!font_.Load(kFontPath, 40)) Debug::LogWarning("renderer: no font, texts are not drawn");
@@ -133,6 +138,8 @@ void GlRenderer::Collect() {
                     if (p->particleCount() > 0) frame_.particles.push_back(p);
                 } else if (auto* t = dynamic_cast<TextMesh*>(raw)) {
                     if (!t->text.empty()) frame_.texts.push_back(t);
+                } else if (auto* sr = dynamic_cast<SpriteRenderer*>(raw)) {
+                    if (sr->color.a > 0) frame_.sprites.push_back(sr);
                 } else if (auto* f = dynamic_cast<LensFlare*>(raw)) {
                     frame_.flares.push_back(f);
                 } else if (auto* l = dynamic_cast<Light*>(raw)) {
@@ -179,15 +186,7 @@ void GlRenderer::RenderFrame(int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (Camera* main = Camera::main()) {
-        View v{};
-        v.view = main->worldToCameraMatrix();
-        v.proj = main->projectionMatrix(static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
-        v.viewProj = v.proj * v.view;
-        v.width = width;
-        v.height = height;
-        DrawFlares(v);
-    }
+    if (Camera* main = Camera::main()) DrawFlares(*main, width, height);
     if (quad_.valid()) DrawUi(width, height);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -234,6 +233,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
     v.position = {inv.at(0, 3), inv.at(1, 3), inv.at(2, 3)};
     v.right = Vector3{v.view.at(0, 0), v.view.at(0, 1), v.view.at(0, 2)}.Normalized();
     v.up = Vector3{v.view.at(1, 0), v.view.at(1, 1), v.view.at(1, 2)}.Normalized();
+    v.orthographic = cam.orthographic;
     v.tanHalfY = std::tan(cam.fieldOfView * kDeg2Rad * 0.5f);
     v.tanHalfX = v.tanHalfY * aspect;
     v.nearZ = cam.nearClipPlane;
@@ -244,13 +244,14 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     DrawSky(cam);
-    if (scene_.valid()) DrawBatches(v, cam);
+    if (sceneSimple_.valid() && sceneLit_.valid()) DrawBatches(v, cam);
     if (quad_.valid()) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
         quad_.Use();
         quad_.Set("uMvp", v.viewProj);
         quad_.Set("uTex", 0);
+        DrawSprites(cam);
         DrawParticles(v, cam);
         DrawTexts(v, cam);
         glDepthMask(GL_TRUE);
@@ -258,7 +259,17 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
     }
 }
 
+Matrix4x4 GlRenderer::PixelProjection(int width, int height) {
+    Matrix4x4 m;
+    m.at(0, 0) = 2.0f / static_cast<float>(std::max(width, 1));
+    m.at(1, 1) = 2.0f / static_cast<float>(std::max(height, 1));
+    m.at(0, 3) = -1;
+    m.at(1, 3) = -1;
+    return m;
+}
+
 bool GlRenderer::Visible(const View& v, const Drawable& d) const {
+    if (v.orthographic) return true;  // rare (menus); not worth a second culling shape
     Vector3 c = v.view.MultiplyPoint(d.world.MultiplyPoint(d.mesh->center));
     float sx = Vector3{d.world.at(0, 0), d.world.at(1, 0), d.world.at(2, 0)}.Magnitude();
     float sy = Vector3{d.world.at(0, 1), d.world.at(1, 1), d.world.at(2, 1)}.Magnitude();
@@ -273,63 +284,90 @@ bool GlRenderer::Visible(const View& v, const Drawable& d) const {
     return !outside(c.x, v.tanHalfX) && !outside(c.y, v.tanHalfY);
 }
 
-void GlRenderer::SetSceneUniforms(const View& v) {
-    scene_.Use();
-    scene_.Set("uViewProj", v.viewProj);
-    scene_.Set("uView", v.view);
-    scene_.Set("uTex", 0);
-    Vector3 sunDir{0, -1, 0};
-    Color sun = Color::Black();
-    struct Local {
+void GlRenderer::PickLights(const View& v) {
+    sunDir_ = {0, -1, 0};
+    sun_ = Color::Black();
+    locals_.clear();
+    bool haveSun = false;
+    struct Near {
         const Light* l;
         float d;
     };
-    std::vector<Local> locals;
-    bool haveSun = false;
+    std::vector<Near> near;
     for (const Light* l : frame_.lights) {
         if (l->type == LightType::Directional) {
             if (haveSun) continue;
             haveSun = true;
-            sunDir = l->transform()->forward().Normalized();
-            sun = l->color * l->intensity;
-        } else {
-            locals.push_back({l, Vector3::Distance(l->transform()->position(), v.position) - l->range});
+            sunDir_ = l->transform()->forward().Normalized();
+            sun_ = l->color * l->intensity;
+        } else if (l->intensity > 0 && l->range > 0) {
+            near.push_back({l, Vector3::Distance(l->transform()->position(), v.position) - l->range});
         }
     }
-    std::sort(locals.begin(), locals.end(), [](const Local& a, const Local& b) { return a.d < b.d; });
-    int n = std::min<int>(static_cast<int>(locals.size()), gl_shaders::kMaxLocalLights);
-    float pos[16] = {}, dir[16] = {}, col[12] = {};
-    for (int i = 0; i < n; ++i) {
-        const Light* l = locals[i].l;
-        Vector3 p = l->transform()->position(), f = l->transform()->forward().Normalized();
-        Color c = l->color * l->intensity;
-        float cosOuter = l->type == LightType::Spot ? std::cos(l->spotAngle * 0.5f * kDeg2Rad) : -2.0f;
-        float pv[4] = {p.x, p.y, p.z, std::max(l->range, 0.01f)}, dv[4] = {f.x, f.y, f.z, cosOuter};
-        std::copy(pv, pv + 4, pos + i * 4);
-        std::copy(dv, dv + 4, dir + i * 4);
-        col[i * 3] = c.r, col[i * 3 + 1] = c.g, col[i * 3 + 2] = c.b;
-    }
-    scene_.Set("uSunDir", sunDir);
-    glUniform3f(scene_.Loc("uSunColor"), sun.r, sun.g, sun.b);
+    // The lights nearest the camera win the few slots the shader has.
+    std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.d < b.d; });
+    for (std::size_t i = 0; i < near.size() && i < static_cast<std::size_t>(gl_shaders::kMaxLocalLights); ++i)
+        locals_.push_back(near[i].l);
+}
+
+bool GlRenderer::TouchedByLocalLight(const Drawable& d) const {
+    if (locals_.empty()) return false;
+    Vector3 c = d.world.MultiplyPoint(d.mesh->center);
+    float sx = Vector3{d.world.at(0, 0), d.world.at(1, 0), d.world.at(2, 0)}.Magnitude();
+    float sy = Vector3{d.world.at(0, 1), d.world.at(1, 1), d.world.at(2, 1)}.Magnitude();
+    float sz = Vector3{d.world.at(0, 2), d.world.at(1, 2), d.world.at(2, 2)}.Magnitude();
+    float r = d.mesh->radius * std::max({sx, sy, sz});
+    for (const Light* l : locals_)
+        if (Vector3::Distance(c, l->transform()->position()) < r + l->range) return true;
+    return false;
+}
+
+void GlRenderer::SetSceneUniforms(GlProgram& p, const View& v, bool withLights) {
+    p.Use();
+    p.Set("uViewProj", v.viewProj);
+    p.Set("uView", v.view);
+    p.Set("uTex", 0);
+    p.Set("uSunDir", sunDir_);
+    glUniform3f(p.Loc("uSunColor"), sun_.r, sun_.g, sun_.b);
     Color amb = RenderSettings::ambientLight;
-    glUniform3f(scene_.Loc("uAmbient"), amb.r, amb.g, amb.b);
-    scene_.Set("uLightCount", n);
-    glUniform4fv(scene_.Loc("uLightPos"), gl_shaders::kMaxLocalLights, pos);
-    glUniform4fv(scene_.Loc("uLightDir"), gl_shaders::kMaxLocalLights, dir);
-    glUniform3fv(scene_.Loc("uLightColor"), gl_shaders::kMaxLocalLights, col);
+    glUniform3f(p.Loc("uAmbient"), amb.r, amb.g, amb.b);
+    if (withLights) {
+        float pos[16] = {}, dir[16] = {}, col[12] = {};
+        for (std::size_t i = 0; i < locals_.size(); ++i) {
+            const Light* l = locals_[i];
+            Vector3 q = l->transform()->position(), f = l->transform()->forward().Normalized();
+            Color c = l->color * l->intensity;
+            float cosOuter = l->type == LightType::Spot ? std::cos(l->spotAngle * 0.5f * kDeg2Rad) : -2.0f;
+            float pv[4] = {q.x, q.y, q.z, std::max(l->range, 0.01f)}, dv[4] = {f.x, f.y, f.z, cosOuter};
+            std::copy(pv, pv + 4, pos + i * 4);
+            std::copy(dv, dv + 4, dir + i * 4);
+            col[i * 3] = c.r, col[i * 3 + 1] = c.g, col[i * 3 + 2] = c.b;
+        }
+        p.Set("uLightCount", static_cast<int>(locals_.size()));
+        glUniform4fv(p.Loc("uLightPos"), gl_shaders::kMaxLocalLights, pos);
+        glUniform4fv(p.Loc("uLightDir"), gl_shaders::kMaxLocalLights, dir);
+        glUniform3fv(p.Loc("uLightColor"), gl_shaders::kMaxLocalLights, col);
+    }
     int mode = !RenderSettings::fog                                    ? 0
                : RenderSettings::fogMode == FogMode::Linear            ? 1
                : RenderSettings::fogMode == FogMode::Exponential       ? 2
                                                                        : 3;
-    scene_.Set("uFogMode", mode);
-    glUniform3f(scene_.Loc("uFogParams"), RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+    p.Set("uFogMode", mode);
+    glUniform3f(p.Loc("uFogParams"), RenderSettings::fogDensity, RenderSettings::fogStartDistance,
                 RenderSettings::fogEndDistance);
     Color fc = RenderSettings::fogColor;
-    glUniform3f(scene_.Loc("uFogColor"), fc.r, fc.g, fc.b);
+    glUniform3f(p.Loc("uFogColor"), fc.r, fc.g, fc.b);
 }
 
 void GlRenderer::DrawBatches(const View& v, const Camera& cam) {
-    std::map<BatchKey, std::vector<float>> batches;
+    struct Item {
+        BatchKey key;
+        float depth;
+        const Drawable* d;
+    };
+    PickLights(v);
+    std::vector<Item> items;
+    items.reserve(frame_.drawables.size());
     for (const Drawable& d : frame_.drawables) {
         if (!cam.DrawsLayer(d.layer)) continue;
         if (!Visible(v, d)) {
@@ -339,20 +377,41 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam) {
         const Material* m = d.renderer->material();
         int pass = m->additive ? 2 : m->transparent ? 1 : 0;
         GLuint tex = m->mainTexture ? TextureOf(m->mainTexture) : 0;
-        std::vector<float>& out = batches[{d.mesh, tex, pass, m->unlit}];
-        out.insert(out.end(), d.world.m, d.world.m + 16);
-        Color c = m->color(), e = m->GetColor("_EmissionColor");
-        out.insert(out.end(), {c.r, c.g, c.b, c.a, e.r, e.g, e.b, e.a});
+        float depth = -v.view.MultiplyPoint(d.world.MultiplyPoint(d.mesh->center)).z;
+        items.push_back({{d.mesh, tex, pass, m->unlit}, depth, &d});
     }
-    if (batches.empty()) return;
+    if (items.empty()) return;
+    // Opaque front to back so the depth test spares hidden pixels; blended back to front.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        int pa = std::get<2>(a.key), pb = std::get<2>(b.key);
+        if (pa != pb) return pa < pb;
+        return pa == 0 ? a.depth < b.depth : a.depth > b.depth;
+    });
+    // Batches in order of their first (nearest or farthest) instance.
+    std::vector<BatchKey> order;
+    std::map<BatchKey, std::vector<float>> batches;
+    std::map<BatchKey, bool> lit;  // some instance lies within a local light's reach
+    for (const Item& it : items) {
+        auto [slot, fresh] = batches.try_emplace(it.key);
+        if (fresh) order.push_back(it.key);
+        bool& l = lit[it.key];
+        l = l || (!std::get<3>(it.key) && TouchedByLocalLight(*it.d));
+        const Material* m = it.d->renderer->material();
+        slot->second.insert(slot->second.end(), it.d->world.m, it.d->world.m + 16);
+        Color c = m->color(), e = m->GetColor("_EmissionColor");
+        slot->second.insert(slot->second.end(), {c.r, c.g, c.b, c.a, e.r, e.g, e.b, e.a});
+    }
     // One upload for every instance of this camera; each batch draws from its own offset.
     std::vector<float> all;
     std::vector<std::pair<const BatchKey*, std::size_t>> offsets;
-    for (auto& [key, data] : batches) {
+    for (const BatchKey& key : order) {
+        const std::vector<float>& data = batches[key];
         offsets.emplace_back(&key, all.size());
         all.insert(all.end(), data.begin(), data.end());
     }
-    SetSceneUniforms(v);
+    SetSceneUniforms(sceneLit_, v, true);
+    SetSceneUniforms(sceneSimple_, v, false);
+    GlProgram* current = &sceneSimple_;
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(float)), all.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
@@ -375,8 +434,13 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam) {
                 glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride,
                                       reinterpret_cast<void*>((offset + a * 4) * sizeof(float)));
             glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
-            scene_.Set("uUseTex", tex ? 1.0f : 0.0f);
-            scene_.Set("uUnlit", unlit ? 1.0f : 0.0f);
+            GlProgram* want = lit[*key] ? &sceneLit_ : &sceneSimple_;
+            if (want != current) {
+                current = want;
+                current->Use();
+            }
+            current->Set("uUseTex", tex ? 1.0f : 0.0f);
+            current->Set("uUnlit", unlit ? 1.0f : 0.0f);
             glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
             ++stats_.drawCalls;
             stats_.instances += count;

@@ -19,6 +19,7 @@ class LensFlare;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
+class SpriteRenderer;
 
 // Draws the render model of the loaded scenes. Mesh renderers are grouped by mesh, texture and
 // blend mode and each group is one instanced draw, so a scene of a few hundred parts costs a
@@ -62,6 +63,7 @@ private:
         std::vector<Drawable> drawables;
         std::vector<const ParticleSystem*> particles;
         std::vector<const TextMesh*> texts;
+        std::vector<const SpriteRenderer*> sprites;
         std::vector<const LensFlare*> flares;
         std::vector<const Light*> lights;
     };
@@ -69,6 +71,7 @@ private:
         Matrix4x4 view, proj, viewProj;
         Vector3 position, right, up;
         float tanHalfX, tanHalfY, nearZ, farZ;
+        bool orthographic;
         int width, height;
     };
     // (mesh, texture, pass, unlit): pass 0 opaque, 1 alpha-blended, 2 additive.
@@ -78,25 +81,34 @@ private:
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     void DrawCamera(const Camera& cam, int width, int height);
     void DrawSky(const Camera& cam);
-    void SetSceneUniforms(const View& v);
+    // The sun and the local lights nearest the camera, for this camera's batches.
+    void PickLights(const View& v);
+    bool TouchedByLocalLight(const Drawable& d) const;
+    void SetSceneUniforms(GlProgram& p, const View& v, bool withLights);
     void DrawBatches(const View& v, const Camera& cam);
     void DrawParticles(const View& v, const Camera& cam);
     void DrawTexts(const View& v, const Camera& cam);
-    void DrawFlares(const View& v);
+    void DrawSprites(const Camera& cam);
+    void DrawFlares(const Camera& cam, int width, int height);
     // The UI model over the scene, in pixels with the origin bottom-left.
     void DrawUi(int width, int height);
     void DrawImage(const class Image& image);
     void DrawText(const class Text& text);
     bool Visible(const View& v, const Drawable& d) const;
+    // Pixels (origin bottom-left) to clip space, for screen-space quads.
+    static Matrix4x4 PixelProjection(int width, int height);
     void ReleaseUnused();
 
-    GlProgram scene_, sky_, quad_;
+    GlProgram sceneSimple_, sceneLit_, sky_, quad_;
     GlFont font_;
     GlQuadBatch quads_;
     GLuint white_ = 0, instanceVbo_ = 0, emptyVao_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture2D*, GpuTexture> textures_;
     Frame frame_;
+    Vector3 sunDir_{0, -1, 0};
+    Color sun_ = Color::Black();
+    std::vector<const Light*> locals_;
     Stats stats_;
     int frameCounter_ = 0;
 };

@@ -6,7 +6,10 @@ namespace engine::gl_shaders {
 
 inline constexpr int kMaxLocalLights = 4;
 
-inline constexpr const char* kSceneVs = R"(#version 330 core
+// Scene shaders come in two builds: without local lights (daylight; the sun is lit per vertex,
+// exact for flat faces, so pixels cost little) and with LOCAL_LIGHTS for lamps and headlights.
+// Each build prefixes its own "#version" and "#define" lines.
+inline constexpr const char* kSceneVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -19,39 +22,53 @@ layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
 uniform mat4 uViewProj;
 uniform mat4 uView;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform float uUnlit;
+out vec4 vLit;
+out vec3 vEmission;
+out vec2 vUv;
+out float vDepth;
+#ifdef LOCAL_LIGHTS
+out vec4 vBase;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-out vec3 vEmission;
-out float vViewDist;
+#endif
 void main() {
     mat4 m = mat4(iM0, iM1, iM2, iM3);
     vec4 w = m * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = mat3(m) * aNormal;
-    vColor = aColor * iColor;
+    vec3 n = normalize(mat3(m) * aNormal);
+    vec4 base = aColor * iColor;
+    vec3 sun = uUnlit > 0.5 ? vec3(1.0) : uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+    vLit = vec4(base.rgb * sun, base.a);
     vEmission = iEmission.rgb;
     vUv = aUv;
-    vViewDist = length((uView * w).xyz);
+    // View depth is linear across a triangle, so interpolating it is exact even on long road pieces.
+    vDepth = -(uView * w).z;
+#ifdef LOCAL_LIGHTS
+    vBase = base;
+    vWorld = w.xyz;
+    vNormal = n;
+#endif
     gl_Position = uViewProj * w;
 }
 )";
 
-inline constexpr const char* kSceneFs = R"(#version 330 core
+inline constexpr const char* kSceneFs = R"(
+in vec4 vLit;
+in vec3 vEmission;
+in vec2 vUv;
+in float vDepth;
+#ifdef LOCAL_LIGHTS
+in vec4 vBase;
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-in vec3 vEmission;
-in float vViewDist;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec4 uLightPos[4];
 uniform vec4 uLightDir[4];
 uniform vec3 uLightColor[4];
+#endif
 uniform int uFogMode;
 uniform vec3 uFogParams;
 uniform vec3 uFogColor;
@@ -66,12 +83,12 @@ float fogFactor(float d) {
     return 1.0;
 }
 void main() {
-    vec4 base = vColor;
-    if (uUseTex > 0.5) base *= texture(uTex, vUv);
-    vec3 c = base.rgb;
+    vec4 t = uUseTex > 0.5 ? texture(uTex, vUv) : vec4(1.0);
+    vec3 c = vLit.rgb * t.rgb;
+#ifdef LOCAL_LIGHTS
     if (uUnlit < 0.5) {
         vec3 n = normalize(vNormal);
-        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+        vec3 light = vec3(0.0);
         for (int i = 0; i < uLightCount; ++i) {
             vec3 L = uLightPos[i].xyz - vWorld;
             float dist = length(L);
@@ -80,10 +97,11 @@ void main() {
             float cone = smoothstep(uLightDir[i].w, uLightDir[i].w + 0.08, dot(-L, uLightDir[i].xyz));
             light += uLightColor[i] * att * att * cone * (0.35 + 0.65 * max(dot(n, L), 0.0));
         }
-        c *= light;
+        c += vBase.rgb * t.rgb * light;
     }
+#endif
     c += vEmission;
-    fragColor = vec4(mix(uFogColor, c, fogFactor(vViewDist)), base.a);
+    fragColor = vec4(mix(uFogColor, c, fogFactor(vDepth)), vLit.a * t.a);
 }
 )";
 

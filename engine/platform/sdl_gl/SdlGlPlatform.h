@@ -37,6 +37,7 @@ private:
     void ReadPad();
     void ReadTilt();
     void EndTouchFrame();
+    void SetBackground(bool background);
     // Window coordinates (top-left origin) to drawable pixels with the origin bottom-left.
     Vector2 ToPixels(int windowX, int windowY) const;
 
@@ -49,6 +50,7 @@ private:
     std::map<SDL_FingerID, Touch> fingers_;
     Uint64 start_ = 0;
     bool startHeld_ = false;
+    bool inBackground_ = false;
 };
 
 }  // namespace engine

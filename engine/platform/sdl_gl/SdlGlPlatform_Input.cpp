@@ -3,15 +3,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DeviceMapping.h"
 #include "engine/platform/sdl_gl/SdlGlPlatform.h"
 
 namespace engine {
 
 namespace {
-
-constexpr const char* kPadSuffix = "_Android";
-constexpr float kStickDeadZone = 0.15f;
-constexpr float kTriggerPressed = 0.35f;
 
 KeyCode ToKeyCode(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
@@ -87,8 +85,14 @@ bool SdlGlPlatform::PumpEvents() {
                     int w = 0, h = 0;
                     SDL_GL_GetDrawableSize(window_, &w, &h);
                     Screen::SetSize(w, h);
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    SetBackground(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    SetBackground(false);
                 }
                 break;
+            case SDL_APP_WILLENTERBACKGROUND: SetBackground(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
             default: break;
         }
     }
@@ -98,6 +102,13 @@ bool SdlGlPlatform::PumpEvents() {
     ReadPad();
     ReadTilt();
     return keepRunning && !Application::quitRequested;
+}
+
+void SdlGlPlatform::SetBackground(bool background) {
+    // A minimised window is the desktop's version of a phone app sent to the background.
+    if (background == inBackground_) return;
+    inBackground_ = background;
+    if (Engine* e = Engine::Current()) e->SetApplicationPaused(background);
 }
 
 void SdlGlPlatform::OnKey(const SDL_KeyboardEvent& e, bool down) {
@@ -148,25 +159,23 @@ void SdlGlPlatform::OpenPad(int index) {
 }
 
 void SdlGlPlatform::ReadPad() {
-    const std::string s = kPadSuffix;
-    if (!pad_) {
-        for (const char* a : {"HorizontalDpad", "HorizontalStick"}) Input::SetAxis(a + s, 0);
-        for (const char* b : {"Brake", "Throttle"}) Input::SetButton(b + s, false);
-        return;
+    GamepadState state;
+    if (pad_) {
+        auto held = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad_, b) != 0; };
+        state.connected = true;
+        state.dpadLeft = held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        state.dpadRight = held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        state.leftStickX = Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
+        state.leftTrigger = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+        state.rightTrigger = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+        state.south = held(SDL_CONTROLLER_BUTTON_A);
+        state.east = held(SDL_CONTROLLER_BUTTON_B);
+        state.west = held(SDL_CONTROLLER_BUTTON_X);
+        state.start = held(SDL_CONTROLLER_BUTTON_START);
     }
-    auto held = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad_, b) != 0; };
-    float dpad = (held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1.0f : 0.0f) - (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT) ? 1.0f : 0.0f);
-    float stick = Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
-    if (std::abs(stick) < kStickDeadZone) stick = 0;
-    Input::SetAxis("HorizontalDpad" + s, dpad);
-    Input::SetAxis("HorizontalStick" + s, stick);
-    Input::SetButton("Brake" + s, Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerPressed ||
-                                      held(SDL_CONTROLLER_BUTTON_B) || held(SDL_CONTROLLER_BUTTON_X));
-    Input::SetButton("Throttle" + s,
-                     Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerPressed || held(SDL_CONTROLLER_BUTTON_A));
-    // Start pauses like Escape does on a keyboard.
-    if (held(SDL_CONTROLLER_BUTTON_START) != startHeld_) {
-        startHeld_ = !startHeld_;
+    DeviceMapping::ApplyGamepad(state);
+    if (state.start != startHeld_) {
+        startHeld_ = state.start;
         Input::SetKey(KeyCode::Escape, startHeld_);
     }
 }
@@ -178,10 +187,7 @@ void SdlGlPlatform::ReadTilt() {
             Input::SetAcceleration({g[0] / SDL_STANDARD_GRAVITY, g[1] / SDL_STANDARD_GRAVITY, g[2] / SDL_STANDARD_GRAVITY});
         return;
     }
-    // No sensor: the mouse across the window stands for tilting the phone (edges ≈ ±0.4 g).
-    float w = static_cast<float>(std::max(Screen::width(), 1));
-    float x = std::clamp(Input::mousePosition().x / w, 0.0f, 1.0f);
-    Input::SetAcceleration({(x - 0.5f) * 0.8f, 0, -1});
+    Input::SetAcceleration(DeviceMapping::MouseTilt(Input::mousePosition().x, Screen::width()));
 }
 
 }  // namespace engine

@@ -1,9 +1,25 @@
 #pragma once
+#include <string>
 
 namespace game {
 
 class Utility {
 public:
+    // ---- Run: unit conversion, scene choice, pause and resume, small number formats ----
+    static float KmhToMph(float v) { return v * 0.621371f; }
+    static float KmToMiles(float v) { return v * 0.621371f; }
+    // Picks one of the riding scenes and sets the time of day to match it.
+    static std::string SelectScene();
+    // The time scale stays just above 0 so that nothing divides by it.
+    static void PauseGame(bool fadeOutMusic = false);
+    static void ResumeGame(bool unPauseAud = true);
+    static bool IsGamePaused();
+    // In gold: 1, 3, 5, … by continues already used in this run.
+    static int GetContinuePrice();
+    static std::string IntToStr(int v);
+    static std::string SecondsToStr(int seconds);
+    // ---- end of run ----
+
     // ---- Progression: level curve, experience of a run, rewards and spending ----
     // Experience needed to leave `level`: (level × 480 + 1250) × level + 3600.
     static int CalculateExpToNextLevel(int level);

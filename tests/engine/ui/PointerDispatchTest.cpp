@@ -149,6 +149,22 @@ TEST_F(PointerDispatch, ClickByNameGoesThroughTheDispatch) {
     EXPECT_FALSE(ui().ClickByName("Popup")) << "inactive objects cannot be clicked";
     EXPECT_FALSE(ui().ClickByName("Nothing"));
     EXPECT_TRUE(ui().ClickByName("Play"));
+    EXPECT_EQ(play.clicks, 2);
+}
+
+TEST_F(PointerDispatch, ClickByNamePicksTheShownOneOfSeveralAndTakesPaths) {
+    Counter back, front;
+    Image* settings = Place("Settings", {0, 0, 600, 600});
+    back.Watch(Place<Button>("Close", {10, 10, 100, 50}, settings->gameObject()));
+    Image* shop = Place("Shop", {0, 0, 600, 600});  // drawn over the settings panel
+    front.Watch(Place<Button>("Close", {400, 400, 100, 50}, shop->gameObject()));
+    EXPECT_TRUE(ui().ClickByName("Close"));
+    EXPECT_EQ(front.clicks, 1) << "the covered one is passed over";
+    EXPECT_FALSE(ui().ClickByName("Settings/Close")) << "covered by the shop panel";
+    EXPECT_EQ(back.clicks, 0);
+    EXPECT_TRUE(ui().ClickByName("Shop/Close"));
+    EXPECT_FALSE(ui().ClickByName("Other/Close"));
+    EXPECT_EQ(front.clicks, 2);
 }
 
 TEST_F(PointerDispatch, HandlerDestroyingItsObjectMidClickIsSafe) {

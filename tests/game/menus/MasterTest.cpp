@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "game/menus/CommonHelper.h"
 
 namespace game {
@@ -59,6 +61,35 @@ TEST(Master, ShowAndHideAcceptObjectsComponentsAndNothing) {
     EXPECT_TRUE(panel->activeSelf());
     Master::Show(nullptr);
     CommonHelper::HideObject(static_cast<engine::Component*>(nullptr));
+}
+
+TEST(Master, CanvasGroupStatesAndTriggerListeners) {
+    engine::Engine engine;
+    engine::GameObject* panel = engine::GameObject::Create("panel");
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    struct Case {
+        void (*apply)(engine::CanvasGroup*);
+        float alpha;
+        bool touches, interactable;
+    };
+    for (const Case& c : {Case{Master::HideCvg, 0, false, false}, Case{Master::InvCvg, 1, false, false},
+                          Case{Master::ShowCvg, 1, true, true}}) {
+        c.apply(group);
+        EXPECT_EQ(group->alpha, c.alpha);
+        EXPECT_EQ(group->blocksRaycasts, c.touches);
+        EXPECT_EQ(group->interactable, c.interactable);
+    }
+    Master::ShowCvg(nullptr);
+
+    auto* trigger = panel->AddComponent<engine::EventTrigger>();
+    int downs = 0;
+    Master::AddEventTriggerListener(trigger, engine::EventTriggerType::PointerDown, [&](engine::PointerEventData&) { ++downs; });
+    Master::AddEventTriggerListener(trigger, engine::EventTriggerType::PointerDown, [&](engine::PointerEventData&) { downs += 10; });
+    ASSERT_EQ(trigger->triggers.size(), 1u) << "the second listener joins the existing entry";
+    engine::PointerEventData press;
+    trigger->OnPointerDown(press);
+    trigger->OnPointerUp(press);
+    EXPECT_EQ(downs, 11);
 }
 
 TEST(CommonHelper, ButtonTweenGrowsInRealTimeWhilePaused) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Debug.h"
+
 #include "game/progress/GlobalData.h"
 #include "StoreFixture.h"
 

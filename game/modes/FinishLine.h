@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// The finish-line effects, shown when the bike comes near the line.
+class FinishLine : public engine::Component {
+public:
+    std::vector<engine::GameObject*> par;
+
+    void NearFinishLine();
+    // The line's approach volume: the bike entering it brings the effects up.
+    void OnTriggerEnter(engine::Collider* other) override;
+};
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "game/ride/run/RideTypes.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+struct MotorProperties;
+
+// The player's bike. MotorMover.cpp holds the frame order, the read-outs and the keyboard;
+// MotorMover_Drivetrain.cpp the longitudinal model (speed, automatic gearbox, engine rpm and
+// torque). Steering and lanes, wheelie and collisions each get their own MotorMover_*.cpp and
+// plug into the frame order at the steps marked in Update.
+class MotorMover : public engine::Component {
+public:
+    // --- Engine and drivetrain. Speeds in the internal unit (km/h = x 2.5).
+    float curSpeed = 8;
+    float baseSpeed = 8;
+    float maxSpeed = 40;
+    float maxAcceleration = 40;
+    float handling = 100;
+    float braking = 40;
+    int curGear = 2;  // 1 is neutral, 2 the first driving gear
+    float curRpm = 1000;
+    float prevRpm = 0;
+    bool isRevLimiterActive = false;
+    float revLimiterTimer = 0;
+    bool hasRevLimiter = true;
+    float revLimiterVolumeCoeff = 0.7f;
+    float revLimiterPitchCoeff = 0.95f;
+    float revLimiterRpmCoeff = 0.8f;
+    bool changingGear = false;
+    bool handlingChangingGear = false;
+    float minLoad = 0.44f, maxLoad = 0.56f;
+    float curLoad = 0.44f;
+    float curTiltEffectOnSpeed = 0;
+    float vertical = 0;
+    std::vector<float> GearRatio;
+    float MaxEngineRPM = 12000;
+    float MinEngineRPM = 1000;
+    float MinSoundRPM = 1000;
+    float MaxEngineTorque = 120;
+    float EngineTorqueConstant = 30;
+    float EngineInertia = 0.5f;
+    float EngineFriction = 0.2f;
+    float FinalGearRatio = 5.5f;
+    float GearRpmRatio = 0.5f;
+    float mEngineInertialTorque = 0;
+    float mEngineDampingTorque = 0;
+    float mEngineEngineRadDiff = 0;
+    float mEngineProducedTorque = 0;
+    float mRpmForInternalUsage = 0;
+    bool mClutchEffect = false;
+    bool mClutchRpmSmooth = false;
+    float mSpeedTorqueCoeff = 1.7e-4f;
+    float rpmForRevLimiter = 0;
+
+    // --- Steering, lanes and lean.
+    engine::Transform* wheeliePos = nullptr;  // rear contact point; may be absent
+    float curStrafe = 0;
+    int laneId = 0;
+    bool isOnOppositeLane = false;
+    float curMotorRotation = 0;
+    float motorRotationDamping = 10;
+    float halfWidth = 2;
+    float frontLength = 17;
+    bool rotateHandleAroundZ = false;
+    engine::Transform* handleWheelTrans = nullptr;
+    float handleRotateAmount = 0;
+    float quarterWidth = 1;  // halfWidth x 0.5, set at creation
+    engine::Vector3 lastLocalPos{};
+
+    // --- Wheelie.
+    float wheelieCamHeightCoeff = 0;
+    float wheelieCamStrafeCoeff = 0;
+    WheelieState wheelieState = WheelieState::Charging;
+    bool isWheelingRight = false;
+    float curWheelieValue = 0;
+    float curWheelieCharge = 0;
+    float maxWheelieValue = 0;
+    float elapsedWheelieTime = 0;
+    float elapsedWheelieFallTime = 0;
+    float targetRpmSoundForWheelie = 0;
+    float curRpmSoundForWheelie = 0;
+
+    // --- Collisions, scraping and crash.
+    bool isCrashed = false;
+    bool canPlayHit = true;
+    bool hasHitVehicle = false;
+    HitLocation vehicleHitLocation = HitLocation::Back;
+    float vehicleHitTimer = 0;
+    bool isScrapingLeft = false, isScrapingRight = false;
+
+    // --- Engine sound values (sent to the engine-sound module) and horn.
+    std::string eventName = "V1000A";
+    float maxEngineVolume = 1;
+    float curMaxEngineVolume = 1;
+    float minEngineVolume = 0;
+    float engineVolumeSmooth = 2.5f;
+    float targetEngineVolume = 0;
+    float curEngineVolume = 0;
+    float engineSoundPitch = 1;
+    bool isRpmLimiterSoundLow = true;
+    bool isHorning = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Top speed, acceleration, handling and braking from the bike's catalogue ratings.
+    void ApplyStats(const MotorProperties& stats);
+
+    float GetSpeedKmh() const;
+    float GetSpeedMs() const { return curSpeed; }
+    float GetMaxSpeed() const { return maxSpeed; }
+    float GetMaxSpeedKmh() const;
+    float GetRpm() const { return curRpm; }
+    float GetMaxRpm() const { return MaxEngineRPM; }
+    float GetMinRpm() const { return MinEngineRPM; }
+    int GetGear() const { return curGear - 1; }
+    float GetWheelRPM() const;
+    float GetVertical() const { return vertical; }
+    static float RpmToRds(float rpm) { return rpm * 0.1047197f; }
+    static float RdsToRpm(float rds) { return rds * 9.5493f; }
+    engine::Vector3 GetPosition() const;
+    float GetPosX() const { return GetPosition().x; }
+    float GetPosZ() const { return GetPosition().z; }
+    float GetHalfWidth() const { return halfWidth; }
+    float GetFrontLength() const { return frontLength; }
+
+    void ShiftGear(int gear);
+    void GearUp() { ShiftGear(curGear + 1); }
+    void GearDown() { ShiftGear(curGear - 1); }
+    // Back on the road after a crash, a stall or a continue. This holds the drivetrain part;
+    // a resumed ride keeps its speed and gear.
+    void ResetMotor(bool isResuming);
+
+    // Drivetrain steps of the frame, in frame order (dt = frame time).
+    void HandleSpeed(float dt);
+    void HandleGear();
+    void HandleEngineSimulation(float dt);
+    float GetEngineRPM(float dt);
+    float CalculateEngineTorque();
+
+private:
+    bool IsWheeling() const { return wheelieState == WheelieState::Wheeling; }
+    int GearCount() const { return static_cast<int>(GearRatio.size()); }
+    float RatioOf(int gear) const;
+    void SetRevLimiter(bool active);
+    bool HandleFinishedRun(float dt);
+    void HandleTiltEffectOnSpeed();
+    void HandleForwardMotion(float dt);
+    void HandleKeyboardShortcuts();
+    engine::Routine GearChangeRoutine();
+};
+
+}  // namespace game

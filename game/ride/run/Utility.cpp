@@ -1,0 +1,40 @@
+#include "game/ride/run/Utility.h"
+
+#include <array>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/data/NumberFormat.h"
+#include "game/ride/run/GameStateManager.h"
+
+namespace game {
+
+std::string Utility::SelectScene() {
+    static constexpr std::array<const char*, 3> kScenes = {"map1Day", "map2Day", "map3Night"};
+    std::string scene = kScenes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kScenes.size())))];
+    GameStateManager::timeOfDay = scene == "map3Night" ? TimeOfDay::Night : TimeOfDay::Noon;
+    // Every sound stops here as well (AudioManager.StopAll) once the sound board exists.
+    return scene;
+}
+
+void Utility::PauseGame(bool /*fadeOutMusic*/) {
+    engine::Time::SetTimeScale(1e-7f);
+    // The sound board pauses all sounds here (AudioManager.PauseAll) once it exists.
+}
+
+void Utility::ResumeGame(bool /*unPauseAud*/) {
+    engine::Time::SetTimeScale(1);
+    // With unPauseAud the sound board resumes all sounds here once it exists.
+}
+
+bool Utility::IsGamePaused() { return engine::Time::timeScale() < 0.1f; }
+
+int Utility::GetContinuePrice() { return 1 + 2 * GameStateManager::usedLifeCount; }
+
+std::string Utility::IntToStr(int v) { return engine::Format("{0:#,###0}", v); }
+
+std::string Utility::SecondsToStr(int seconds) {
+    return engine::Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/modes/TxtEffectCombo.h"
+#include "game/modes/UIMover.h"
+
+using namespace engine;
+using game::TxtEffectCombo;
+using game::UIMover;
+
+namespace {
+
+TxtEffectCombo* MakeEffect() {
+    GameObject* g = GameObject::Create("combo");
+    Text* label = g->AddComponent<Text>();
+    auto* fx = g->AddComponent<TxtEffectCombo>();
+    fx->txt = label;
+    g->SetActive(false);
+    return fx;
+}
+
+}  // namespace
+
+TEST(TxtEffectCombo, ComboShowsFromTheFirstTierAndHidesWhenItsHoldRunsOut) {
+    Engine eng;
+    TxtEffectCombo* fx = MakeEffect();
+    fx->ShowCombo(fx->min - 1);
+    EXPECT_FALSE(fx->IsShowing());
+    EXPECT_FALSE(fx->gameObject()->activeSelf());
+
+    fx->ShowCombo(7);
+    EXPECT_TRUE(fx->IsShowing());
+    EXPECT_TRUE(fx->gameObject()->activeSelf());
+    EXPECT_NE(fx->txt->text.find('7'), std::string::npos);
+
+    eng.RunFor(fx->maxTime - 0.2f);
+    fx->ShowCombo(8);  // a new close call restarts the hold
+    eng.RunFor(fx->maxTime - 0.2f);
+    EXPECT_TRUE(fx->IsShowing());
+    eng.RunFor(0.6f);
+    EXPECT_FALSE(fx->IsShowing());
+    EXPECT_FALSE(fx->gameObject()->activeSelf());
+}
+
+TEST(TxtEffectCombo, OncomingTimerFollowsEveryStepAndHideTakesItDown) {
+    Engine eng;
+    TxtEffectCombo* fx = MakeEffect();
+    for (int i = 1; i <= 50; ++i) {
+        fx->ShowOpposingLane(0.02f * static_cast<float>(i));
+        eng.Frame(0.02f);
+    }
+    EXPECT_TRUE(fx->IsShowing());
+    EXPECT_NE(fx->txt->text.find("1.0"), std::string::npos) << fx->txt->text;
+    fx->Hide();
+    EXPECT_FALSE(fx->IsShowing());
+    eng.RunFor(0.3f);
+    EXPECT_FALSE(fx->gameObject()->activeSelf());
+}
+
+TEST(UIMover, HideBlocksTouchesAtOnceAndDeactivatesEvenWhilePaused) {
+    Engine eng;
+    GameObject* g = GameObject::Create("speed");
+    auto* group = g->AddComponent<CanvasGroup>();
+    auto* mover = g->AddComponentWith<UIMover>([&](UIMover& m) { m.cvg = group; });
+    Time::SetTimeScale(1e-7f);
+    mover->Hide();
+    EXPECT_FALSE(mover->IsShown());
+    EXPECT_FALSE(group->interactable);
+    EXPECT_TRUE(g->activeSelf());
+    eng.RunFor(mover->duration + 0.1f);
+    EXPECT_FALSE(g->activeSelf());
+
+    mover->Show();
+    EXPECT_TRUE(g->activeSelf());
+    EXPECT_TRUE(group->interactable);
+    eng.RunFor(mover->duration + 0.1f);
+    Time::SetTimeScale(1);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_FLOAT_EQ(g->transform()->localPosition().y, 0);
+}
