@@ -19,6 +19,9 @@ struct RoadLayout {
     // Borders on the outer edges of the outermost lanes.
     static RoadLayout Around(std::vector<float> lanes, std::vector<float> oppositeLanes, float laneWidth,
                              Location location, float length = 200);
+    // The lanes of the traffic's road layout `segmentName` (data traffic/segments); a missing
+    // layout is logged and gives the four-lane one-way road.
+    static RoadLayout FromSegment(const std::string& segmentName, Location location, float length = 200);
 };
 
 // One road piece: asphalt with lane markings, the location's borders, the roadside scenery and an
