@@ -17,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -36,7 +37,16 @@ GlRenderer::GlRenderer()
         std::string defs = kGlslVersion + std::string("#define LOCAL_LIGHTS ") + std::to_string(n) + "\n";
         sceneLit_[n - 1] = GlProgram(defs + gl_shaders::kSceneVs, defs + gl_shaders::kSceneFs, "scene with lights");
     }
-    if (!font_.Load(kFontPath, 40)) Debug::LogWarning("renderer: no font, texts are not drawn");
+    if (font_.Load(kFontPath, 40)) {
+        // Layout (text widths) then agrees with what is drawn.
+        Text::SetMeasure([this](const std::vector<Text::Run>& runs, float size) {
+            std::vector<GlFont::Run> glRuns;
+            for (const Text::Run& run : runs) glRuns.push_back({run.text, run.sprite, run.color});
+            return font_.LayOut(glRuns, size).width;
+        });
+    } else {
+        Debug::LogWarning("renderer: no font, texts are not drawn");
+    }
     const std::uint32_t white = 0xFFFFFFFFu;
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -48,6 +58,7 @@ GlRenderer::GlRenderer()
 }
 
 GlRenderer::~GlRenderer() {
+    Text::SetMeasure(nullptr);
     for (auto& [k, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -185,6 +196,11 @@ void GlRenderer::RenderFrame(int width, int height) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     std::vector<Camera*> cams = Camera::allCameras();
+    if (cams.empty() && !warnedNoCamera_) {
+        Debug::LogWarning("renderer: no enabled camera in the loaded scenes; only the UI is drawn");
+        warnedNoCamera_ = true;
+    }
+    if (!cams.empty()) warnedNoCamera_ = false;
     for (Camera* cam : cams) DrawCamera(*cam, width, height);
 
     glDisable(GL_DEPTH_TEST);

@@ -25,6 +25,7 @@ constexpr Color kRedline{0.9f, 0.15f, 0.1f, 1};
 constexpr Color kNeedle{1.0f, 0.35f, 0.05f, 1};
 constexpr Color kGlove{0.22f, 0.22f, 0.25f, 1};
 constexpr float kDialRadius = 0.065f;
+constexpr float kGripX = 0.34f, kGripRise = 0.07f;
 // Dials lean back toward the rider.
 constexpr float kDialTilt = -25;
 
@@ -77,7 +78,7 @@ engine::TextMesh* Readout(engine::Transform* parent, const char* name, Vector3 a
 }
 
 engine::GameObject* Hand(engine::Transform* handlebar, const char* name, float side, engine::Animator*& animator) {
-    engine::GameObject* hand = ArtObject::Child(handlebar, name, {side * 0.33f, 0, 0});
+    engine::GameObject* hand = ArtObject::Child(handlebar, name, {side * kGripX, kGripRise, 0});
     MeshBuilder palm, fingers;
     palm.Box({0, 0.035f, -0.01f}, {0.1f, 0.05f, 0.1f}, kGlove);
     palm.Box({-side * 0.055f, 0.02f, 0.02f}, {0.03f, 0.03f, 0.07f}, kGlove);  // thumb
@@ -101,31 +102,33 @@ CockpitParts CockpitArt::Build(const CockpitSpec& spec, engine::Transform* bike)
 
     MeshBuilder body, screen;
     body.Box({0, -0.62f, 0.2f}, {0.36f, 0.26f, 0.5f}, spec.paint);     // tank
-    body.Box({0, -0.35f, 0.56f}, {0.5f, 0.16f, 0.1f}, spec.paint);     // fairing under the dials
+    body.Box({0, -0.335f, 0.56f}, {0.5f, 0.16f, 0.1f}, spec.paint);     // fairing under the dials
     body.Box({0, -0.4f, 0.44f}, {0.1f, 0.1f, 0.08f}, kChrome);         // steering head
-    screen.Box({0, -0.175f, 0.56f}, {0.3f, 0.05f, 0.01f}, {0.15f, 0.2f, 0.25f, 0.35f});
+    screen.Box({0, -0.16f, 0.56f}, {0.3f, 0.05f, 0.01f}, {0.15f, 0.2f, 0.25f, 0.35f});
     ArtObject::MeshChild(root, "body", body.Build("CockpitBody"), ArtMaterials::Cockpit());
     ArtObject::MeshChild(root, "windscreen", screen.Build("Windscreen"), ArtMaterials::Visor());
 
-    engine::GameObject* bar = ArtObject::Child(root, "handlebar", {0, -0.245f, 0.36f});
+    // The bar itself stays below the view; risers lift the grips and hands into its corners.
+    engine::GameObject* bar = ArtObject::Child(root, "handlebar", {0, -0.31f, 0.42f});
     MeshBuilder barMesh;
-    BarX(barMesh, {}, 0.014f, 0.56f, kChrome);
-    BarX(barMesh, {-0.33f, 0, 0}, 0.022f, 0.12f, kRubber);
-    BarX(barMesh, {0.33f, 0, 0}, 0.022f, 0.12f, kRubber);
-    barMesh.Box({-0.3f, 0.0f, 0.07f}, {0.1f, 0.008f, 0.016f}, kChrome);  // clutch lever
-    barMesh.Box({0.3f, 0.0f, 0.07f}, {0.1f, 0.008f, 0.016f}, kChrome);   // brake lever
+    BarX(barMesh, {}, 0.014f, 2 * kGripX - 0.12f, kRubber);
+    for (float side : {-1.0f, 1.0f}) {
+        barMesh.Box({side * (kGripX - 0.07f), kGripRise / 2, 0}, {0.025f, kGripRise + 0.02f, 0.025f}, kChrome);
+        BarX(barMesh, {side * kGripX, kGripRise, 0}, 0.022f, 0.12f, kRubber);
+        barMesh.Box({side * (kGripX - 0.03f), kGripRise, 0.07f}, {0.1f, 0.008f, 0.016f}, kChrome);  // clutch, brake lever
+    }
     ArtObject::Show(bar, barMesh.Build("Handlebar"), ArtMaterials::Cockpit());
     parts.handlebar = bar->transform();
     parts.leftHand = Hand(parts.handlebar, "leftHand", -1, parts.leftHandAnimator);
     parts.rightHand = Hand(parts.handlebar, "rightHand", 1, parts.rightHandAnimator);
 
-    parts.speedNeedle = Dial(root, "speedDial", {-0.085f, -0.235f, 0.5f}, parts.needleAngleAtZero,
+    parts.speedNeedle = Dial(root, "speedDial", {-0.085f, -0.222f, 0.5f}, parts.needleAngleAtZero,
                              parts.needleAngleAtMax, 2.0f);
-    parts.rpmNeedle = Dial(root, "rpmDial", {0.085f, -0.235f, 0.5f}, parts.needleAngleAtZero, parts.needleAngleAtMax,
+    parts.rpmNeedle = Dial(root, "rpmDial", {0.085f, -0.222f, 0.5f}, parts.needleAngleAtZero, parts.needleAngleAtMax,
                            0.8f);
-    parts.speedText = Readout(root, "speedText", {-0.085f, -0.257f, 0.492f}, 0.018f, "0");
-    parts.rpmText = Readout(root, "rpmText", {0.085f, -0.257f, 0.492f}, 0.014f, "0");
-    parts.gearText = Readout(root, "gearText", {0, -0.225f, 0.5f}, 0.03f, "1");
+    parts.speedText = Readout(root, "speedText", {-0.085f, -0.244f, 0.492f}, 0.018f, "0");
+    parts.rpmText = Readout(root, "rpmText", {0.085f, -0.244f, 0.492f}, 0.014f, "0");
+    parts.gearText = Readout(root, "gearText", {0, -0.212f, 0.5f}, 0.03f, "1");
 
     parts.headlight = ArtObject::Child(root, "headlight", {0, -0.5f, 0.8f});
     parts.headlight->transform()->SetLocalEulerAngles({6, 0, 0});

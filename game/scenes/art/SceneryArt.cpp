@@ -110,7 +110,10 @@ void City(MeshBuilder& b, MeshBuilder& windows, MeshBuilder& lamps, const RoadLa
             for (float y = 3; y + 2 < h; y += 3.5f)
                 for (float wz = z + 1.5f; wz + 2 < z + w - 1.0f; wz += 3) {
                     Color c = r.Next() > 0.55f ? lit : pane;
-                    windows.Box({wx, y + 0.8f, wz + 0.8f}, {0.06f, 1.6f, 1.6f}, c);
+                    // One quad per pane, facing the road.
+                    Vector3 a{wx, y, wz}, b{wx, y + 1.6f, wz}, cc{wx, y + 1.6f, wz + 1.6f}, d{wx, y, wz + 1.6f};
+                    if (side > 0) windows.Quad(d, cc, b, a, c);
+                    else windows.Quad(a, b, cc, d, c);
                 }
             z += w;
         }
