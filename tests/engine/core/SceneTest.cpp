@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -57,4 +58,20 @@ TEST(Transforms, ChildFollowsParentPose) {
     EXPECT_NEAR(c->transform()->position().x, 2, 1e-5);
     EXPECT_NEAR(c->transform()->eulerAngles().y, 90, 1e-3);
     EXPECT_EQ(p->transform()->Find("c"), nullptr);
+}
+
+TEST(Scenes, ALoadFreesTheOldSceneAndStillCollectsRemovedComponentsOfSurvivors) {
+    Engine engine;
+    SceneManager::Register("Busy", [](Scene&) {
+        for (int i = 0; i < 200; ++i) GameObject::Create("o")->AddComponent<Collider>();
+    });
+    GameObject* keeper = GameObject::Create("keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    for (int round = 0; round < 5; ++round) {
+        Collider* removed = keeper->AddComponent<Collider>();
+        SceneManager::LoadScene("Busy");
+        GameObject::Destroy(removed);
+        engine.Frame(0.02f);  // frees the previous scene's objects, then collects
+        EXPECT_TRUE(keeper->components().empty());
+    }
 }
