@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
+#include "game/scenes/RideScene.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
 
     app::AppRunner runner(options);
     if (!runner.Open()) return 1;
+    game::RideScene::Register();
     runner.StartScene("Splash");
     runner.RunFrames(options.frames);
     return runner.Finish();

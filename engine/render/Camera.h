@@ -14,6 +14,8 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 class Camera : public Component {
 public:
     float fieldOfView = 60;  // vertical, degrees
+    bool orthographic = false;
+    float orthographicSize = 5;  // half the view height in world units, when orthographic
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
@@ -34,6 +36,9 @@ public:
     void ResetWorldToCameraMatrix() { viewOverride_.reset(); }
     bool hasViewOverride() const { return viewOverride_.has_value(); }
     Matrix4x4 projectionMatrix(float aspect) const;
+    // Screen pixels (origin bottom-left, z = distance in front) of a world point, for the
+    // current screen size.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
     bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
 
     // Matrix that flips view z, used for the default view and for view overrides built by hand.

@@ -2,6 +2,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/ride/run/RideTypes.h"
+
 namespace game {
 
 // Texts built by code, looked up by key in the selected language's dictionary, with "%1", "%2",
@@ -13,7 +15,15 @@ public:
 
     static std::string GetMissionOvertakeText(int time, int value);
     static std::string GetMissionMaxComboText(int time, int value);
+    // Kilometres as a whole number, or with miles selected, miles with one decimal.
+    static std::string GetMissionDistanceText(int time, float value);
     static std::string GetCloudDateText(const std::string& date);
+    // The member's name is the key.
+    static std::string GetGraphicsQualityText(GraphicsQuality quality);
+    static std::string GetGameModeText(GameMode mode);
+    static std::string GetDifficultyModeText(DifficultyMode mode);
+    static std::string GetLocationText(Location location);
+    static std::string GetTimeOfDayText(TimeOfDay timeOfDay);
     static std::string GetCloudSummaryText(int cash, int gold, int unlockedBikes);
     static std::string GetMissionFinishInTimeText();
     static std::string GetGoText();

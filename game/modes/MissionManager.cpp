@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/data/NumberFormat.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/progress/PlayerDataPref.h"
-#include "game/ride/run/Globals.h"
-#include "game/ride/run/Utility.h"
 
 namespace game {
 
@@ -24,15 +21,8 @@ std::string MissionManager::GetMissionDescription(const Mission& mission) {
             return LanguageHelper::GetMissionOvertakeText(mission.duration, mission.targetCount);
         case MissionType::Y_MaxCombo_in_X_Secs:
             return LanguageHelper::GetMissionMaxComboText(mission.duration, mission.targetCount);
-        case MissionType::Y_Distance_in_X_Secs: {
-            const bool miles = Globals::speedUnit == SpeedUnit::Mph;
-            const std::string distance =
-                miles ? engine::NumberFormat::ToString(Utility::KmToMiles(static_cast<float>(mission.totalDistanceInKm)), "F1")
-                      : std::to_string(mission.totalDistanceInKm);
-            return LanguageHelper::Fill(
-                LanguageHelper::GetTextFromKey(miles ? "Y_Distance_in_X_Secs_Miles" : "Y_Distance_in_X_Secs"),
-                {std::to_string(mission.duration), distance});
-        }
+        case MissionType::Y_Distance_in_X_Secs:
+            return LanguageHelper::GetMissionDistanceText(mission.duration, static_cast<float>(mission.totalDistanceInKm));
     }
     return "";
 }

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
 namespace engine {
@@ -137,6 +138,8 @@ void GlRenderer::Collect() {
                     if (p->particleCount() > 0) frame_.particles.push_back(p);
                 } else if (auto* t = dynamic_cast<TextMesh*>(raw)) {
                     if (!t->text.empty()) frame_.texts.push_back(t);
+                } else if (auto* sr = dynamic_cast<SpriteRenderer*>(raw)) {
+                    if (sr->color.a > 0) frame_.sprites.push_back(sr);
                 } else if (auto* f = dynamic_cast<LensFlare*>(raw)) {
                     frame_.flares.push_back(f);
                 } else if (auto* l = dynamic_cast<Light*>(raw)) {
@@ -183,15 +186,7 @@ void GlRenderer::RenderFrame(int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (Camera* main = Camera::main()) {
-        View v{};
-        v.view = main->worldToCameraMatrix();
-        v.proj = main->projectionMatrix(static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
-        v.viewProj = v.proj * v.view;
-        v.width = width;
-        v.height = height;
-        DrawFlares(v);
-    }
+    if (Camera* main = Camera::main()) DrawFlares(*main, width, height);
     if (quad_.valid()) DrawUi(width, height);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -238,6 +233,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
     v.position = {inv.at(0, 3), inv.at(1, 3), inv.at(2, 3)};
     v.right = Vector3{v.view.at(0, 0), v.view.at(0, 1), v.view.at(0, 2)}.Normalized();
     v.up = Vector3{v.view.at(1, 0), v.view.at(1, 1), v.view.at(1, 2)}.Normalized();
+    v.orthographic = cam.orthographic;
     v.tanHalfY = std::tan(cam.fieldOfView * kDeg2Rad * 0.5f);
     v.tanHalfX = v.tanHalfY * aspect;
     v.nearZ = cam.nearClipPlane;
@@ -255,6 +251,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
         quad_.Use();
         quad_.Set("uMvp", v.viewProj);
         quad_.Set("uTex", 0);
+        DrawSprites(cam);
         DrawParticles(v, cam);
         DrawTexts(v, cam);
         glDepthMask(GL_TRUE);
@@ -262,7 +259,17 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
     }
 }
 
+Matrix4x4 GlRenderer::PixelProjection(int width, int height) {
+    Matrix4x4 m;
+    m.at(0, 0) = 2.0f / static_cast<float>(std::max(width, 1));
+    m.at(1, 1) = 2.0f / static_cast<float>(std::max(height, 1));
+    m.at(0, 3) = -1;
+    m.at(1, 3) = -1;
+    return m;
+}
+
 bool GlRenderer::Visible(const View& v, const Drawable& d) const {
+    if (v.orthographic) return true;  // rare (menus); not worth a second culling shape
     Vector3 c = v.view.MultiplyPoint(d.world.MultiplyPoint(d.mesh->center));
     float sx = Vector3{d.world.at(0, 0), d.world.at(1, 0), d.world.at(2, 0)}.Magnitude();
     float sy = Vector3{d.world.at(0, 1), d.world.at(1, 1), d.world.at(2, 1)}.Magnitude();

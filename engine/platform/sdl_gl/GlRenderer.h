@@ -19,6 +19,7 @@ class LensFlare;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
+class SpriteRenderer;
 
 // Draws the render model of the loaded scenes. Mesh renderers are grouped by mesh, texture and
 // blend mode and each group is one instanced draw, so a scene of a few hundred parts costs a
@@ -62,6 +63,7 @@ private:
         std::vector<Drawable> drawables;
         std::vector<const ParticleSystem*> particles;
         std::vector<const TextMesh*> texts;
+        std::vector<const SpriteRenderer*> sprites;
         std::vector<const LensFlare*> flares;
         std::vector<const Light*> lights;
     };
@@ -69,6 +71,7 @@ private:
         Matrix4x4 view, proj, viewProj;
         Vector3 position, right, up;
         float tanHalfX, tanHalfY, nearZ, farZ;
+        bool orthographic;
         int width, height;
     };
     // (mesh, texture, pass, unlit): pass 0 opaque, 1 alpha-blended, 2 additive.
@@ -85,12 +88,15 @@ private:
     void DrawBatches(const View& v, const Camera& cam);
     void DrawParticles(const View& v, const Camera& cam);
     void DrawTexts(const View& v, const Camera& cam);
-    void DrawFlares(const View& v);
+    void DrawSprites(const Camera& cam);
+    void DrawFlares(const Camera& cam, int width, int height);
     // The UI model over the scene, in pixels with the origin bottom-left.
     void DrawUi(int width, int height);
     void DrawImage(const class Image& image);
     void DrawText(const class Text& text);
     bool Visible(const View& v, const Drawable& d) const;
+    // Pixels (origin bottom-left) to clip space, for screen-space quads.
+    static Matrix4x4 PixelProjection(int width, int height);
     void ReleaseUnused();
 
     GlProgram sceneSimple_, sceneLit_, sky_, quad_;

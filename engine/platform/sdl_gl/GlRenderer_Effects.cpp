@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
 namespace engine {
@@ -41,6 +43,24 @@ void GlRenderer::DrawParticles(const View& v, const Camera& cam) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void GlRenderer::DrawSprites(const Camera& cam) {
+    for (const SpriteRenderer* s : frame_.sprites) {
+        if (!cam.DrawsLayer(s->gameObject()->layer)) continue;
+        TexturePtr tex = s->sprite.empty() ? nullptr : SpriteLibrary::Find(s->sprite);
+        float ppu = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100;
+        float hw = tex ? static_cast<float>(tex->width()) / ppu * 0.5f : 0.5f;
+        float hh = tex ? static_cast<float>(tex->height()) / ppu * 0.5f : 0.5f;
+        Matrix4x4 w = s->transform()->localToWorldMatrix();
+        auto P = [&](float x, float y) { return w.MultiplyPoint({x, y, 0}); };
+        quads_.Add(P(-hw, -hh), P(hw, -hh), P(hw, hh), P(-hw, hh), {0, 0}, {1, 1}, s->color,
+                   tex ? GlQuadBatch::Textured : GlQuadBatch::Solid, tex ? TextureOf(tex) : 0);
+    }
+    if (quads_.empty()) return;
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    quads_.Flush(white_);
+    ++stats_.drawCalls;
+}
+
 void GlRenderer::DrawTexts(const View& /*v*/, const Camera& cam) {
     if (!font_.loaded()) return;
     for (const TextMesh* t : frame_.texts) {
@@ -65,26 +85,19 @@ void GlRenderer::DrawTexts(const View& /*v*/, const Camera& cam) {
     ++stats_.drawCalls;
 }
 
-void GlRenderer::DrawFlares(const View& v) {
+void GlRenderer::DrawFlares(const Camera& cam, int width, int height) {
     bool any = false;
-    Matrix4x4 ortho;
-    ortho.at(0, 0) = 2.0f / static_cast<float>(v.width);
-    ortho.at(1, 1) = 2.0f / static_cast<float>(v.height);
-    ortho.at(0, 3) = -1;
-    ortho.at(1, 3) = -1;
+    Matrix4x4 ortho = PixelProjection(width, height);
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
     for (const LensFlare* f : frame_.flares) {
         if (f->brightness <= 0) continue;
-        Vector3 p = f->transform()->position();
-        Vector3 e = v.view.MultiplyPoint(p);
-        if (e.z >= 0) continue;  // behind the camera
-        Matrix4x4 pr = v.proj;
-        float cx = pr.at(0, 0) * e.x + pr.at(0, 2) * e.z, cy = pr.at(1, 1) * e.y + pr.at(1, 2) * e.z;
-        float sx = (cx / -e.z * 0.5f + 0.5f) * static_cast<float>(v.width);
-        float sy = (cy / -e.z * 0.5f + 0.5f) * static_cast<float>(v.height);
-        if (sx < -v.width * 0.2f || sx > v.width * 1.2f || sy < -v.height * 0.2f || sy > v.height * 1.2f) continue;
+        Vector3 at = cam.WorldToScreenPoint(f->transform()->position());
+        if (at.z <= 0) continue;  // behind the camera
+        float sx = at.x, sy = at.y;
+        if (sx < -w * 0.2f || sx > w * 1.2f || sy < -h * 0.2f || sy > h * 1.2f) continue;
         float b = std::min(f->brightness, 2.0f);
-        float base = static_cast<float>(v.height) * 0.35f * b;
-        Vector2 center{v.width * 0.5f, v.height * 0.5f};
+        float base = h * 0.35f * b;
+        Vector2 center{w * 0.5f, h * 0.5f};
         struct Ghost {
             float along, size, alpha;
         };

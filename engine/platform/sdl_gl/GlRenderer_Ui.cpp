@@ -17,11 +17,7 @@ void GlRenderer::DrawUi(int width, int height) {
     if (!ui) return;
     std::vector<Graphic*> list = ui->DrawList();
     if (list.empty()) return;
-    Matrix4x4 ortho;
-    ortho.at(0, 0) = 2.0f / static_cast<float>(width);
-    ortho.at(1, 1) = 2.0f / static_cast<float>(height);
-    ortho.at(0, 3) = -1;
-    ortho.at(1, 3) = -1;
+    Matrix4x4 ortho = PixelProjection(width, height);
     quad_.Use();
     quad_.Set("uMvp", ortho);
     quad_.Set("uTex", 0);

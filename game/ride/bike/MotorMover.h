@@ -112,7 +112,6 @@ public:
     bool isHorning = false;
 
     void Awake() override;
-    void Start() override;
     void Update() override;
 
     // Top speed, acceleration, handling and braking from the bike's catalogue ratings.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 
 using namespace engine;
@@ -63,4 +66,23 @@ TEST(Camera, CullingMaskSelectsLayers) {
     EXPECT_TRUE(cam.DrawsLayer(3));
     EXPECT_FALSE(cam.DrawsLayer(0));
     EXPECT_FALSE(cam.DrawsLayer(40));
+}
+
+TEST(Camera, WorldToScreenPointPerspectiveAndOrthographic) {
+    Engine engine;
+    Screen::SetSize(1280, 720);
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    cam->transform()->SetPosition({0, 0, -10});
+    Vector3 centre = cam->WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(centre.x, 640, 1e-2);
+    EXPECT_NEAR(centre.y, 360, 1e-2);
+    EXPECT_NEAR(centre.z, 10, 1e-4);
+    // fov 60: the top edge at distance 10 is 10·tan 30° above the axis.
+    EXPECT_NEAR(cam->WorldToScreenPoint({0, 10 * std::tan(30 * kDeg2Rad), 0}).y, 720, 0.5f);
+    EXPECT_GT(cam->WorldToScreenPoint({1, 0, 0}).x, 640);  // world right is screen right
+    cam->orthographic = true;
+    cam->orthographicSize = 4;
+    Vector3 edge = cam->WorldToScreenPoint({4 * 1280.0f / 720.0f, -4, 30});
+    EXPECT_NEAR(edge.x, 1280, 0.5f);
+    EXPECT_NEAR(edge.y, 0, 0.5f);  // no perspective: distance does not shrink it
 }

@@ -8,6 +8,7 @@
 #include "../../engine/data/LogCapture.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Localization.h"
+#include "game/ride/run/Globals.h"
 
 namespace game {
 namespace {
@@ -91,6 +92,26 @@ TEST_F(LanguageHelperTest, MissingTextsFallBackToEnglishThenToTheKey) {
     EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "Klingon"));
     EXPECT_EQ(LanguageHelper::GetGoText(), "GO!");
     EXPECT_EQ(Localization::Language(), "Klingon");
+}
+
+
+TEST_F(LanguageHelperTest, DistanceGoalFollowsTheSpeedUnit) {
+    Localization::SetLanguage("English");
+    Globals::speedUnit = SpeedUnit::Kmh;
+    EXPECT_EQ(LanguageHelper::GetMissionDistanceText(90, 5.0f), "Ride 5 km in 90 seconds");
+    EXPECT_EQ(LanguageHelper::GetMissionDistanceText(90, 5.9f), "Ride 5 km in 90 seconds");
+    Globals::speedUnit = SpeedUnit::Mph;
+    EXPECT_EQ(LanguageHelper::GetMissionDistanceText(90, 5.0f), "Ride 3.1 miles in 90 seconds");
+    Globals::speedUnit = SpeedUnit::Kmh;
+}
+
+TEST_F(LanguageHelperTest, EnumerationGettersUseTheMemberNames) {
+    Localization::SetLanguage("French");
+    EXPECT_EQ(LanguageHelper::GetGameModeText(GameMode::TimeTrial), "CONTRE LA MONTRE");
+    EXPECT_EQ(LanguageHelper::GetDifficultyModeText(DifficultyMode::TwoWay), "DOUBLE SENS");
+    EXPECT_EQ(LanguageHelper::GetLocationText(Location::Winter), "HIVER");
+    EXPECT_EQ(LanguageHelper::GetTimeOfDayText(TimeOfDay::Evening), "SOIR");
+    EXPECT_EQ(LanguageHelper::GetGraphicsQualityText(GraphicsQuality::Low), "BASSE");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/progress/PlayerDataPref.h"
 
 #include "StoreFixture.h"
+#include "game/progress/CustomConfigValue.h"
 #include "game/progress/MotorProperties.h"
 
 namespace game {
@@ -101,6 +102,20 @@ TEST(MotorProperties, UpgradePricesGrowByHalfTheBaseTruncated) {
     EXPECT_EQ(bike.GetPowerUpgradePrice(), 750);
     EXPECT_EQ(bike.GetHandlingUpgradePrice(), 1000);
     EXPECT_EQ(bike.GetBrakingUpgradePrice(), 500);
+}
+
+TEST(CustomConfigValue, ReadsTheCustomSectionAbsentKeysAsZero) {
+    const auto parsed = CustomConfigValue::FromConfigText(
+        nlohmann::json::parse(R"({"Splash":{},"Custom":{"startCash":2500,"moneyEarnPerPoint":0.5,"unlockAllMoto":true}})"));
+    EXPECT_EQ(parsed.startCash, 2500);
+    EXPECT_EQ(parsed.moneyEarnPerPoint, 0.5f);
+    EXPECT_TRUE(parsed.unlockAllMoto);
+    EXPECT_EQ(parsed.startGem, 0);
+    for (const char* text : {R"({"Splash":{}})", R"([1])", R"({"Custom":"x"})", R"({"Custom":{"startGem":"many"}})"}) {
+        const auto broken = CustomConfigValue::FromConfigText(nlohmann::json::parse(text));
+        EXPECT_EQ(broken.startGem, 0) << text;
+        EXPECT_FALSE(broken.unlockAllMoto) << text;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/progress/SaveManager.h"
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -280,6 +282,29 @@ TEST_F(LanguageLoadTest, DamagedStoredLanguageIsChosenAgainFromTheDevice) {
     SaveManager::LoadLanguage();
     EXPECT_EQ(engine::Localization::Language(), "Swedish");
     EXPECT_EQ(SaveHelper::LoadString(SaveConstants::language, ""), "Swedish");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Without an override the clock is the device's local calendar time in ticks since 0001-01-01.
+TEST(LocalClock, WallClockMatchesTheLocalCalendar) {
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const long long ticks = LocalClock::Now();
+    // 1970-01-01 is tick 621355968000000000.
+    const long long days = (ticks - 621'355'968'000'000'000LL) / LocalClock::kTicksPerDay;
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
+    EXPECT_EQ(static_cast<int>(date.year()), local.tm_year + 1900);
+    EXPECT_EQ(static_cast<unsigned>(date.month()), static_cast<unsigned>(local.tm_mon + 1));
+    EXPECT_EQ(static_cast<unsigned>(date.day()), static_cast<unsigned>(local.tm_mday));
+    EXPECT_EQ(ticks % LocalClock::kTicksPerDay / LocalClock::kTicksPerHour, local.tm_hour);
+    EXPECT_EQ(LocalClock::Today() % LocalClock::kTicksPerDay, 0);
+    EXPECT_EQ(LocalClock::TodayAtThree() - LocalClock::Today(), 3 * LocalClock::kTicksPerHour);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/common/SingletonComponent.h"
+#include "game/progress/MotorProperties.h"
+
+namespace game {
+
+// The bike catalogue in garage order: the list index is the bike index used everywhere. At
+// creation it reads the authored catalogue and then every bike's stored record.
+class MotorManager : public SingletonComponent<MotorManager> {
+public:
+    static inline const std::string kCatalogueAsset = "bikes/catalogue";
+
+    std::vector<MotorProperties> motorProperties;
+
+    // The selected bike; an index outside the catalogue gives the first bike.
+    MotorProperties& GetCurrentMotoDataIndex();
+    MotorProperties* GetMotoByIndex(int id);
+    MotorProperties* GetMotoById(int id);
+    void UpdateMotorOwningStates() {}
+
+    // A missing or malformed catalogue leaves one free, owned bike with the initial values.
+    void LoadCatalogue(const std::string& asset = kCatalogueAsset);
+
+protected:
+    void Init() override;
+};
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/ride/bike/BikeTemplate.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Assets.h"
+#include "game/ride/bike/MotorMover.h"
+
+namespace game {
+
+namespace {
+void ReadFloat(const nlohmann::json& j, const char* key, float& field) {
+    if (auto it = j.find(key); it != j.end() && it->is_number()) field = it->get<float>();
+}
+void ReadBool(const nlohmann::json& j, const char* key, bool& field) {
+    if (auto it = j.find(key); it != j.end() && it->is_boolean()) field = it->get<bool>();
+}
+// Index 0 is unused and 1 is neutral, so a usable list has at least one driving gear.
+std::vector<float> ReadGearRatio(const nlohmann::json& j) {
+    std::vector<float> ratios;
+    auto it = j.find("GearRatio");
+    if (it == j.end() || !it->is_array()) return ratios;
+    for (const auto& r : *it) {
+        if (!r.is_number()) return {};
+        ratios.push_back(r.get<float>());
+    }
+    return ratios.size() >= 3 ? ratios : std::vector<float>{};
+}
+}  // namespace
+
+engine::Prefab BikeTemplate::Load(const std::string& modelName) {
+    nlohmann::json data = engine::Assets::LoadJson(kFolder + modelName);
+    if (!data.is_object()) engine::Debug::LogWarning("no ride template for bike model '" + modelName + "'");
+    return engine::Prefab(modelName, [data, modelName](engine::GameObject& root) {
+        root.SetName(modelName);
+        root.SetTag("Motor");
+        root.AddComponentWith<MotorMover>([&](MotorMover& bike) { Configure(bike, data); });
+    });
+}
+
+void BikeTemplate::Configure(MotorMover& bike, const nlohmann::json& j) {
+    bike.GearRatio = j.is_object() ? ReadGearRatio(j) : std::vector<float>{};
+    if (bike.GearRatio.empty()) {
+        if (j.is_object()) engine::Debug::LogWarning("ride template has no usable GearRatio; using built-in gears");
+        bike.GearRatio = kFallbackGearRatio;
+    }
+    if (!j.is_object()) return;
+    ReadFloat(j, "MaxEngineRPM", bike.MaxEngineRPM);
+    ReadFloat(j, "MinEngineRPM", bike.MinEngineRPM);
+    ReadFloat(j, "MinSoundRPM", bike.MinSoundRPM);
+    ReadFloat(j, "MaxEngineTorque", bike.MaxEngineTorque);
+    ReadFloat(j, "FinalGearRatio", bike.FinalGearRatio);
+    ReadFloat(j, "GearRpmRatio", bike.GearRpmRatio);
+    ReadBool(j, "hasRevLimiter", bike.hasRevLimiter);
+    ReadFloat(j, "revLimiterVolumeCoeff", bike.revLimiterVolumeCoeff);
+    ReadFloat(j, "revLimiterPitchCoeff", bike.revLimiterPitchCoeff);
+    ReadFloat(j, "revLimiterRpmCoeff", bike.revLimiterRpmCoeff);
+    ReadFloat(j, "engineSoundPitch", bike.engineSoundPitch);
+    ReadFloat(j, "halfWidth", bike.halfWidth);
+    ReadFloat(j, "frontLength", bike.frontLength);
+    ReadFloat(j, "wheelieCamHeightCoeff", bike.wheelieCamHeightCoeff);
+    ReadFloat(j, "wheelieCamStrafeCoeff", bike.wheelieCamStrafeCoeff);
+    ReadBool(j, "rotateHandleAroundZ", bike.rotateHandleAroundZ);
+}
+
+}  // namespace game

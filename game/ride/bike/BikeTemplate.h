@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Prefab.h"
+
+namespace game {
+
+class MotorMover;
+
+// Ride templates of the bikes, authored as data assets under "_Bikes/Ingame/<modelName>".
+class BikeTemplate {
+public:
+    static inline const std::string kFolder = "_Bikes/Ingame/";
+    // Used when a template is missing or its ratios are unusable: neutral, then five gears.
+    static inline const std::vector<float> kFallbackGearRatio = {0, 0, 10.0f, 7.6f, 5.9f, 4.7f, 3.8f};
+
+    // The bike object: tagged "Motor", with its MotorMover set from the template before it wakes.
+    // A missing template is logged and leaves the bike at the built-in values.
+    static engine::Prefab Load(const std::string& modelName);
+    // Copies the authored members present in `j` onto the bike; values of the wrong kind and
+    // gear lists without a driving gear are logged and ignored.
+    static void Configure(MotorMover& bike, const nlohmann::json& j);
+};
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "game/ride/bike/MotorMover.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "game/modes/UIController.h"
+#include "game/progress/MotorManager.h"
+#include "game/ride/controls/InputController.h"
+#include "game/ride/run/GameStateManager.h"
+
+namespace game {
+
+// The catalogue stats are taken at creation rather than at Start, so the scene's other
+// components (the traffic's speed classes) can read the top speed when they start.
+void MotorMover::Awake() {
+    curSpeed = baseSpeed;
+    curRpm = MinEngineRPM;
+    curLoad = minLoad;
+    quarterWidth = halfWidth * 0.5f;
+    wheelieState = WheelieState::Charging;
+    lastLocalPos = transform()->localPosition();
+    const MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
+    ApplyStats(bike);
+    if (!bike.soundEventName.empty()) eventName = bike.soundEventName;
+}
+
+float MotorMover::GetSpeedKmh() const { return curSpeed * GameStateManager::msToKmhFactor; }
+float MotorMover::GetMaxSpeedKmh() const { return maxSpeed * GameStateManager::msToKmhFactor; }
+float MotorMover::GetWheelRPM() const { return curSpeed * 6.0f * GameStateManager::msToKmhFactor; }
+engine::Vector3 MotorMover::GetPosition() const { return transform()->position(); }
+
+// The bike's whole per-frame work. Each step reads what the steps before it left; the steps
+// of steering, wheelie, collisions and sound slot in where marked.
+void MotorMover::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (GameStateManager::gameState == GameState::Finished && HandleFinishedRun(dt)) return;
+
+    // Only this frame's own steps move the bike: anything else is undone here.
+    transform()->SetLocalPosition(lastLocalPos);
+    // 3. wall contact, scraping and wall crash (collisions); a wall crash ends the frame.
+    HandleTiltEffectOnSpeed();
+    HandleSpeed(dt);
+    HandleGear();
+    HandleEngineSimulation(dt);
+    // 6. vehicle-hit timer (collisions).
+    // 7. lean and strafe (steering) come before the move; the road borders clamp x after it.
+    HandleForwardMotion(dt);
+    HandleKeyboardShortcuts();
+    // 9. wheelie state and lean angles; 10. handlebar, engine load and engine sound;
+    // 11. camera shake from speed and braking; 12. stall check (collisions).
+}
+
+// True when the frame ends here. A crashed bike, or one whose run ended without the game-over
+// screen, only lets its engine wind down; behind the game-over screen it rides on.
+bool MotorMover::HandleFinishedRun(float dt) {
+    const bool gameOverShown = UIController::Instance()->isPanelGameOverActive;
+    if (isCrashed || !gameOverShown) {
+        curRpm = std::max(MinEngineRPM, curRpm - 10000.0f * dt);
+        return true;
+    }
+    // A wheelie ends here once the wheelie handling is in.
+    return false;
+}
+
+// Steering costs acceleration: at 200 km/h or more, full lock leaves none.
+void MotorMover::HandleTiltEffectOnSpeed() {
+    const float tilt = InputController::Instance()->tilt;
+    curTiltEffectOnSpeed = 1.0f - std::min(1.0f, curSpeed * 0.005f * GameStateManager::msToKmhFactor) * std::fabs(tilt);
+}
+
+void MotorMover::HandleForwardMotion(float dt) {
+    engine::Vector3 p = transform()->position();
+    transform()->SetPosition({p.x + curStrafe, p.y, p.z + curSpeed * dt});
+    lastLocalPos = transform()->localPosition();
+}
+
+// Desktop keys feed the same sources as the on-screen controls. W (wheelie) and R (horn) are
+// read before the arrows once the wheelie and the horn are in.
+void MotorMover::HandleKeyboardShortcuts() {
+    using engine::Input;
+    using engine::KeyCode;
+    InputController* input = InputController::Instance();
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) input->leftButtonPressed = true;
+    if (Input::GetKeyUp(KeyCode::LeftArrow)) input->leftButtonPressed = false;
+    if (Input::GetKeyDown(KeyCode::RightArrow)) input->rightButtonPressed = true;
+    if (Input::GetKeyUp(KeyCode::RightArrow)) input->rightButtonPressed = false;
+    if (Input::GetKeyDown(KeyCode::UpArrow)) input->leftThrottlePressed = true;
+    if (Input::GetKeyUp(KeyCode::UpArrow)) input->leftThrottlePressed = false;
+    if (Input::GetKeyDown(KeyCode::DownArrow)) input->OnLeftBrakePressed();
+    if (Input::GetKeyUp(KeyCode::DownArrow)) input->leftBrakePressed = false;
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/scenes/RideScene.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Assets.h"
+#include "game/modes/MissionManager.h"
+#include "game/modes/UIController.h"
+#include "game/ride/controls/InputController.h"
+#include "game/ride/run/GameManager.h"
+
+namespace game {
+
+void RideScene::Register() {
+    for (const char* name : {"map1Day", "map2Day", "map3Night"})
+        engine::SceneManager::Register(name, [](engine::Scene& scene) { Build(scene, LoadData()); });
+}
+
+RideSceneData RideScene::LoadData() {
+    RideSceneData data;
+    if (!engine::JsonUtility::FromJsonOverwrite(engine::Assets::LoadJson(kAsset), data))
+        engine::Debug::LogWarning("riding scene data '" + kAsset + "' unusable; using built-in values");
+    return data;
+}
+
+void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
+    engine::Engine::AwakeBatch batch;
+    engine::GameObject::Create("MissionManager", &scene)->AddComponent<MissionManager>();
+    engine::GameObject::Create("InputController", &scene)->AddComponentWith<InputController>([&](InputController& c) {
+        c.useMouse = data.useMouse;
+        c.tiltDamping = data.tiltDamping;
+    });
+    engine::GameObject::Create("UIController", &scene)->AddComponent<UIController>();
+    engine::GameObject::Create("GameManager", &scene)->AddComponentWith<GameManager>([&](GameManager& gm) {
+        // Markers only mark a position for now; their look is added with the scene art.
+        gm.checkPointTemplate = engine::Prefab(data.checkPointTemplate, [](engine::GameObject&) {});
+        gm.finishLineTemplate = engine::Prefab(data.finishLineTemplate, [](engine::GameObject&) {});
+    });
+}
+
+}  // namespace game
