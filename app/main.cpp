@@ -4,7 +4,9 @@
 
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
+#include "game/shell/ScriptRunner.h"
 
 namespace {
 
@@ -26,13 +28,14 @@ int main(int argc, char** argv) {
         std::printf("%s", app::AppOptions::Usage());
         return 0;
     }
-    if (!options.script.empty()) return Unavailable("--script");
     if (!options.ride.empty()) return Unavailable("--ride");
 
     app::AppRunner runner(options);
     if (!runner.Open()) return 1;
     game::RideScene::Register();
+    game::MenuScene::Register();
     runner.StartScene("Splash");
+    if (!options.script.empty()) return game::ScriptRunner::RunFile(options.script, [&] { return runner.RunFrames(1); });
     runner.RunFrames(options.frames);
     return runner.Finish();
 }

@@ -88,7 +88,7 @@ void Engine::OnComponentDestroyed(Component* c) {
     routines_->StopAll(c);
     if (c->awoken_) c->OnDestroy();
     c->destroyRequested_ = true;
-    deadComponentOwners_.push_back(c->gameObject());
+    deadComponentOwners_.emplace_back(c->gameObject());
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -188,8 +188,9 @@ void Engine::FixedStep() {
 }
 
 void Engine::CollectDestroyed() {
-    for (GameObject* g : deadComponentOwners_) {
-        if (g->IsDestroyed()) continue;
+    for (const Ref<GameObject>& owner : deadComponentOwners_) {
+        GameObject* g = owner.get();
+        if (!g) continue;
         auto& v = g->components_;
         v.erase(std::remove_if(v.begin(), v.end(), [](auto& c) { return c->destroyRequested_; }), v.end());
     }

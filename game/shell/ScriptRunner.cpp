@@ -72,6 +72,9 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     if (c.verb == "key" && c.args[1] != "down" && c.args[1] != "up" && c.args[1] != "tap")
         return "key needs down, up or tap";
     if (c.verb == "button" && c.args[1] != "down" && c.args[1] != "up") return "button needs down or up";
+    if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
+        c.args[0] != "Relax")
+        return "unknown mode '" + c.args[0] + "'";
     if (c.verb == "axis") {
         try {
             std::stof(c.args[1]);

@@ -58,3 +58,26 @@ TEST(Transforms, ChildFollowsParentPose) {
     EXPECT_NEAR(c->transform()->eulerAngles().y, 90, 1e-3);
     EXPECT_EQ(p->transform()->Find("c"), nullptr);
 }
+
+namespace {
+class Marker : public engine::Component {};
+}  // namespace
+
+TEST(Scenes, ReloadingASceneFullOfComponentsFreesTheOldOneCleanly) {
+    engine::Engine eng;
+    int builds = 0;
+    engine::SceneManager::Register("Crowd", [&](engine::Scene& s) {
+        ++builds;
+        for (int i = 0; i < 300; ++i) {
+            engine::GameObject* g = engine::GameObject::Create("item" + std::to_string(i), &s);
+            g->AddComponent<Marker>();
+            engine::GameObject::Create("child", g->transform())->AddComponent<Marker>();
+        }
+    });
+    for (int round = 0; round < 4; ++round) {
+        engine::SceneManager::LoadScene("Crowd");
+        eng.RunFrames(2);
+    }
+    EXPECT_EQ(builds, 4);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<Marker>().size(), 600u);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/modes/HudFixture.h"

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/menus/LanguageHelper.h"
 #include "game/modes/HudFixture.h"
 #include "game/modes/Mission.h"
 #include "game/progress/CustomConfigValue.h"
@@ -24,7 +25,7 @@ protected:
         hud->HandleGameOver();
         Steps(1);
         if (setRun) setRun();
-        Run(4.2f);
+        for (int i = 0; i < 500 && !Shown(hud->gameOverPanel); ++i) Steps(1);
         ASSERT_TRUE(Shown(hud->gameOverPanel));
         panel = hud->gameOverPanel;
     }
@@ -39,6 +40,7 @@ TEST_F(GameOverTest, ExperienceCarriesIntoTheNextLevel) {
     StartHudRide({.mode = GameMode::Endless});
     PastCountdown();
     EndRide([&] { gm->score = 5000; });  // earns 2000 experience
+    ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->expEarn, 2000);
     EXPECT_EQ(panel->expToNextLevel, 5330);
     EXPECT_EQ(PlayerStats::level, 2);
@@ -64,6 +66,7 @@ TEST_F(GameOverTest, RewardsFollowTheEconomyAndTriplingThemStoresThreeTimes) {
         gm->distanceInMeters = 0;
         gm->overtakeCount = 120 / economy.moneyEarnPerOverTake;
     });
+    ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->totalMoney, 120);
     EXPECT_EQ(panel->txtTotalReward->text, "120   <sprite=0>");
     EXPECT_EQ(panel->txtMissionReward->text, "0");
@@ -93,6 +96,7 @@ TEST_F(GameOverTest, DistanceScoreAndOvertakesEachPay) {
         gm->distanceInMeters = 3456;
         gm->overtakeCount = 7;
     });
+    ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->distanceReward, 3 * economy.moneyEarnPerMiles);
     EXPECT_EQ(panel->scoreReward, static_cast<int>(economy.moneyEarnPerPoint * 12345));
     EXPECT_EQ(panel->overTakeReward, 7 * economy.moneyEarnPerOverTake);
