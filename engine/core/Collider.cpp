@@ -15,11 +15,21 @@ Collider::Bounds Collider::bounds() const {
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }
 
+void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint) {
+    float dt = Time::fixedDeltaTime();
+    float m = mass > 1e-6f ? mass : 1e-6f;
+    velocity += force * (dt / m);
+    Vector3 torque = Vector3::Cross(worldPoint - transform()->position(), force);
+    float inertia = 0.4f * m * 0.25f;
+    angularVelocity += torque * (dt / inertia * kRad2Deg);
+}
+
 void Rigidbody::FixedUpdate() {
     if (isKinematic) return;
     float dt = Time::fixedDeltaTime();
     if (useGravity) velocity.y -= 9.81f * dt;
     velocity *= std::max(0.0f, 1.0f - drag * dt);
+    angularVelocity *= std::max(0.0f, 1.0f - angularDrag * dt);
     Transform* t = transform();
     t->SetPosition(t->position() + velocity * dt);
     if (angularVelocity.SqrMagnitude() > 0) t->Rotate(angularVelocity * dt, true);

@@ -37,7 +37,12 @@ public:
     Vector3 velocity{};
     Vector3 angularVelocity{};  // degrees per second
     float drag = 0;
+    float mass = 1;
+    float angularDrag = 0;
     void AddForce(Vector3 impulse) { velocity += impulse; }
+    // A force acting for one fixed step at a world point: off the body's centre it also sets
+    // the body spinning (the body counts as a solid ball of radius 0.5).
+    void AddForceAtPosition(Vector3 force, Vector3 worldPoint);
     void FixedUpdate() override;
 };
 

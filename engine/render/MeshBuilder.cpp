@@ -19,7 +19,11 @@ Vector3 MeshBuilder::Dir(Vector3 d) const {
 }
 
 void MeshBuilder::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color) {
-    Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
+    // Divide by the length directly: Normalized() zeroes short vectors, and the cross product
+    // of a millimetre-sized face (a gauge tick) is far below its threshold.
+    Vector3 n = Vector3::Cross(b - a, c - a);
+    float len = n.Magnitude();
+    n = len > 0 ? n / len : Vector3::Up();
     std::uint32_t i0 = Vertex(a, n, color, {0, 0}), i1 = Vertex(b, n, color, {1, 0});
     std::uint32_t i2 = Vertex(c, n, color, {1, 1}), i3 = Vertex(d, n, color, {0, 1});
     mesh_.indices.insert(mesh_.indices.end(), {i0, i1, i2, i0, i2, i3});

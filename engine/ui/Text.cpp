@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/data/ColorUtility.h"
@@ -136,6 +137,46 @@ std::string Text::VisiblePrefix(const std::string& markup, int letters) {
             return true;
         });
     return markup.substr(0, end);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+Text::Measure& InstalledMeasure() {
+    static Text::Measure measure;
+    return measure;
+}
+
+// DejaVu Sans averages a little over half an em per letter; a sprite is one em square.
+float EstimateWidth(const std::vector<Text::Run>& runs, float fontSize) {
+    constexpr float kLetter = 0.6f;
+    float line = 0, widest = 0;
+    for (const Text::Run& run : runs) {
+        if (run.sprite >= 0) {
+            line += fontSize;
+            continue;
+        }
+        for (unsigned char c : run.text) {
+            if (c == '\n') {
+                widest = std::max(widest, line);
+                line = 0;
+            } else if ((c & 0xC0) != 0x80) {
+                line += kLetter * fontSize;
+            }
+        }
+    }
+    return std::max(widest, line);
+}
+}  // namespace
+
+void Text::SetMeasure(Measure measure) { InstalledMeasure() = std::move(measure); }
+
+float Text::preferredWidth() const {
+    const auto runs = Runs();
+    const Measure& measure = InstalledMeasure();
+    return measure ? measure(runs, fontSize) : EstimateWidth(runs, fontSize);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
     std::string font;         // font name; empty is the default font
     std::string spriteSheet;  // sheet the <sprite=N> tags index
+    bool enableAutoSizing = false;  // the font size follows the rectangle
 
     // A span of letters in one colour, or one inline sprite (sprite >= 0, text empty).
     struct Run {
@@ -33,6 +35,12 @@ public:
     std::vector<Run> Runs() const;
     // The letters without any tag (sprites left out).
     std::string PlainText() const;
+
+    // Width of the widest line at the font size, in layout units. Measured by the backend's
+    // font when one is installed, else estimated from an average letter width.
+    float preferredWidth() const;
+    using Measure = std::function<float(const std::vector<Run>& runs, float fontSize)>;
+    static void SetMeasure(Measure measure);
 
     // Letters shown, tags not counted (a sprite counts as one); UTF-8 aware.
     static int VisibleLength(const std::string& markup);

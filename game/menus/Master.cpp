@@ -8,6 +8,8 @@
 #include "engine/data/ColorUtility.h"
 #include "engine/data/NumberFormat.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace game::Morrel {
 
@@ -72,6 +74,20 @@ void Master::InvCvg(engine::CanvasGroup* group) { SetGroup(group, 1, false, fals
 void Master::AddEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
                                      std::function<void(engine::PointerEventData&)> callback) {
     if (trigger) trigger->AddListener(eventType, std::move(callback));
+}
+
+float Master::ChangeTextWidth(engine::Text* text, engine::RectTransform* target) {
+    if (!text) return 0;
+    if (!target) target = text->GetComponent<engine::RectTransform>();
+    float width = text->preferredWidth();
+    if (text->enableAutoSizing) width *= 0.5f;
+    if (target) {
+        // A stretched rectangle keeps its anchored share; only the extra size changes.
+        const bool stretched = target->anchorMax.x != target->anchorMin.x;
+        const float anchored = stretched ? target->size().x - target->sizeDelta.x : 0;
+        target->sizeDelta.x = width - anchored;
+    }
+    return width;
 }
 
 }  // namespace game::Morrel

@@ -9,6 +9,8 @@
 namespace engine {
 class CanvasGroup;
 class GameObject;
+class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace game::Morrel {
@@ -38,6 +40,10 @@ public:
     // Adds to the trigger's entry for that event, creating the entry when there is none.
     static void AddEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
                                         std::function<void(engine::PointerEventData&)> callback);
+
+    // Fits the target's width (the text's own rectangle when none) to the text's preferred
+    // width, halved for a self-sizing text; returns that width.
+    static float ChangeTextWidth(engine::Text* text, engine::RectTransform* target = nullptr);
 };
 
 }  // namespace game::Morrel

@@ -9,6 +9,7 @@
 #include "game/modes/HudBuilder.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameManager.h"
+#include "game/ride/traffic/TrafficManager.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
         c.tiltDamping = data.tiltDamping;
     });
     HudBuilder::Build(scene);
+    engine::GameObject::Create("TrafficManager", &scene)->AddComponent<TrafficManager>();
     engine::GameObject::Create("GameManager", &scene)->AddComponentWith<GameManager>([&](GameManager& gm) {
         // Markers only mark a position for now; their look is added with the scene art.
         gm.checkPointTemplate = engine::Prefab(data.checkPointTemplate, [](engine::GameObject&) {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -28,11 +30,23 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 GlRenderer::GlRenderer()
     : sceneSimple_(kGlslVersion + std::string(gl_shaders::kSceneVs), kGlslVersion + std::string(gl_shaders::kSceneFs),
                    "scene"),
-      sceneLit_(kGlslVersion + std::string("#define LOCAL_LIGHTS 1\n") + gl_shaders::kSceneVs,
-                kGlslVersion + std::string("#define LOCAL_LIGHTS 1\n") + gl_shaders::kSceneFs, "scene with lights"),
+
       sky_(gl_shaders::kSkyVs, gl_shaders::kSkyFs, "sky"),
       quad_(gl_shaders::kQuadVs, gl_shaders::kQuadFs, "quad") {
-    if (!font_.Load(kFontPath, 40)) Debug::LogWarning("renderer: no font, texts are not drawn");
+    for (int n = 1; n <= gl_shaders::kMaxLocalLights; ++n) {
+        std::string defs = kGlslVersion + std::string("#define LOCAL_LIGHTS ") + std::to_string(n) + "\n";
+        sceneLit_[n - 1] = GlProgram(defs + gl_shaders::kSceneVs, defs + gl_shaders::kSceneFs, "scene with lights");
+    }
+    if (font_.Load(kFontPath, 40)) {
+        // Layout (text widths) then agrees with what is drawn.
+        Text::SetMeasure([this](const std::vector<Text::Run>& runs, float size) {
+            std::vector<GlFont::Run> glRuns;
+            for (const Text::Run& run : runs) glRuns.push_back({run.text, run.sprite, run.color});
+            return font_.LayOut(glRuns, size).width;
+        });
+    } else {
+        Debug::LogWarning("renderer: no font, texts are not drawn");
+    }
     const std::uint32_t white = 0xFFFFFFFFu;
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -44,6 +58,7 @@ GlRenderer::GlRenderer()
 }
 
 GlRenderer::~GlRenderer() {
+    Text::SetMeasure(nullptr);
     for (auto& [k, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -244,7 +259,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     DrawSky(cam);
-    if (sceneSimple_.valid() && sceneLit_.valid()) DrawBatches(v, cam);
+    if (sceneSimple_.valid()) DrawBatches(v, cam);
     if (quad_.valid()) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
@@ -338,15 +353,16 @@ void GlRenderer::SetSceneUniforms(GlProgram& p, const View& v, bool withLights) 
             Vector3 q = l->transform()->position(), f = l->transform()->forward().Normalized();
             Color c = l->color * l->intensity;
             float cosOuter = l->type == LightType::Spot ? std::cos(l->spotAngle * 0.5f * kDeg2Rad) : -2.0f;
-            float pv[4] = {q.x, q.y, q.z, std::max(l->range, 0.01f)}, dv[4] = {f.x, f.y, f.z, cosOuter};
+            // w carries 1 / range so the shader multiplies instead of dividing.
+            float pv[4] = {q.x, q.y, q.z, 1.0f / std::max(l->range, 0.01f)}, dv[4] = {f.x, f.y, f.z, cosOuter};
             std::copy(pv, pv + 4, pos + i * 4);
             std::copy(dv, dv + 4, dir + i * 4);
             col[i * 3] = c.r, col[i * 3 + 1] = c.g, col[i * 3 + 2] = c.b;
         }
-        p.Set("uLightCount", static_cast<int>(locals_.size()));
-        glUniform4fv(p.Loc("uLightPos"), gl_shaders::kMaxLocalLights, pos);
-        glUniform4fv(p.Loc("uLightDir"), gl_shaders::kMaxLocalLights, dir);
-        glUniform3fv(p.Loc("uLightColor"), gl_shaders::kMaxLocalLights, col);
+        auto n = static_cast<GLsizei>(locals_.size());
+        glUniform4fv(p.Loc("uLightPos"), n, pos);
+        glUniform4fv(p.Loc("uLightDir"), n, dir);
+        glUniform3fv(p.Loc("uLightColor"), n, col);
     }
     int mode = !RenderSettings::fog                                    ? 0
                : RenderSettings::fogMode == FogMode::Linear            ? 1
@@ -409,7 +425,9 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam) {
         offsets.emplace_back(&key, all.size());
         all.insert(all.end(), data.begin(), data.end());
     }
-    SetSceneUniforms(sceneLit_, v, true);
+    GlProgram* litProgram = locals_.empty() ? nullptr : &sceneLit_[locals_.size() - 1];
+    if (litProgram && !litProgram->valid()) litProgram = nullptr;  // draws sun-lit only
+    if (litProgram) SetSceneUniforms(*litProgram, v, true);
     SetSceneUniforms(sceneSimple_, v, false);
     GlProgram* current = &sceneSimple_;
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
@@ -434,7 +452,7 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam) {
                 glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride,
                                       reinterpret_cast<void*>((offset + a * 4) * sizeof(float)));
             glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
-            GlProgram* want = lit[*key] ? &sceneLit_ : &sceneSimple_;
+            GlProgram* want = lit[*key] && litProgram ? litProgram : &sceneSimple_;
             if (want != current) {
                 current = want;
                 current->Use();

@@ -8,6 +8,7 @@
 #include "engine/platform/sdl_gl/GlFont.h"
 #include "engine/platform/sdl_gl/GlProgram.h"
 #include "engine/platform/sdl_gl/GlQuadBatch.h"
+#include "engine/platform/sdl_gl/GlShaders.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
 
@@ -99,7 +100,8 @@ private:
     static Matrix4x4 PixelProjection(int width, int height);
     void ReleaseUnused();
 
-    GlProgram sceneSimple_, sceneLit_, sky_, quad_;
+    GlProgram sceneSimple_, sky_, quad_;
+    GlProgram sceneLit_[gl_shaders::kMaxLocalLights];  // by number of local lights
     GlFont font_;
     GlQuadBatch quads_;
     GLuint white_ = 0, instanceVbo_ = 0, emptyVao_ = 0;

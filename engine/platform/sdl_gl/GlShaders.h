@@ -6,9 +6,11 @@ namespace engine::gl_shaders {
 
 inline constexpr int kMaxLocalLights = 4;
 
-// Scene shaders come in two builds: without local lights (daylight; the sun is lit per vertex,
-// exact for flat faces, so pixels cost little) and with LOCAL_LIGHTS for lamps and headlights.
-// Each build prefixes its own "#version" and "#define" lines.
+// Scene shaders come in builds: without local lights (daylight; the sun is lit per vertex, exact
+// for flat faces, so pixels cost little) and with LOCAL_LIGHTS = 1 … 4 for lamps and headlights.
+// The light count is a constant so the loop unrolls: software rasterisers otherwise run a
+// dynamic loop at least once and gather the uniform arrays lane by lane. Each build prefixes its
+// own "#version" and "#define" lines. Unlit batches never use the lit builds.
 inline constexpr const char* kSceneVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -26,55 +28,60 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform float uUnlit;
-out vec4 vLit;
-out vec3 vEmission;
-out vec2 vUv;
-out float vDepth;
+// Per-face and per-instance values are flat: the rasteriser then has nothing to interpolate.
 #ifdef LOCAL_LIGHTS
 out vec4 vBase;
+flat out vec3 vSun;
 out vec3 vWorld;
-out vec3 vNormal;
+flat out vec3 vNormal;
+#else
+out vec4 vLit;
 #endif
+flat out vec3 vEmission;
+out vec2 vUv;
+out float vDepth;
 void main() {
     mat4 m = mat4(iM0, iM1, iM2, iM3);
     vec4 w = m * vec4(aPos, 1.0);
     vec3 n = normalize(mat3(m) * aNormal);
     vec4 base = aColor * iColor;
     vec3 sun = uUnlit > 0.5 ? vec3(1.0) : uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+#ifdef LOCAL_LIGHTS
+    vBase = base;
+    vSun = sun;
+    vWorld = w.xyz;
+    vNormal = n;
+#else
     vLit = vec4(base.rgb * sun, base.a);
+#endif
     vEmission = iEmission.rgb;
     vUv = aUv;
     // View depth is linear across a triangle, so interpolating it is exact even on long road pieces.
     vDepth = -(uView * w).z;
-#ifdef LOCAL_LIGHTS
-    vBase = base;
-    vWorld = w.xyz;
-    vNormal = n;
-#endif
     gl_Position = uViewProj * w;
 }
 )";
 
 inline constexpr const char* kSceneFs = R"(
-in vec4 vLit;
-in vec3 vEmission;
+flat in vec3 vEmission;
 in vec2 vUv;
 in float vDepth;
 #ifdef LOCAL_LIGHTS
 in vec4 vBase;
+flat in vec3 vSun;
 in vec3 vWorld;
-in vec3 vNormal;
-uniform int uLightCount;
-uniform vec4 uLightPos[4];
-uniform vec4 uLightDir[4];
-uniform vec3 uLightColor[4];
+flat in vec3 vNormal;
+uniform vec4 uLightPos[LOCAL_LIGHTS];
+uniform vec4 uLightDir[LOCAL_LIGHTS];
+uniform vec3 uLightColor[LOCAL_LIGHTS];
+#else
+in vec4 vLit;
 #endif
 uniform int uFogMode;
 uniform vec3 uFogParams;
 uniform vec3 uFogColor;
 uniform sampler2D uTex;
 uniform float uUseTex;
-uniform float uUnlit;
 out vec4 fragColor;
 float fogFactor(float d) {
     if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0);
@@ -84,21 +91,25 @@ float fogFactor(float d) {
 }
 void main() {
     vec4 t = uUseTex > 0.5 ? texture(uTex, vUv) : vec4(1.0);
-    vec3 c = vLit.rgb * t.rgb;
 #ifdef LOCAL_LIGHTS
-    if (uUnlit < 0.5) {
-        vec3 n = normalize(vNormal);
+    vec4 vLit = vec4(vBase.rgb * vSun, vBase.a);
+    vec3 c = vLit.rgb * t.rgb;
+    {
+        // Faces are flat and normals unit length, so vNormal needs no normalising here.
         vec3 light = vec3(0.0);
-        for (int i = 0; i < uLightCount; ++i) {
+        for (int i = 0; i < LOCAL_LIGHTS; ++i) {
             vec3 L = uLightPos[i].xyz - vWorld;
-            float dist = length(L);
-            L /= max(dist, 0.0001);
-            float att = clamp(1.0 - dist / uLightPos[i].w, 0.0, 1.0);
-            float cone = smoothstep(uLightDir[i].w, uLightDir[i].w + 0.08, dot(-L, uLightDir[i].xyz));
-            light += uLightColor[i] * att * att * cone * (0.35 + 0.65 * max(dot(n, L), 0.0));
+            float d2 = max(dot(L, L), 1e-8);
+            float inv = inversesqrt(d2);
+            L *= inv;
+            float att = clamp(1.0 - d2 * inv * uLightPos[i].w, 0.0, 1.0);
+            float cone = clamp((dot(-L, uLightDir[i].xyz) - uLightDir[i].w) * 12.5, 0.0, 1.0);
+            light += uLightColor[i] * (att * att * cone * (0.35 + 0.65 * max(dot(vNormal, L), 0.0)));
         }
         c += vBase.rgb * t.rgb * light;
     }
+#else
+    vec3 c = vLit.rgb * t.rgb;
 #endif
     c += vEmission;
     fragColor = vec4(mix(uFogColor, c, fogFactor(vDepth)), vLit.a * t.a);

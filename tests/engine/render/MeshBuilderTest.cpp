@@ -38,6 +38,14 @@ TEST(MeshBuilder, BoxIsClosedFlatAndFacesOutward) {
     EXPECT_TRUE(b.empty());  // Build hands the mesh over and starts afresh
 }
 
+TEST(MeshBuilder, TinyPartsStillGetUnitNormals) {
+    MeshBuilder b;
+    b.Box({}, {0.004f, 0.014f, 0.002f}, Color::White());
+    MeshPtr m = b.Build("tick");
+    for (const Vector3& n : m->normals) EXPECT_NEAR(n.Magnitude(), 1, 1e-4f);
+    ExpectOutwardFacing(*m, {});
+}
+
 TEST(MeshBuilder, CylinderFacesOutwardAndKeepsAtLeastThreeSides) {
     MeshBuilder b;
     b.Cylinder({0, 1, 0}, 0.5f, 2, 1, Color::White());

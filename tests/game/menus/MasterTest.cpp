@@ -4,9 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/menus/CommonHelper.h"
 
 namespace game {
@@ -106,6 +110,43 @@ TEST(CommonHelper, ButtonTweenGrowsInRealTimeWhilePaused) {
     engine.RunFrames(8, 0.0625f);
     EXPECT_EQ(button->transform()->localScale(), (engine::Vector3{1, 1, 1}));
     engine::Time::SetTimeScale(1);
+}
+
+TEST(Master, ChangeTextWidthFitsTheRectangleToTheText) {
+    engine::Engine engine;
+    engine::Screen::SetSize(1280, 720);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto* label = engine::GameObject::Create("label", canvas->transform());
+    auto* own = label->AddComponent<engine::RectTransform>();
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "<color=red>1,250</color>";
+    text->fontSize = 20;
+    engine::Text::SetMeasure([](const std::vector<engine::Text::Run>& runs, float size) {
+        float letters = 0;
+        for (const auto& run : runs) letters += static_cast<float>(run.text.size());
+        return letters * size;
+    });
+
+    EXPECT_FLOAT_EQ(Master::ChangeTextWidth(text), 100);
+    EXPECT_FLOAT_EQ(own->sizeDelta.x, 100);
+
+    auto* frame = engine::GameObject::Create("frame", label->transform())->AddComponent<engine::RectTransform>();
+    frame->anchorMin = {0, 0};
+    frame->anchorMax = {1, 1};  // stretched over the label's 100
+    text->enableAutoSizing = true;
+    EXPECT_FLOAT_EQ(Master::ChangeTextWidth(text, frame), 50);
+    EXPECT_FLOAT_EQ(frame->size().x, 50);
+    EXPECT_FLOAT_EQ(own->sizeDelta.x, 100);
+    EXPECT_FLOAT_EQ(Master::ChangeTextWidth(nullptr), 0);
+    engine::Text::SetMeasure(nullptr);
+
+    // Without a backend font the width is an estimate that still grows with the text.
+    text->enableAutoSizing = false;
+    const float shortWidth = text->preferredWidth();
+    text->text = "1,250,000";
+    EXPECT_GT(text->preferredWidth(), shortWidth);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "game/common/SingleComponent.h"
+#include "game/ride/traffic/TrafficSegment.h"
+#include "game/ride/traffic/TrafficVehicle.h"
+
+namespace game {
+
+class MotorMover;
+
+// The riding scene's traffic spawner: builds the pool once, then every physics step keeps the
+// road ahead of the bike filled towards a target count that thickens over the ride.
+class TrafficManager : public SingleComponent<TrafficManager> {
+public:
+    bool forceRespawn = false;
+    float trafficRespawnTime = 3;
+    float trafficRespawnDistance = 250;
+    float targetTrafficCountChangeTime = 20;
+    std::optional<TrafficSegment> activeTrafficSegment;
+    std::vector<TrafficVehicle> trafficVehicles;
+    int activeTrafficVehicleCount = 0;
+    int targetTrafficVehicleCount = 0;
+    int maxNumberOfTrafficVehicles = 15;
+    int minNumberOfTrafficVehicles = 5;
+    float elapsedRespawnTime = 0;
+    float elapsedTargetTrafficCountChangeTime = 0;
+    int randChangeLaneCount = 10;
+    int curChangeLaneNo = 0;
+    MotorMover* motorMover = nullptr;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    // Makes the first layout of that name active; an unknown name leaves the active one.
+    void SetTrafficSegment(const std::string& name);
+    const TrafficSegment* GetTrafficSegment() const;
+
+    bool IsLaneAvailableOnPoint(int laneId, bool isOppositeLane, float pointZ) const;
+    void GetFrontVehicleDistanceAndSpeed(int tIndex, int laneId, int occupyingLaneId, float frontZ, float& dist,
+                                         float& spd, bool& isInside) const;
+    // Null when none of the examined vehicles is in the pool.
+    TrafficVehicle* GetRandomInactiveCar();
+    void CheckForRespawn();
+    void CalculateTargetTrafficVehicleCount(float dt);
+
+private:
+    void SetTrafficBounds();
+    void BuildPool();
+    engine::Routine WarmUpTraffic();
+    bool ChooseOncoming() const;
+    bool NextMayChangeLane();
+};
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/scenes/art/ArtMaterials.h"
+
+#include <array>
+#include <memory>
+
+namespace game {
+
+engine::MaterialPtr ArtMaterials::Make(const std::string& name, bool unlit, bool transparent, bool additive) {
+    auto m = std::make_shared<engine::Material>(unlit ? "Unlit" : "Standard", name);
+    m->SetColorMain(engine::Color::White());
+    m->unlit = unlit;
+    m->transparent = transparent || additive;
+    m->additive = additive;
+    if (m->transparent) m->renderQueue = 3000;
+    return m;
+}
+
+engine::MaterialPtr ArtMaterials::Road() {
+    static auto m = Make("Road", false, false, false);
+    return m;
+}
+
+engine::MaterialPtr ArtMaterials::Scenery(Location location) {
+    static const std::array<engine::MaterialPtr, 4> byLocation = {
+        Make("Scenery_Highway", false, false, false), Make("Scenery_Desert", false, false, false),
+        Make("Scenery_City", false, false, false), Make("Scenery_Winter", false, false, false)};
+    auto i = static_cast<std::size_t>(location);
+    return i < byLocation.size() ? byLocation[i] : byLocation[0];
+}
+
+engine::MaterialPtr ArtMaterials::CarBody() {
+    static auto m = Make("CarBody", false, false, false);
+    return m;
+}
+
+engine::MaterialPtr ArtMaterials::Glass() {
+    static auto m = [] {
+        auto g = Make("Glass", false, false, false);
+        g->SetFloat("_Glossiness", 0.9f);
+        return g;
+    }();
+    return m;
+}
+
+engine::MaterialPtr ArtMaterials::Visor() {
+    static auto m = Make("Visor", false, true, false);
+    return m;
+}
+
+engine::MaterialPtr ArtMaterials::Lamp() {
+    static auto m = Make("Lamp", true, false, false);
+    return m;
+}
+
+engine::MaterialPtr ArtMaterials::Glow() {
+    static auto m = Make("Glow", true, false, true);
+    return m;
+}
+
+engine::MaterialPtr ArtMaterials::Shadow() {
+    static auto m = [] {
+        auto s = Make("Shadow", true, true, false);
+        s->SetColorMain({0, 0, 0, 0.45f});
+        return s;
+    }();
+    return m;
+}
+
+engine::MaterialPtr ArtMaterials::Cockpit() {
+    static auto m = Make("Cockpit", false, false, false);
+    return m;
+}
+
+engine::MaterialPtr ArtMaterials::Glove() {
+    static auto m = Make("Glove", false, false, false);
+    return m;
+}
+
+}  // namespace game

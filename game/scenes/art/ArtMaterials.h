@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "game/ride/run/RideTypes.h"
+
+namespace game {
+
+// The shared materials of the procedural art. Colour detail lives in the meshes' vertex
+// colours; a material's "_Color" starts white and multiplies them, so the weather can tint a
+// whole group (every car body, every piece of a location) by recolouring one material.
+class ArtMaterials {
+public:
+    static engine::MaterialPtr Road();        // asphalt, markings and road borders
+    static engine::MaterialPtr Scenery(Location location);
+    static engine::MaterialPtr CarBody();     // every traffic vehicle's paint and trim
+    static engine::MaterialPtr Glass();
+    static engine::MaterialPtr Visor();       // the bike's see-through windscreen
+    static engine::MaterialPtr Lamp();        // unlit: head, tail, stop and indicator lamps, lit windows
+    static engine::MaterialPtr Glow();        // additive halos around lit lamps
+    static engine::MaterialPtr Shadow();      // transparent dark blobs under vehicles
+    static engine::MaterialPtr Cockpit();
+    static engine::MaterialPtr Glove();
+
+    // The groups the weather recolours: the car bodies, and what every location shares.
+    static std::vector<engine::MaterialPtr> CarMaterials() { return {CarBody()}; }
+    static std::vector<engine::MaterialPtr> CommonMaterials() { return {Road()}; }
+
+private:
+    static engine::MaterialPtr Make(const std::string& name, bool unlit, bool transparent, bool additive);
+};
+
+}  // namespace game

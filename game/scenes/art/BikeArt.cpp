@@ -1,0 +1,21 @@
+#include "game/scenes/art/BikeArt.h"
+
+#include "game/ride/bike/MotorMover.h"
+#include "game/ride/camera/CameraMover.h"
+#include "game/scenes/art/ArtObject.h"
+
+namespace game {
+
+CockpitParts BikeArt::Dress(engine::GameObject& bike, const CockpitSpec& spec) {
+    CockpitParts parts = CockpitArt::Build(spec, bike.transform());
+    engine::GameObject* anchor = ArtObject::Child(bike.transform(), "CameraAnchor", spec.head);
+    bike.AddComponentWith<CameraMover>([&](CameraMover& m) { m.parentTrans = anchor->transform(); });
+    if (auto* motor = bike.GetComponent<MotorMover>()) {
+        motor->handleWheelTrans = parts.handlebar;
+        if (!motor->wheeliePos)
+            motor->wheeliePos = ArtObject::Child(bike.transform(), "wheeliePos", {0, 0, -motor->frontLength})->transform();
+    }
+    return parts;
+}
+
+}  // namespace game

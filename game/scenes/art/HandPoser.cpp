@@ -1,0 +1,29 @@
+#include "game/scenes/art/HandPoser.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace game {
+
+void HandPoser::Start() {
+    animator_ = GetComponent<engine::Animator>();
+    fingers_ = transform()->Find("fingers");
+}
+
+void HandPoser::Update() {
+    if (!animator_) return;
+    static const int throttle = engine::Animator::StringToHash("throttle");
+    static const int brake = engine::Animator::StringToHash("brake");
+    static const int clutch = engine::Animator::StringToHash("activateClutch");
+    const float dt = engine::Time::deltaTime();
+    if (animator_->ConsumeTrigger(isRightHand ? brake : clutch)) squeezeLeft_ = squeezeTime;
+    squeezeLeft_ = squeezeLeft_ > dt ? squeezeLeft_ - dt : 0;
+
+    const float k = engine::Mathf::Clamp01(poseRate * dt);
+    twist_ = engine::Mathf::Lerp(twist_, isRightHand && animator_->GetBool(throttle) ? twistAngle : 0, k);
+    squeeze_ = engine::Mathf::Lerp(squeeze_, squeezeLeft_ > 0 ? squeezeAngle : 0, k);
+    transform()->SetLocalEulerAngles({twist_, 0, 0});
+    if (fingers_) fingers_->SetLocalEulerAngles({squeeze_, 0, 0});
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/scenes/art/RideArt.h"
+
+#include "engine/core/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "game/ride/camera/CameraShaker.h"
+#include "game/ride/world/MapLoop.h"
+#include "game/ride/world/MapLoopObject.h"
+
+namespace game {
+
+using engine::Color;
+
+namespace {
+
+struct Sky {
+    Color fog, ambient, horizon;
+};
+
+Sky SkyFor(TimeOfDay t) {
+    switch (t) {
+        case TimeOfDay::Noon: return {{0.72f, 0.8f, 0.9f, 1}, {0.45f, 0.45f, 0.5f, 1}, {0.62f, 0.74f, 0.9f, 1}};
+        case TimeOfDay::Evening: return {{0.75f, 0.55f, 0.45f, 1}, {0.35f, 0.3f, 0.32f, 1}, {0.85f, 0.5f, 0.35f, 1}};
+        case TimeOfDay::Night: return {{0.05f, 0.06f, 0.1f, 1}, {0.14f, 0.14f, 0.2f, 1}, {0.03f, 0.04f, 0.08f, 1}};
+    }
+    return SkyFor(TimeOfDay::Noon);
+}
+
+}  // namespace
+
+RideArt::Built RideArt::Build(engine::Scene& scene, const RoadLayout& layout, TimeOfDay timeOfDay) {
+    Built b;
+    const Sky sky = SkyFor(timeOfDay);
+    engine::RenderSettings::fog = true;
+    engine::RenderSettings::fogMode = engine::FogMode::ExponentialSquared;
+    engine::RenderSettings::fogDensity = timeOfDay == TimeOfDay::Night ? 0.009f : 0.006f;
+    engine::RenderSettings::fogColor = sky.fog;
+    engine::RenderSettings::ambientLight = sky.ambient;
+    engine::RenderSettings::skyboxTint = sky.horizon;
+
+    // The bike sets the sun's intensity for the time of day when it starts.
+    b.sun = engine::GameObject::Create("Directional light", &scene);
+    b.sun->transform()->SetEulerAngles({50, -30, 0});
+    b.sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+
+    b.skyCamera = engine::GameObject::Create("SkyCamera", &scene);
+    auto* skyCam = b.skyCamera->AddComponent<engine::Camera>();
+    skyCam->depth = -1;
+    skyCam->cullingMask = 0;  // only its clear: the sky behind everything
+    skyCam->clearFlags = engine::CameraClearFlags::Skybox;
+
+    b.mainCamera = engine::GameObject::Create("Main Camera", &scene);
+    b.mainCamera->SetTag("MainCamera");
+    auto* cam = b.mainCamera->AddComponent<engine::Camera>();
+    cam->nearClipPlane = 0.05f;  // the cockpit is a hand's width from the eyes
+    cam->farClipPlane = 600;
+    cam->clearFlags = engine::CameraClearFlags::Depth;
+    b.mainCamera->AddComponentWith<CameraShaker>([&](CameraShaker& s) { s.skyCamera = skyCam; });
+
+    // Parked out of sight until a crash throws it; drifting and tumbling, never falling through the road.
+    b.head = engine::GameObject::Create("Head", &scene);
+    b.head->SetTag("Head");
+    b.head->transform()->SetPosition({0, 5, -1000});
+    auto* body = b.head->AddComponent<engine::Rigidbody>();
+    body->mass = 60;
+    body->drag = 1.2f;
+    body->angularDrag = 1.5f;
+
+    engine::GameObject* road = engine::GameObject::Create("Road", &scene);
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* piece =
+            RoadArt::Build(layout, road->transform(), "RoadPiece" + std::to_string(i), static_cast<unsigned>(i + 1));
+        piece->transform()->SetLocalPosition({0, 0, layout.length * static_cast<float>(i)});
+        b.roadPieces.push_back(piece);
+    }
+    engine::GameObject::Create("MapLoop", &scene)->AddComponentWith<MapLoop>([&](MapLoop& loop) {
+        loop.terrainLeftBorder = layout.leftBorder;
+        loop.terrainRightBorder = layout.rightBorder;
+        for (engine::GameObject* piece : b.roadPieces)
+            loop.stands.push_back(piece->AddComponentWith<MapLoopObject>(
+                [&](MapLoopObject& o) { o.end = piece->transform()->Find("end"); }));
+    });
+    return b;
+}
+
+}  // namespace game

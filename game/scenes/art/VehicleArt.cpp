@@ -1,0 +1,234 @@
+#include "game/scenes/art/VehicleArt.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/render/MeshBuilder.h"
+#include "game/scenes/art/ArtMaterials.h"
+#include "game/scenes/art/ArtObject.h"
+
+namespace game {
+
+using engine::Color;
+using engine::MeshBuilder;
+using engine::Vector3;
+
+namespace {
+
+constexpr Color kTrim{0.12f, 0.12f, 0.13f, 1};
+constexpr Color kTyre{0.06f, 0.06f, 0.06f, 1};
+constexpr Color kHub{0.7f, 0.7f, 0.72f, 1};
+constexpr Color kGlass{0.16f, 0.22f, 0.28f, 1};
+constexpr Color kCargo{0.86f, 0.86f, 0.84f, 1};
+constexpr Color kHead{1.0f, 0.95f, 0.8f, 1};
+constexpr Color kTail{0.55f, 0.03f, 0.03f, 1};
+constexpr Color kStop{1.0f, 0.08f, 0.06f, 1};
+constexpr Color kSignal{1.0f, 0.55f, 0.0f, 1};
+
+// Body heights of a vehicle, from the road up.
+struct Profile {
+    float floor, beltline, roof;
+};
+
+Profile ProfileOf(const VehicleShape& s) {
+    float floor = s.wheelRadius * 0.9f;
+    Profile p{floor, floor + 0.7f, floor + 1.25f};
+    switch (s.kind) {
+        case VehicleKind::Car: break;
+        case VehicleKind::Van: p = {floor, floor + 0.85f, floor + 1.75f}; break;
+        case VehicleKind::Bus: p = {floor, floor + 1.2f, floor + 2.7f}; break;
+        case VehicleKind::Truck: p = {floor, floor + 1.3f, floor + 2.9f}; break;
+    }
+    // An authored height keeps the kind's proportions.
+    if (s.height > floor + 0.5f) {
+        float k = (s.height - floor) / (p.roof - floor);
+        p.beltline = floor + (p.beltline - floor) * k;
+        p.roof = s.height;
+    }
+    return p;
+}
+
+void BuildBody(const VehicleShape& s, const Profile& p, MeshBuilder& paint, MeshBuilder& glass) {
+    const float W = s.halfWidth, L = s.frontLength;
+    const float lower = p.beltline - p.floor;
+    switch (s.kind) {
+        case VehicleKind::Car: {
+            paint.Box({0, p.floor + lower / 2, 0}, {2 * W, lower, 2 * L}, s.paint);
+            float cabinLen = L * 1.0f, cabinZ = -0.15f * L, h = p.roof - p.beltline;
+            glass.Box({0, p.beltline + h * 0.45f, cabinZ}, {2 * W * 0.86f, h * 0.9f, cabinLen}, kGlass);
+            paint.Box({0, p.roof - 0.04f, cabinZ}, {2 * W * 0.88f, 0.08f, cabinLen * 1.02f}, s.paint);
+            break;
+        }
+        case VehicleKind::Van: {
+            paint.Box({0, p.floor + lower / 2, 0}, {2 * W, lower, 2 * L}, s.paint);
+            float h = p.roof - p.beltline, cabinLen = 1.55f * L, cabinZ = -0.2f * L;
+            paint.Box({0, p.beltline + h / 2, cabinZ}, {2 * W * 0.95f, h, cabinLen}, s.paint);
+            // Windscreen and side windows, standing proud of the panels they sit in.
+            glass.Box({0, p.beltline + h * 0.55f, cabinZ + cabinLen * 0.3f}, {2 * W * 0.96f, h * 0.6f, cabinLen * 0.42f},
+                      kGlass);
+            break;
+        }
+        case VehicleKind::Bus: {
+            paint.Box({0, (p.floor + p.roof) / 2, 0}, {2 * W, p.roof - p.floor, 2 * L}, s.paint);
+            float h = (p.roof - p.beltline) * 0.7f;
+            glass.Box({0, p.beltline + h / 2 + 0.1f, 0}, {2 * W + 0.02f, h, 2 * L * 0.94f}, kGlass);
+            glass.Box({0, p.beltline + h / 2 + 0.1f, L - 0.2f}, {2 * W * 0.9f, h * 1.1f, 0.42f}, kGlass);
+            break;
+        }
+        case VehicleKind::Truck: {
+            float cabLen = std::min(2.2f, 0.35f * 2 * L), gap = 0.25f;
+            float cabZ = L - cabLen / 2, cargoLen = 2 * L - cabLen - gap;
+            paint.Box({0, (p.floor + p.roof * 0.85f) / 2, cabZ}, {2 * W * 0.97f, p.roof * 0.85f - p.floor, cabLen},
+                      s.paint);
+            glass.Box({0, p.roof * 0.68f, L - 0.3f}, {2 * W * 0.9f, p.roof * 0.22f, 0.62f}, kGlass);
+            paint.Box({0, (p.floor + p.roof) / 2 + 0.1f, -L + cargoLen / 2}, {2 * W, p.roof - p.floor, cargoLen}, kCargo);
+            break;
+        }
+    }
+    // Bumpers at both ends, a little proud of the body so they read at a distance.
+    float bumperY = p.floor + 0.15f;
+    paint.Box({0, bumperY, L - 0.06f}, {2 * W * 0.98f, 0.22f, 0.12f}, kTrim);
+    paint.Box({0, bumperY, -L + 0.06f}, {2 * W * 0.98f, 0.22f, 0.12f}, kTrim);
+}
+
+std::vector<float> AxlesOf(const VehicleShape& s) {
+    const float L = s.frontLength;
+    switch (s.kind) {
+        case VehicleKind::Bus: return {0.72f * L, -0.6f * L};
+        case VehicleKind::Truck: return {0.78f * L, -0.5f * L, -0.75f * L};
+        default: return {0.62f * L, -0.62f * L};
+    }
+}
+
+engine::MeshPtr WheelMesh(float r) {
+    MeshBuilder b;
+    // Axis along x: the cylinder primitive stands on y, so turn it onto its side.
+    b.SetTransform(engine::Matrix4x4::TRS({}, engine::Quaternion::Euler(0, 0, 90), Vector3::One()));
+    b.Cylinder({}, r, 0.26f, 12, kTyre);
+    b.Cylinder({}, r * 0.55f, 0.28f, 8, kHub);
+    b.ResetTransform();
+    // A spoke bar so the spin shows.
+    b.Box({0, 0, 0}, {0.3f, r * 1.2f, r * 0.18f}, kTrim);
+    return b.Build("Wheel");
+}
+
+// Finds the named child, or makes it where this shape would put it.
+engine::Transform* Part(engine::Transform* vehicle, const std::string& name, Vector3 fallback) {
+    if (engine::Transform* t = vehicle->Find(name)) return t;
+    return ArtObject::Child(vehicle, name, fallback)->transform();
+}
+
+// A lamp: its lens (lit material) at the child's origin and a halo facing out of the body; an
+// indicator also gets a twin lens at the rear corner.
+void Lamp(engine::Transform* vehicle, const std::string& name, Vector3 fallback, Vector3 size, Color color,
+          float twinAtZ = 0) {
+    engine::Transform* t = Part(vehicle, name, fallback);
+    std::vector<Vector3> lenses = {{}};
+    if (twinAtZ != 0) lenses.push_back({0, 0, twinAtZ - t->localPosition().z});
+    MeshBuilder lens, halo;
+    for (Vector3 c : lenses) {
+        lens.Box(c, size, color);
+        float facing = t->localPosition().z + c.z >= 0 ? 1.0f : -1.0f;
+        float hx = size.x * 1.6f + 0.1f, hy = size.y * 1.6f + 0.1f, z = c.z + facing * (size.z / 2 + 0.02f);
+        Color glow{color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 0.5f};
+        Vector3 a{c.x - hx, c.y - hy, z}, b{c.x - hx, c.y + hy, z}, cc{c.x + hx, c.y + hy, z}, d{c.x + hx, c.y - hy, z};
+        // Both windings: the halo is seen from either side.
+        halo.Quad(a, b, cc, d, glow);
+        halo.Quad(d, cc, b, a, glow);
+    }
+    ArtObject::Show(t->gameObject(), lens.Build(name), ArtMaterials::Lamp());
+    ArtObject::MeshChild(t, "halo", halo.Build(name + "_halo"), ArtMaterials::Glow());
+}
+
+engine::MeshPtr ShadowMesh(float halfWidth, float halfLength) {
+    MeshBuilder b;
+    float w = halfWidth + 0.15f, l = halfLength + 0.2f;
+    // Both windings: the traffic mirrors the shadow by a negative x scale for the sun's side.
+    b.Quad({-w, 0, -l}, {-w, 0, l}, {w, 0, l}, {w, 0, -l}, Color::Black());
+    b.Quad({w, 0, -l}, {w, 0, l}, {-w, 0, l}, {-w, 0, -l}, Color::Black());
+    return b.Build("Shadow");
+}
+
+}  // namespace
+
+VehicleKind VehicleShape::KindFromName(std::string_view name) {
+    std::string n;
+    for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto has = [&](const char* w) { return n.find(w) != std::string::npos; };
+    if (has("bus") || has("coach")) return VehicleKind::Bus;
+    if (has("truck") || has("lorry")) return VehicleKind::Truck;
+    if (has("van") || has("suv") || has("pickup")) return VehicleKind::Van;
+    return VehicleKind::Car;
+}
+
+const std::vector<std::string>& VehicleArt::RequiredChildren() {
+    static const std::vector<std::string> names = {"stop_left",      "stop_right",      "shortlight_left",
+                                                   "shortlight_right", "backlight_left", "backlight_right",
+                                                   "signal_left",    "signal_right",    "shadow",
+                                                   "shadowHigh"};
+    return names;
+}
+
+engine::GameObject* VehicleArt::Build(const VehicleShape& shape, engine::Transform* parent, std::string name) {
+    engine::GameObject* root = ArtObject::Child(parent, std::move(name));
+    Dress(root, shape);
+    return root;
+}
+
+void VehicleArt::Dress(engine::GameObject* vehicle, const VehicleShape& shapeIn) {
+    if (!vehicle) return;
+    VehicleShape s = shapeIn;
+    s.halfWidth = std::max(s.halfWidth, 0.5f);
+    s.frontLength = std::max(s.frontLength, 1.0f);
+    s.wheelRadius = std::clamp(s.wheelRadius, 0.2f, 0.7f);
+    const float W = s.halfWidth, L = s.frontLength;
+    const Profile p = ProfileOf(s);
+    engine::Transform* t = vehicle->transform();
+
+    MeshBuilder paint, glass;
+    BuildBody(s, p, paint, glass);
+    ArtObject::MeshChild(t, "body", paint.Build("VehicleBody"), ArtMaterials::CarBody());
+    ArtObject::MeshChild(t, "glass", glass.Build("VehicleGlass"), ArtMaterials::Glass());
+
+    engine::MeshPtr wheel = WheelMesh(s.wheelRadius);
+    std::vector<engine::Transform*> wheels = Wheels(vehicle);
+    if (wheels.empty()) {
+        int i = 0;
+        for (float z : AxlesOf(s))
+            for (float side : {-1.0f, 1.0f})
+                wheels.push_back(ArtObject::Child(t, "wheel_" + std::to_string(i++), {side * (W - 0.14f), s.wheelRadius, z})
+                                     ->transform());
+    }
+    for (engine::Transform* w : wheels) ArtObject::Show(w->gameObject(), wheel, ArtMaterials::CarBody());
+
+    const float lampY = p.floor + std::min(0.55f, (p.beltline - p.floor) * 0.7f);
+    const float front = L + 0.01f, rear = -L - 0.01f;
+    for (float side : {-1.0f, 1.0f}) {
+        const char* suffix = side < 0 ? "_left" : "_right";
+        float x = side * (W - 0.32f);
+        Lamp(t, std::string("shortlight") + suffix, {x, lampY, front}, {0.38f, 0.16f, 0.06f}, kHead);
+        Lamp(t, std::string("backlight") + suffix, {x, lampY, rear}, {0.3f, 0.14f, 0.05f}, kTail);
+        Lamp(t, std::string("stop") + suffix, {x, lampY, rear - 0.02f}, {0.32f, 0.16f, 0.05f}, kStop);
+        Lamp(t, std::string("signal") + suffix, {side * (W - 0.06f), lampY, front + 0.01f}, {0.1f, 0.12f, 0.05f},
+             kSignal, rear - 0.03f);
+    }
+    // The middle stop lamp sits under the rear edge of the roof.
+    float roofRear = s.kind == VehicleKind::Car ? -0.65f * L : s.kind == VehicleKind::Van ? -0.975f * L : -L;
+    if (s.hasMiddleStop || t->Find("stop_middle"))
+        Lamp(t, "stop_middle", {0, p.roof - 0.12f, roofRear - 0.04f}, {0.5f, 0.06f, 0.05f}, kStop);
+
+    engine::MeshPtr shadow = ShadowMesh(W, L);
+    // "shadow" stands off to the sun's side; the traffic reads its offsets when it is created.
+    ArtObject::Show(Part(t, "shadow", {0.3f, 0.02f, -0.3f})->gameObject(), shadow, ArtMaterials::Shadow());
+    ArtObject::Show(Part(t, "shadowHigh", {0, 0.02f, 0})->gameObject(), shadow, ArtMaterials::Shadow());
+}
+
+std::vector<engine::Transform*> VehicleArt::Wheels(engine::GameObject* vehicle) {
+    std::vector<engine::Transform*> out;
+    if (!vehicle) return out;
+    for (engine::Transform* c : vehicle->transform()->children())
+        if (c->gameObject()->name().starts_with("wheel")) out.push_back(c);
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/LogCapture.h"
+#include "engine/render/Camera.h"
+#include "game/ride/bike/MotorMover.h"
+#include "game/ride/camera/CameraMover.h"
+#include "game/ride/controls/InputController.h"
+#include "game/ride/run/GameStateManager.h"
+#include "game/scenes/art/BikeArt.h"
+#include "game/scenes/art/RoadArt.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+TEST(BikeArt, GivesTheBikeItsCockpitAndACameraThatRidesAtTheRidersEyes) {
+    engine::Engine engine;
+    game::GameStateManager::gameState = game::GameState::Running;
+    GameObject::Create("InputController")->AddComponent<game::InputController>()->SetEnabled(false);
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    camObj->AddComponent<engine::Camera>();
+
+    GameObject* bike = GameObject::Create("Bike");
+    bike->transform()->SetPosition({1.48092f, 0, 40});
+    auto* motor = bike->AddComponent<game::MotorMover>();
+    motor->SetEnabled(false);
+    motor->curSpeed = 0;
+    motor->frontLength = 1.05f;
+    game::CockpitSpec spec;
+    game::CockpitParts parts = game::BikeArt::Dress(*bike, spec);
+
+    EXPECT_EQ(motor->handleWheelTrans, parts.handlebar);
+    ASSERT_NE(motor->wheeliePos, nullptr);
+    EXPECT_EQ(motor->wheeliePos->localPosition(), Vector3(0, 0, -1.05f));
+    auto* mover = bike->GetComponent<game::CameraMover>();
+    ASSERT_NE(mover, nullptr);
+    engine.RunFor(1);
+    EXPECT_LT(Vector3::Distance(camObj->transform()->position(), bike->transform()->position() + spec.head), 1e-4f);
+}
+
+TEST(BikeArt, RoadLayoutsComeFromTheTrafficData) {
+    game::RoadLayout city = game::RoadLayout::FromSegment("City_TwoWay", game::Location::City);
+    EXPECT_NEAR(city.leftBorder, -2.96184f, 1e-4f);
+    EXPECT_NEAR(city.rightBorder, 2.96184f, 1e-4f);
+    ASSERT_EQ(game::RoadArt::CentreLines(city).size(), 1u);
+    EXPECT_TRUE(game::RoadArt::DashedLines(city).empty());
+
+    LogCapture log;
+    game::RoadLayout fallback = game::RoadLayout::FromSegment("Nowhere", game::Location::Winter);
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "Nowhere"));
+    EXPECT_EQ(fallback.lanes.size(), 4u);
+    EXPECT_NEAR(fallback.rightBorder, 5.92368f, 1e-4f);
+}
+
+}  // namespace
