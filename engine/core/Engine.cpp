@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -88,7 +89,7 @@ void Engine::OnComponentDestroyed(Component* c) {
     routines_->StopAll(c);
     if (c->awoken_) c->OnDestroy();
     c->destroyRequested_ = true;
-    deadComponentOwners_.emplace_back(c->gameObject());
+    deadComponentOwners_.push_back(c->gameObject());
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -132,8 +133,11 @@ void Engine::ProcessLoads() {
 
 void Engine::ActivateScene(const std::string& name) {
     ForEachSystem(&EngineSystem::OnSceneUnloading);
+    // The old scene's objects are freed with it: nothing of theirs is left to collect later.
+    const std::unordered_set<GameObject*> freed(active_->Objects().begin(), active_->Objects().end());
     active_->DestroyAll();
     routines_->Collect();
+    std::erase_if(deadComponentOwners_, [&](GameObject* g) { return freed.count(g) > 0; });
     active_ = std::make_unique<Scene>(name);
     {
         AwakeBatch batch;
@@ -188,9 +192,8 @@ void Engine::FixedStep() {
 }
 
 void Engine::CollectDestroyed() {
-    for (const Ref<GameObject>& owner : deadComponentOwners_) {
-        GameObject* g = owner.get();
-        if (!g) continue;
+    for (GameObject* g : deadComponentOwners_) {
+        if (g->IsDestroyed()) continue;
         auto& v = g->components_;
         v.erase(std::remove_if(v.begin(), v.end(), [](auto& c) { return c->destroyRequested_; }), v.end());
     }

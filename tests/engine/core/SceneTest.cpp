@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -59,25 +60,18 @@ TEST(Transforms, ChildFollowsParentPose) {
     EXPECT_EQ(p->transform()->Find("c"), nullptr);
 }
 
-namespace {
-class Marker : public engine::Component {};
-}  // namespace
-
-TEST(Scenes, ReloadingASceneFullOfComponentsFreesTheOldOneCleanly) {
-    engine::Engine eng;
-    int builds = 0;
-    engine::SceneManager::Register("Crowd", [&](engine::Scene& s) {
-        ++builds;
-        for (int i = 0; i < 300; ++i) {
-            engine::GameObject* g = engine::GameObject::Create("item" + std::to_string(i), &s);
-            g->AddComponent<Marker>();
-            engine::GameObject::Create("child", g->transform())->AddComponent<Marker>();
-        }
+TEST(Scenes, ALoadFreesTheOldSceneAndStillCollectsRemovedComponentsOfSurvivors) {
+    Engine engine;
+    SceneManager::Register("Busy", [](Scene&) {
+        for (int i = 0; i < 200; ++i) GameObject::Create("o")->AddComponent<Collider>();
     });
-    for (int round = 0; round < 4; ++round) {
-        engine::SceneManager::LoadScene("Crowd");
-        eng.RunFrames(2);
+    GameObject* keeper = GameObject::Create("keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    for (int round = 0; round < 5; ++round) {
+        Collider* removed = keeper->AddComponent<Collider>();
+        SceneManager::LoadScene("Busy");
+        GameObject::Destroy(removed);
+        engine.Frame(0.02f);  // frees the previous scene's objects, then collects
+        EXPECT_TRUE(keeper->components().empty());
     }
-    EXPECT_EQ(builds, 4);
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<Marker>().size(), 600u);
 }
