@@ -58,3 +58,27 @@ TEST(Transforms, ChildFollowsParentPose) {
     EXPECT_NEAR(c->transform()->eulerAngles().y, 90, 1e-3);
     EXPECT_EQ(p->transform()->Find("c"), nullptr);
 }
+
+namespace {
+class Marker : public Component {};
+}  // namespace
+
+// Loading a scene frees the old scene's objects at once; the frame's end must not touch them.
+TEST(Scenes, ReplacingASceneForgetsItsDestroyedObjects) {
+    Engine engine;
+    SceneManager::Register("Full", [](Scene&) {
+        for (int i = 0; i < 50; ++i) GameObject::Create("o" + std::to_string(i))->AddComponent<Marker>();
+    });
+    GameObject* survivor = GameObject::Create("survivor");
+    GameObject::DontDestroyOnLoad(survivor);
+    Marker* dropped = survivor->AddComponent<Marker>();
+    survivor->AddComponent<Marker>();
+    for (int i = 0; i < 20; ++i) {
+        SceneManager::LoadScene("Full");
+        if (i == 10) GameObject::Destroy(dropped);  // a component of a surviving object goes too
+        engine.Frame(0.02f);
+        std::vector<std::string> churn(64, std::string(48, 'x'));  // reuse the freed memory
+        ASSERT_EQ(GameObject::FindObjectsOfType<Marker>().size(), 50u + (i < 10 ? 2u : 1u));
+    }
+    EXPECT_EQ(survivor->GetComponents<Marker>().size(), 1u);
+}
