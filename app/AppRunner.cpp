@@ -5,6 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/FilePrefStore.h"
+#include "engine/data/PrefStore.h"
 
 namespace app {
 
@@ -19,6 +21,7 @@ AppRunner::~AppRunner() = default;
 bool AppRunner::Open() {
     platform_ = MakePlatform(options_);
     if (!platform_) return false;
+    engine::PlayerPrefs::UseStore(std::make_unique<engine::FilePrefStore>());
     engine_.AddSystem<engine::PlatformRenderSystem>(platform_.get());
     return true;
 }
@@ -48,6 +51,7 @@ bool AppRunner::RunFrames(int frames) {
 }
 
 int AppRunner::Finish() {
+    engine::PlayerPrefs::Save();
     int code = 0;
     if (!options_.screenshot.empty() && !platform_->SaveScreenshot(options_.screenshot)) code = 1;
     if (options_.stats) std::printf("%s\n", stats_.Summary().c_str());

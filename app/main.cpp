@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
+#include "app/RideLauncher.h"
 #include "game/scenes/RideScene.h"
 
 namespace {
@@ -26,13 +27,19 @@ int main(int argc, char** argv) {
         std::printf("%s", app::AppOptions::Usage());
         return 0;
     }
+    game::GameMode mode{};
+    if (!options.ride.empty() && !app::RideLauncher::ParseMode(options.ride, mode)) {
+        std::fprintf(stderr, "lanesplit: unknown ride mode %s (Career, Endless, TimeTrial or Relax)\n%s",
+                     options.ride.c_str(), app::AppOptions::Usage());
+        return 2;
+    }
     if (!options.script.empty()) return Unavailable("--script");
-    if (!options.ride.empty()) return Unavailable("--ride");
+    if (!options.ride.empty() && options.headless) return Unavailable("--headless --ride");
 
     app::AppRunner runner(options);
     if (!runner.Open()) return 1;
     game::RideScene::Register();
-    runner.StartScene("Splash");
+    runner.StartScene(options.ride.empty() ? "Splash" : app::RideLauncher::Prepare(options, mode));
     runner.RunFrames(options.frames);
     return runner.Finish();
 }

@@ -13,7 +13,9 @@ struct Outcome {
 
 Outcome RunApp(const std::string& args) {
     Outcome o;
-    std::string cmd = std::string(LANESPLIT_APP_PATH) + " " + args + " 2>&1";
+    // Saves go to a scratch directory, never to the user's.
+    std::string cmd = "XDG_DATA_HOME=" + testing::TempDir() + "lanesplit_app_test " + std::string(LANESPLIT_APP_PATH) +
+                      " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return o;
     char buf[512];
@@ -40,6 +42,7 @@ TEST(CommandLine, ExitCodesAndMessages) {
         {"--headless --frames 1 --seconds 0", 2, "bad value for --seconds"},
         {"--headless --frames 1 --seed x", 2, "bad value for --seed"},
         {"--headless", 2, "--headless needs --frames N"},
+        {"--ride Sideways", 2, "unknown ride mode Sideways"},
     };
     for (const Case& c : cases) {
         Outcome o = RunApp(c.args);

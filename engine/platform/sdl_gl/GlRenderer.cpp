@@ -196,6 +196,11 @@ void GlRenderer::RenderFrame(int width, int height) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     std::vector<Camera*> cams = Camera::allCameras();
+    if (cams.empty() && !warnedNoCamera_) {
+        Debug::LogWarning("renderer: no enabled camera in the loaded scenes; only the UI is drawn");
+        warnedNoCamera_ = true;
+    }
+    if (!cams.empty()) warnedNoCamera_ = false;
     for (Camera* cam : cams) DrawCamera(*cam, width, height);
 
     glDisable(GL_DEPTH_TEST);

@@ -113,6 +113,7 @@ private:
     std::vector<const Light*> locals_;
     Stats stats_;
     int frameCounter_ = 0;
+    bool warnedNoCamera_ = false;
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ engine::Prefab BikeTemplate::Load(const std::string& modelName) {
     return engine::Prefab(modelName, [data, modelName](engine::GameObject& root) {
         root.SetName(modelName);
         root.SetTag("Motor");
-        root.AddComponentWith<MotorMover>([&](MotorMover& bike) { Configure(bike, data); });
+        root.AddComponentWith<MotorMover>([&](MotorMover& bike) { Configure(bike, data); })->AddContactVolume();
     });
 }
 

@@ -40,18 +40,22 @@ void MotorMover::Update() {
 
     // Only this frame's own steps move the bike: anything else is undone here.
     transform()->SetLocalPosition(lastLocalPos);
-    // 3. wall contact, scraping and wall crash (collisions); a wall crash ends the frame.
+    if (HandleBorders()) return;
     HandleTiltEffectOnSpeed();
     HandleSpeed(dt);
     HandleGear();
     HandleEngineSimulation(dt);
-    // 6. vehicle-hit timer (collisions).
-    // 7. lean and strafe (steering) come before the move; the road borders clamp x after it.
-    HandleForwardMotion(dt);
+    HandleVehicleHitTimer(dt);
+    HandleSteering(dt);
     HandleKeyboardShortcuts();
-    // 9. wheelie state and lean angles; 10. handlebar, engine load and engine sound;
-    // 11. camera shake from speed and braking; 12. stall check (collisions).
+    HandleWheelie(dt);
+    HandleLeanAngles();
+    HandleHandlebar(dt);
+    // 10. engine load and engine sound; 11. camera shake from speed and braking.
+    HandleStall();
 }
+
+void MotorMover::FixedUpdate() { HandleLaneAndSide(); }
 
 // True when the frame ends here. A crashed bike, or one whose run ended without the game-over
 // screen, only lets its engine wind down; behind the game-over screen it rides on.
@@ -61,7 +65,7 @@ bool MotorMover::HandleFinishedRun(float dt) {
         curRpm = std::max(MinEngineRPM, curRpm - 10000.0f * dt);
         return true;
     }
-    // A wheelie ends here once the wheelie handling is in.
+    EndWheelie();
     return false;
 }
 
@@ -71,18 +75,14 @@ void MotorMover::HandleTiltEffectOnSpeed() {
     curTiltEffectOnSpeed = 1.0f - std::min(1.0f, curSpeed * 0.005f * GameStateManager::msToKmhFactor) * std::fabs(tilt);
 }
 
-void MotorMover::HandleForwardMotion(float dt) {
-    engine::Vector3 p = transform()->position();
-    transform()->SetPosition({p.x + curStrafe, p.y, p.z + curSpeed * dt});
-    lastLocalPos = transform()->localPosition();
-}
-
-// Desktop keys feed the same sources as the on-screen controls. W (wheelie) and R (horn) are
-// read before the arrows once the wheelie and the horn are in.
+// Desktop keys feed the same sources as the on-screen controls. R (horn) is read before the
+// arrows once the horn is in.
 void MotorMover::HandleKeyboardShortcuts() {
     using engine::Input;
     using engine::KeyCode;
     InputController* input = InputController::Instance();
+    if (Input::GetKeyDown(KeyCode::W)) StartWheelie();
+    if (Input::GetKeyUp(KeyCode::W)) EndWheelie();
     if (Input::GetKeyDown(KeyCode::LeftArrow)) input->leftButtonPressed = true;
     if (Input::GetKeyUp(KeyCode::LeftArrow)) input->leftButtonPressed = false;
     if (Input::GetKeyDown(KeyCode::RightArrow)) input->rightButtonPressed = true;

@@ -9,11 +9,15 @@
 
 namespace engine {
 class Transform;
+class Collider;
+class MeshRenderer;
 }
 
 namespace game {
 
 struct MotorProperties;
+struct TrafficSegment;
+class TrafficMover;
 
 // The player's bike. MotorMover.cpp holds the frame order, the read-outs and the keyboard;
 // MotorMover_Drivetrain.cpp the longitudinal model (speed, automatic gearbox, engine rpm and
@@ -113,6 +117,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void FixedUpdate() override;
 
     // Top speed, acceleration, handling and braking from the bike's catalogue ratings.
     void ApplyStats(const MotorProperties& stats);
@@ -141,6 +146,7 @@ public:
     // Back on the road after a crash, a stall or a continue. This holds the drivetrain part;
     // a resumed ride keeps its speed and gear.
     void ResetMotor(bool isResuming);
+    void ResetDrivetrain();
 
     // Drivetrain steps of the frame, in frame order (dt = frame time).
     void HandleSpeed(float dt);
@@ -149,14 +155,47 @@ public:
     float GetEngineRPM(float dt);
     float CalculateEngineTorque();
 
+    // --- Steering, wheelie and collisions (MotorMover_Steering/_Wheelie/_Collision.cpp).
+    std::vector<engine::MeshRenderer*> allRenderers;  // found on first use
+    engine::RoutineHandle wheeliePreparation;
+    engine::RoutineHandle blinking;
+
+    void OnTriggerEnter(engine::Collider* other) override;
+    // Frame steps, in frame order. HandleBorders is true when the bike crashed into a border.
+    bool HandleBorders();
+    void HandleVehicleHitTimer(float dt);
+    void HandleSteering(float dt);
+    void HandleWheelie(float dt);
+    void HandleLeanAngles();
+    void HandleHandlebar(float dt);
+    void HandleStall();
+    // Physics step: the lane and side of the road the bike is on.
+    void HandleLaneAndSide();
+    static void FindLane(const TrafficSegment& layout, float x, bool driveOnLeft, int& laneId,
+                         bool& isOnOppositeLane);
+    // The trigger box and kinematic body that report vehicle contacts.
+    void AddContactVolume();
+
+    void StartWheelie();
+    void EndWheelie();
+    void Crash();
+    void HitTrafficSlowly(TrafficMover* tm, float speedLossKmh);
+    void BlinkMotor();
+    void ResetStrafeSpeed() {}
+    float GetHorizontal() const;
+
 private:
+    bool HitBorder(float edgeX);
+    engine::Routine PrepareWheelie();
+    engine::Routine Blink();
+    void SetRenderersVisible(bool visible);
+    // --- End of steering, wheelie and collisions.
     bool IsWheeling() const { return wheelieState == WheelieState::Wheeling; }
     int GearCount() const { return static_cast<int>(GearRatio.size()); }
     float RatioOf(int gear) const;
     void SetRevLimiter(bool active);
     bool HandleFinishedRun(float dt);
     void HandleTiltEffectOnSpeed();
-    void HandleForwardMotion(float dt);
     void HandleKeyboardShortcuts();
     engine::Routine GearChangeRoutine();
 };

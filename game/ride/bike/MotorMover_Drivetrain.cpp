@@ -139,10 +139,7 @@ float MotorMover::CalculateEngineTorque() {
     return t * (MaxEngineTorque + mEngineDampingTorque) - mEngineDampingTorque - mEngineInertialTorque;
 }
 
-void MotorMover::ResetMotor(bool isResuming) {
-    // Ending the wheelie, showing the bike, putting a crashed bike back on its lane and the
-    // blinking come with the collision handling, around this drivetrain part.
-    if (isResuming) return;
+void MotorMover::ResetDrivetrain() {
     curGear = 2;
     curSpeed = baseSpeed;
     curRpm = MinEngineRPM;

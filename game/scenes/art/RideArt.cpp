@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/ride/camera/CameraShaker.h"
+#include "game/ride/traffic/CrossroadDetector.h"
 #include "game/ride/world/MapLoop.h"
 #include "game/ride/world/MapLoopObject.h"
 
@@ -72,6 +73,10 @@ RideArt::Built RideArt::Build(engine::Scene& scene, const RoadLayout& layout, Ti
         engine::GameObject* piece =
             RoadArt::Build(layout, road->transform(), "RoadPiece" + std::to_string(i), static_cast<unsigned>(i + 1));
         piece->transform()->SetLocalPosition({0, 0, layout.length * static_cast<float>(i)});
+        // The traffic knows a crossroad by its trigger, which loops with the piece.
+        for (float z : RoadArt::Crossings(layout))
+            CrossroadDetector::Place(piece->transform(), {0, 2, z},
+                                     {layout.rightBorder - layout.leftBorder + 2, 4, RoadArt::kCrossingWidth});
         b.roadPieces.push_back(piece);
     }
     engine::GameObject::Create("MapLoop", &scene)->AddComponentWith<MapLoop>([&](MapLoop& loop) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
-#include "engine/data/Assets.h"
+#include "game/ride/traffic/MainTrafficManager.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/ArtObject.h"
@@ -118,22 +118,10 @@ RoadLayout RoadLayout::Around(std::vector<float> lanes, std::vector<float> oppos
 }
 
 RoadLayout RoadLayout::FromSegment(const std::string& segmentName, Location location, float length) {
-    const nlohmann::json all = engine::Assets::LoadJson("traffic/segments");
-    auto floats = [](const nlohmann::json& j, const char* key) {
-        std::vector<float> out;
-        if (auto it = j.find(key); it != j.end() && it->is_array())
-            for (const auto& v : *it)
-                if (v.is_number()) out.push_back(v.get<float>());
-        return out;
-    };
-    if (all.is_array())
-        for (const nlohmann::json& seg : all) {
-            if (!seg.is_object() || seg.value("segmentName", std::string()) != segmentName) continue;
-            float width = seg.value("laneWidth", 2.96184f);
-            std::vector<float> lanes = floats(seg, "lanes"), opposite = floats(seg, "oppositeLanes");
-            if (!seg.value("hasOppositeLanes", false)) opposite.clear();
-            if (!lanes.empty()) return Around(lanes, opposite, width, location, length);
-        }
+    for (const TrafficSegment& seg : MainTrafficManager::LoadSegments())
+        if (seg.segmentName == segmentName && !seg.lanes.empty())
+            return Around(seg.lanes, seg.hasOppositeLanes ? seg.oppositeLanes : std::vector<float>{}, seg.laneWidth,
+                          location, length);
     engine::Debug::LogWarning("no road layout named '" + segmentName + "'; painting the four-lane road");
     const float w = 2.96184f;
     return Around({-1.5f * w, -0.5f * w, 0.5f * w, 1.5f * w}, {}, w, location, length);

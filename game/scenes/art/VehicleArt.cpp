@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <iterator>
 
 #include "engine/render/MeshBuilder.h"
+#include "game/ride/traffic/VehicleTemplate.h"
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/ArtObject.h"
 
@@ -159,6 +162,21 @@ VehicleKind VehicleShape::KindFromName(std::string_view name) {
     if (has("truck") || has("lorry")) return VehicleKind::Truck;
     if (has("van") || has("suv") || has("pickup")) return VehicleKind::Van;
     return VehicleKind::Car;
+}
+
+VehicleShape VehicleShape::ForTemplate(const VehicleTemplate& t) {
+    static constexpr Color kPaints[] = {{0.75f, 0.1f, 0.1f, 1},  {0.1f, 0.25f, 0.6f, 1},  {0.9f, 0.9f, 0.88f, 1},
+                                        {0.15f, 0.15f, 0.17f, 1}, {0.55f, 0.57f, 0.6f, 1}, {0.95f, 0.75f, 0.1f, 1},
+                                        {0.15f, 0.45f, 0.25f, 1}, {0.45f, 0.1f, 0.35f, 1}};
+    VehicleShape s;
+    s.kind = KindFromName(t.kind);
+    s.halfWidth = t.halfWidth;
+    s.frontLength = t.frontLength;
+    s.wheelRadius = t.wheelRadiusForHighGfx;
+    s.height = t.height;
+    s.hasMiddleStop = t.HasPart(VehicleTemplate::kMiddleStopLight);
+    s.paint = kPaints[std::hash<std::string>{}(t.name) % std::size(kPaints)];
+    return s;
 }
 
 const std::vector<std::string>& VehicleArt::RequiredChildren() {

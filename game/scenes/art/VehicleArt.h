@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct VehicleTemplate;
+
 enum class VehicleKind { Car, Van, Bus, Truck };
 
 // What a traffic template says about its looks; the mesh is fitted to these dimensions so the
@@ -23,6 +25,9 @@ struct VehicleShape {
     // "car", "sedan", "hatchback" … → Car; "van", "suv", "pickup" → Van; "bus"; "truck", "lorry".
     // Anything else is a car.
     static VehicleKind KindFromName(std::string_view name);
+    // The looks of a traffic template: its kind, body size, wheels and middle stop lamp, and a
+    // paint picked from its name (the same template is always the same colour).
+    static VehicleShape ForTemplate(const VehicleTemplate& t);
 };
 
 // Low-poly traffic vehicles: a body, spinning wheels and the named lamp children the traffic

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -59,26 +60,18 @@ TEST(Transforms, ChildFollowsParentPose) {
     EXPECT_EQ(p->transform()->Find("c"), nullptr);
 }
 
-namespace {
-class Marker : public Component {};
-}  // namespace
-
-// Loading a scene frees the old scene's objects at once; the frame's end must not touch them.
-TEST(Scenes, ReplacingASceneForgetsItsDestroyedObjects) {
+TEST(Scenes, ALoadFreesTheOldSceneAndStillCollectsRemovedComponentsOfSurvivors) {
     Engine engine;
-    SceneManager::Register("Full", [](Scene&) {
-        for (int i = 0; i < 50; ++i) GameObject::Create("o" + std::to_string(i))->AddComponent<Marker>();
+    SceneManager::Register("Busy", [](Scene&) {
+        for (int i = 0; i < 200; ++i) GameObject::Create("o")->AddComponent<Collider>();
     });
-    GameObject* survivor = GameObject::Create("survivor");
-    GameObject::DontDestroyOnLoad(survivor);
-    Marker* dropped = survivor->AddComponent<Marker>();
-    survivor->AddComponent<Marker>();
-    for (int i = 0; i < 20; ++i) {
-        SceneManager::LoadScene("Full");
-        if (i == 10) GameObject::Destroy(dropped);  // a component of a surviving object goes too
-        engine.Frame(0.02f);
-        std::vector<std::string> churn(64, std::string(48, 'x'));  // reuse the freed memory
-        ASSERT_EQ(GameObject::FindObjectsOfType<Marker>().size(), 50u + (i < 10 ? 2u : 1u));
+    GameObject* keeper = GameObject::Create("keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    for (int round = 0; round < 5; ++round) {
+        Collider* removed = keeper->AddComponent<Collider>();
+        SceneManager::LoadScene("Busy");
+        GameObject::Destroy(removed);
+        engine.Frame(0.02f);  // frees the previous scene's objects, then collects
+        EXPECT_TRUE(keeper->components().empty());
     }
-    EXPECT_EQ(survivor->GetComponents<Marker>().size(), 1u);
 }

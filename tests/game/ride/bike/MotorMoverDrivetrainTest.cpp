@@ -6,6 +6,7 @@
 #include "game/progress/MotorProperties.h"
 #include "game/ride/bike/BikeTemplate.h"
 #include "game/ride/run/RideFixture.h"
+#include "game/ride/world/MapLoop.h"
 
 namespace game::testing {
 namespace {
@@ -123,6 +124,7 @@ TEST_F(Drivetrain, FullTiltAtHighSpeedLeavesNoThrust) {
     bike->ApplyStats(Ratings(300));
     bike->GearRatio = {0, 0, 12, 9, 6.6f, 4.9f, 3.6f, 2.9f};
     bike->MaxEngineRPM = 12000;
+    MapLoop::Instance()->terrainLeftBorder = -1e6f;  // room to steer for two seconds
     input->leftButtonPressed = true;  // steer left
     HoldThrottle();
     bike->curSpeed = 230 * kKmh;

@@ -166,6 +166,7 @@ TEST_F(RunController, SpeedScoreByModeBoostAndSpeed) {
 TEST_F(RunController, TimersOfWheelieHighSpeedAndOppositeLane) {
     Ride(GameMode::Endless);
     bike->wheelieState = WheelieState::Wheeling;
+    bike->curWheelieCharge = 1;  // enough for the whole stretch
     bike->isOnOppositeLane = true;
     for (int i = 0; i < 10; ++i) {
         Speed(160);

@@ -11,6 +11,8 @@
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/SoundSynth.h"
 #include "game/scenes/art/MeshChecks.h"
+#include "game/ride/traffic/MainTrafficManager.h"
+#include "game/ride/traffic/VehicleTemplate.h"
 
 namespace {
 
@@ -138,6 +140,30 @@ TEST_F(ArtMeshTest, DressingKeepsTheChildrenATemplateAlreadyPlaced) {
     Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
     Bounds(v->transform()->Find("body"), {}, lo, hi);
     EXPECT_NEAR(hi.y, 3.3f + 0.1f, 0.11f);
+}
+
+TEST_F(ArtMeshTest, EveryAuthoredTrafficTemplateDressesIntoADrawableVehicleOfItsSize) {
+    std::vector<game::VehicleTemplate> templates = game::MainTrafficManager::LoadTemplates();
+    ASSERT_GE(templates.size(), 10u);
+    for (const game::VehicleTemplate& t : templates) {
+        SCOPED_TRACE(t.name);
+        GameObject* v = t.ToPrefab().Instantiate({}, engine::Quaternion::Identity());
+        const std::size_t childrenBefore = v->transform()->children().size();
+        game::VehicleArt::Dress(v, VehicleShape::ForTemplate(t));
+        ExpectWellFormed(v);
+        // Only the body and glass are added; every lamp, wheel and shadow is the template's own.
+        EXPECT_EQ(v->transform()->children().size(), childrenBefore + 2);
+        for (const std::string& name : game::VehicleArt::RequiredChildren())
+            EXPECT_NE(v->transform()->Find(name)->gameObject()->GetComponent<MeshRenderer>(), nullptr) << name;
+        for (engine::Transform* w : game::VehicleArt::Wheels(v))
+            EXPECT_NE(w->gameObject()->GetComponent<MeshRenderer>(), nullptr);
+        Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+        Bounds(v->transform()->Find("body"), {}, lo, hi);
+        EXPECT_LE(hi.x, t.halfWidth + 0.02f);
+        EXPECT_LE(hi.z, t.frontLength + 0.02f);
+        EXPECT_GE(lo.z, -t.frontLength - 0.02f);
+        EXPECT_NEAR(hi.y, t.height, 0.15f);
+    }
 }
 
 TEST_F(ArtMeshTest, VehicleKindsComeFromTemplateNames) {

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/ride/camera/CameraShaker.h"
+#include "game/ride/traffic/CrossroadDetector.h"
 #include "game/ride/world/MapLoop.h"
 #include "game/ride/world/MapLoopObject.h"
 #include "game/scenes/art/RideArt.h"
@@ -48,6 +49,23 @@ TEST(RideArt, BuildsTheCameraRigSunHeadAndTwoRoadPiecesEndToEnd) {
     EXPECT_EQ(loop->stands[0]->GetEndZ(), 150);
     EXPECT_NEAR(loop->TerrainLeftBorder(), -5.92368f, 1e-4f);
     EXPECT_NEAR(loop->TerrainRightBorder(), 5.92368f, 1e-4f);
+}
+
+TEST(RideArt, CityPiecesCarryACrossroadTriggerOverTheirCrossStreet) {
+    engine::Engine engine;
+    RideArt::Built built;
+    RoadLayout l = RoadLayout::Around({1.48092f}, {-1.48092f}, 2.96184f, Location::City, 200);
+    engine::SceneManager::Register("ArtCity", [&](engine::Scene& scene) { built = RideArt::Build(scene, l, TimeOfDay::Noon); });
+    engine::SceneManager::LoadScene("ArtCity");
+    engine.Frame(1.0f / 60);
+    for (GameObject* piece : built.roadPieces) {
+        auto detectors = piece->GetComponentsInChildren<game::CrossroadDetector>();
+        ASSERT_EQ(detectors.size(), 1u);
+        auto* box = detectors[0]->GetComponent<engine::Collider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_FLOAT_EQ(detectors[0]->transform()->localPosition().z, game::RoadArt::Crossings(l)[0]);
+        EXPECT_GT(box->size.x, l.rightBorder - l.leftBorder);  // spans the whole road
+    }
 }
 
 }  // namespace

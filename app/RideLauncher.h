@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "app/AppOptions.h"
+#include "game/ride/run/RideTypes.h"
+
+namespace app {
+
+// Starts a ride straight from the command line (`--ride MODE`), skipping the menus.
+class RideLauncher {
+public:
+    // "Career", "Endless", "TimeTrial" or "Relax", in any letter case; false for anything else.
+    static bool ParseMode(const std::string& name, game::GameMode& mode);
+    // Loads the stored settings, sets the run's mode, seeds the shared random source when asked
+    // and returns the riding scene to start (choosing it sets the time of day).
+    static std::string Prepare(const AppOptions& options, game::GameMode mode);
+};
+
+}  // namespace app
