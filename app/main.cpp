@@ -6,6 +6,7 @@
 #include "app/AppRunner.h"
 #include "app/RideLauncher.h"
 #include "game/scenes/RideScene.h"
+#include "game/shell/HeadlessRide.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.script.empty()) return Unavailable("--script");
-    if (!options.ride.empty() && options.headless) return Unavailable("--headless --ride");
+    if (!options.ride.empty() && options.headless)
+        return game::HeadlessRide::Main(
+            {mode, options.seconds, options.seed.value_or(0), options.autopilot, options.mission});
 
     app::AppRunner runner(options);
     if (!runner.Open()) return 1;
