@@ -5,17 +5,10 @@
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
 #include "app/RideLauncher.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
 #include "game/shell/HeadlessRide.h"
-
-namespace {
-
-int Unavailable(const char* what) {
-    std::fprintf(stderr, "lanesplit: %s is not available in this build yet\n", what);
-    return 1;
-}
-
-}  // namespace
+#include "game/shell/ScriptRunner.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
@@ -34,7 +27,6 @@ int main(int argc, char** argv) {
                      options.ride.c_str(), app::AppOptions::Usage());
         return 2;
     }
-    if (!options.script.empty()) return Unavailable("--script");
     if (!options.ride.empty() && options.headless)
         return game::HeadlessRide::Main(
             {mode, options.seconds, options.seed.value_or(0), options.autopilot, options.mission});
@@ -42,7 +34,9 @@ int main(int argc, char** argv) {
     app::AppRunner runner(options);
     if (!runner.Open()) return 1;
     game::RideScene::Register();
+    game::MenuScene::Register();
     runner.StartScene(options.ride.empty() ? "Splash" : app::RideLauncher::Prepare(options, mode));
+    if (!options.script.empty()) return game::ScriptRunner::RunFile(options.script, [&] { return runner.RunFrames(1); });
     runner.RunFrames(options.frames);
     return runner.Finish();
 }
