@@ -10,6 +10,8 @@
 #include "game/modes/HudData.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameManager.h"
+#include "game/ride/run/GameStateManager.h"
+#include "game/scenes/art/RideArt.h"
 #include "game/ride/traffic/TrafficManager.h"
 
 namespace game {
@@ -28,6 +30,8 @@ RideSceneData RideScene::LoadData() {
 
 void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
     engine::Engine::AwakeBatch batch;
+    RideArt::Build(scene, RoadLayout::FromSegment(GameManager::TrafficSegmentName(), GameStateManager::location),
+                   GameStateManager::timeOfDay);
     engine::GameObject::Create("MissionManager", &scene)->AddComponent<MissionManager>();
     engine::GameObject::Create("InputController", &scene)->AddComponentWith<InputController>([&](InputController& c) {
         c.useMouse = data.useMouse;
