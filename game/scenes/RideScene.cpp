@@ -7,6 +7,7 @@
 #include "engine/data/Assets.h"
 #include "game/modes/MissionManager.h"
 #include "game/modes/HudBuilder.h"
+#include "game/modes/HudData.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
@@ -36,7 +37,7 @@ void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
         c.useMouse = data.useMouse;
         c.tiltDamping = data.tiltDamping;
     });
-    HudBuilder::Build(scene);
+    HudBuilder::Build(scene, HudData::Load());
     engine::GameObject::Create("TrafficManager", &scene)->AddComponent<TrafficManager>();
     engine::GameObject::Create("GameManager", &scene)->AddComponentWith<GameManager>([&](GameManager& gm) {
         // Markers only mark a position for now; their look is added with the scene art.
