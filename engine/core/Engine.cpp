@@ -192,9 +192,8 @@ void Engine::FixedStep() {
 }
 
 void Engine::CollectDestroyed() {
-    for (const Ref<GameObject>& owner : deadComponentOwners_) {
-        GameObject* g = owner.get();
-        if (!g) continue;
+    for (GameObject* g : deadComponentOwners_) {
+        if (g->IsDestroyed()) continue;
         auto& v = g->components_;
         v.erase(std::remove_if(v.begin(), v.end(), [](auto& c) { return c->destroyRequested_; }), v.end());
     }
