@@ -5,7 +5,9 @@
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
 #include "app/RideLauncher.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
+#include "game/shell/ScriptRunner.h"
 
 namespace {
 
@@ -33,13 +35,14 @@ int main(int argc, char** argv) {
                      options.ride.c_str(), app::AppOptions::Usage());
         return 2;
     }
-    if (!options.script.empty()) return Unavailable("--script");
     if (!options.ride.empty() && options.headless) return Unavailable("--headless --ride");
 
     app::AppRunner runner(options);
     if (!runner.Open()) return 1;
     game::RideScene::Register();
+    game::MenuScene::Register();
     runner.StartScene(options.ride.empty() ? "Splash" : app::RideLauncher::Prepare(options, mode));
+    if (!options.script.empty()) return game::ScriptRunner::RunFile(options.script, [&] { return runner.RunFrames(1); });
     runner.RunFrames(options.frames);
     return runner.Finish();
 }

@@ -1,30 +1,260 @@
 #include "game/modes/UIController.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/ads/CallAdsManager.h"
+#include "game/analytics/GameTracking.h"
+#include "game/menus/LanguageHelper.h"
+#include "game/modes/ContinuePopup.h"
+#include "game/modes/GameOverPanel.h"
+#include "game/modes/Mission.h"
+#include "game/modes/MissionPanel.h"
+#include "game/modes/TxtEffectCombo.h"
+#include "game/modes/TxtMover.h"
+#include "game/modes/UIMoveGroup.h"
+#include "game/modes/UIMover.h"
+#include "game/progress/PlayerDataPref.h"
+#include "game/progress/PlayerStats.h"
+#include "game/progress/SaveManager.h"
+#include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/InputController.h"
+#include "game/ride/run/ConstValue.h"
+#include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "game/ride/run/Utility.h"
 
 namespace game {
+
+namespace {
+void SetShown(engine::GameObject* g, bool shown) {
+    if (g) g->SetActive(shown);
+}
+constexpr float kIdleLimit = 180;
+}  // namespace
+
+GameManager* UIController::Run() const { return GameManager::Instance(); }
+
+void UIController::Start() {
+    if (engine::GameObject* bike = engine::GameObject::FindWithTag("Motor")) motorMover = bike->GetComponent<MotorMover>();
+    SetShown(settingPanel, false);
+    StartCountAndRun();
+}
+
+void UIController::StartCountAndRun() { StartCoroutine(CountAndRun()); }
+
+engine::Routine UIController::CountAndRun() {
+    GameManager* run = Run();
+    run->isCountTime = true;
+    if (txtCountTime) {
+        txtCountTime->color.a = 1;
+        txtCountTime->transform()->SetLocalScale(engine::Vector3::One());
+        txtCountTime->gameObject()->SetActive(true);
+    }
+    if (timerCvg) timerCvg->alpha = 1;
+    for (int t = 3; t > 0; --t) {
+        if (txtCountTime) txtCountTime->text = std::to_string(t);
+        co_await engine::WaitForSecondsRealtime(1);
+    }
+    if (txtCountTime) {
+        txtCountTime->text = LanguageHelper::GetGoText();
+        engine::TransformTweens::Scale(txtCountTime->transform(), 3.0f, 0.4f).SetUpdate(true);
+    }
+    if (timerCvg) engine::UiTweens::Fade(timerCvg, 0, 0.4f).SetUpdate(true);
+    co_await engine::WaitForSecondsRealtime(0.4f);
+    if (txtCountTime) txtCountTime->gameObject()->SetActive(false);
+
+    run->isCountTime = false;
+    GameStateManager::gameState = GameState::Running;
+    Utility::ResumeGame();
+    // The bike's blink after a continue is started here once the crash code offers it.
+    blinkMotorAfterCountdown = false;
+    if (run->isOnFirstCountdown) {
+        GameMode mode = GameStateManager::gameMode;
+        if (uiMoveGroup) {
+            SetShown(uiMoveGroup->objTimeLeft, mode == GameMode::Career || mode == GameMode::TimeTrial);
+            SetShown(uiMoveGroup->objScore, mode != GameMode::Relax);
+        }
+        if (mode == GameMode::Career && missionPanel) missionPanel->ActivateMissionPanel();
+        run->isOnFirstCountdown = false;
+    }
+    if (uiMoveGroup) {
+        SetShown(uiMoveGroup->objDistance, true);
+        for (UIMover* m : {uiMoveGroup->uiMoverSpeed, uiMoveGroup->_btnPause, uiMoveGroup->uiMoverInfo})
+            if (m) m->Show();
+    }
+}
+
+void UIController::FixedUpdate() {
+    if (GameStateManager::gameState != GameState::Running) return;
+    if (GameStateManager::gameMode == GameMode::Career && missionPanel) missionPanel->TrackMission();
+    if (motorMover && motorMover->GetSpeedKmh() >= 30 && motorMover->isOnOppositeLane)
+        ShowOpposingLane();
+    else
+        HideOpposingLane();
+}
+
+void UIController::ShowCombo(int score) {
+    if (combo) combo->ShowCombo(score);
+}
+
+void UIController::ShowOpposingLane() {
+    if (opposingLane) opposingLane->ShowOpposingLane(Run()->curOpposingLaneTimer);
+}
+
+void UIController::HideOpposingLane() {
+    if (opposingLane) opposingLane->Hide();
+}
+
+void UIController::ActiveTxtMover(UILocation location, engine::Color color, const std::string& text) {
+    if (txtDeactive.empty()) return;
+    TxtMover* mover = txtDeactive.front();
+    txtDeactive.erase(txtDeactive.begin());
+    txtActive.push_back(mover);
+    mover->StartAnim(location, color, text, [this, mover] {
+        std::erase(txtActive, mover);
+        txtDeactive.push_back(mover);
+    });
+}
+
+void UIController::OnPauseButtonClicked() {
+    // The clock tick is muted and the click played here once the ride's sound board exists.
+    if (GameStateManager::gameState != GameState::Running || Utility::IsGamePaused() || Run()->isOnFirstCountdown)
+        return;
+    Utility::PauseGame();
+    SetShown(mainPanel, true);
+    SetShown(settingPanel, true);
+}
+
+void UIController::RemoveAllUI() { HideRideHud(); }
+
+void UIController::HideRideHud() {
+    if (uiMoveGroup) uiMoveGroup->HideRideGroups();
+    if (missionPanel) missionPanel->Hide();
+    InputController::Instance()->ReleaseAllSources();
+    SetShown(motoControlButton, false);
+    if (combo) combo->Hide();
+    HideOpposingLane();
+}
 
 void UIController::HandleGameOver() {
     if (!isGameOverAvailable) return;
     GameStateManager::gameState = GameState::Finished;
     if (handleGameOverCount > 0) return;
     handleGameOverCount = 1;
-    // The end routine (revive, continue offer or game-over screen) starts here with the HUD.
+    if (!isHandlingGameOver) StartCoroutine(EndOfRide());
 }
 
-void UIController::RemoveAllUI() {
-    // The info, speed and pause groups, the mission panel and the bottom controls hide here
-    // with the HUD.
-    InputController::Instance()->ReleaseAllSources();
+engine::Routine UIController::EndOfRide() {
+    isGameOverAvailable = false;
+    isHandlingGameOver = true;
+    GameManager* run = Run();
+    GameMode mode = GameStateManager::gameMode;
+    bool timed = mode == GameMode::Career || mode == GameMode::TimeTrial;
+    bool revive = mode == GameMode::Relax || (timed && run->timeLeft > 0.1f);
+    float wait = revive ? 3.0f : mode == GameMode::Endless ? 2.0f : 0.0f;
+
+    HideRideHud();
+    if (revive) CallAdsManager::ShowInter("crash");
+    if (wait > 0) co_await engine::WaitForSeconds(wait);
+
+    if (revive) {
+        ShowRideHud(false);
+        if (motorMover) motorMover->ResetMotor(false);
+        GameStateManager::gameState = GameState::Running;
+        handleGameOverCount = 0;
+        isHandlingGameOver = false;
+        isGameOverAvailable = true;
+        co_return;
+    }
+
+    gameOver = true;
+    SetShown(mainPanel, true);
+    CallAdsManager::ShowInter("game_over");
+    // All ride sounds pause here once the sound board exists.
+    bool straightToResults = GameStateManager::lifeCount <= 0 ||
+                             (mode == GameMode::Career ? run->isMissionCompleted
+                                                       : run->endlessNonThrottleTime >= kIdleLimit);
+    handleGameOverCount = 0;
+    isHandlingGameOver = false;
+    if (straightToResults) {
+        ShowGameOverPanel();
+        co_return;
+    }
+    co_await engine::WaitForSeconds(1);
+    ShowContinuePopup();
 }
 
-void UIController::ShowCombo(int /*score*/) {
-    // Forwarded to the combo effect text once the HUD is built.
+void UIController::ShowRideHud(bool withElements) {
+    GameMode mode = GameStateManager::gameMode;
+    if (uiMoveGroup) {
+        uiMoveGroup->ShowRideGroups();
+        if (withElements) {
+            SetShown(uiMoveGroup->objScore, mode != GameMode::Relax);
+            SetShown(uiMoveGroup->objDistance, true);
+            SetShown(uiMoveGroup->objTimeLeft, mode == GameMode::Career || mode == GameMode::TimeTrial);
+        }
+    }
+    SetShown(motoControlButton, true);
+    if (mode == GameMode::Career && missionPanel) missionPanel->Show();
 }
 
-void UIController::ActiveTxtMover(UILocation /*location*/, engine::Color /*color*/, const std::string& /*text*/) {
-    // Taken from the pool of idle floating texts, which is empty until the HUD is built.
+void UIController::ShowContinuePopup() {
+    if (continuePopup) continuePopup->ShowPopup();
+}
+
+void UIController::ShowGameOverPanel() { StartCoroutine(GameOverSequence()); }
+
+engine::Routine UIController::GameOverSequence() {
+    bool completed = Run()->isMissionCompleted;
+    engine::GameObject* banner = completed ? finish : failed;
+    // The finish or game-over sound plays with the banner once the sound board exists.
+    SetShown(banner, true);
+    co_await engine::WaitForSecondsRealtime(2);
+    SetShown(banner, false);
+    co_await engine::WaitForSecondsRealtime(2);
+    SetShown(finish, false);
+    SetShown(failed, false);
+    CallAdsManager::ShowInter("game_over");
+    isPanelGameOverActive = true;
+    if (gameOverPanel) {
+        gameOverPanel->gameObject()->SetActive(true);
+        gameOverPanel->SetValue();
+    }
+    if (!completed) GameTracking::PlayerLose(ConstValue::GetGameModePos());
+}
+
+void UIController::ContinueGame(int continuePrice) {
+    PlayerDataPref::SetTotalGem(PlayerDataPref::totalGem() - continuePrice);
+    PlayerStats::lifetimeContinued += 1;
+    GameStateManager::lifeCount -= 1;
+    GameStateManager::usedLifeCount += 1;
+    SaveManager::SavePlayerStats();
+    SetShown(mainPanel, false);
+
+    GameManager* run = Run();
+    GameMode mode = GameStateManager::gameMode;
+    if (mode == GameMode::Career)
+        run->timeLeft += run->currentMission && run->currentMission->missionType == MissionType::Y_MaxCombo_in_X_Secs
+                             ? 22.0f
+                             : 17.0f;
+    else if (mode == GameMode::TimeTrial)
+        run->timeLeft += 22;
+
+    ShowRideHud(true);
+    if (mode == GameMode::Endless) {
+        if (motorMover) motorMover->ResetMotor(false);
+        GameStateManager::gameState = GameState::Running;
+    } else {
+        if (motorMover) motorMover->ResetMotor(true);
+        blinkMotorAfterCountdown = true;
+        StartCountAndRun();
+    }
+    // All ride sounds resume here once the sound board exists.
+    isGameOverAvailable = true;
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Assets.h"
 #include "game/modes/MissionManager.h"
-#include "game/modes/UIController.h"
+#include "game/modes/HudBuilder.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/traffic/TrafficManager.h"
@@ -32,7 +32,7 @@ void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
         c.useMouse = data.useMouse;
         c.tiltDamping = data.tiltDamping;
     });
-    engine::GameObject::Create("UIController", &scene)->AddComponent<UIController>();
+    HudBuilder::Build(scene);
     engine::GameObject::Create("TrafficManager", &scene)->AddComponent<TrafficManager>();
     engine::GameObject::Create("GameManager", &scene)->AddComponentWith<GameManager>([&](GameManager& gm) {
         // Markers only mark a position for now; their look is added with the scene art.

@@ -4,8 +4,24 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/UiFactory.h"
 
 namespace game {
+
+LoadingScene* LoadingScene::Create(engine::Scene& scene, bool ignoreStart) {
+    engine::GameObject* canvas = UiFactory::Canvas("LoadingCanvas", scene, 100);
+    engine::GameObject* picture = UiFactory::Overlay("LoadingContent", canvas, {0.05f, 0.06f, 0.08f, 1})->gameObject();
+    UiFactory::Label("LoadingTitle", picture, {0, 0}, {800, 100}, 64, "LOADING");
+    engine::Image* fadeImage = UiFactory::Overlay("LoadingFade", canvas, {0, 0, 0, 0});
+    picture->SetActive(false);
+    fadeImage->gameObject()->SetActive(false);
+    return canvas->AddComponentWith<LoadingScene>([&](LoadingScene& l) {
+        l.content = picture;
+        l.fade = fadeImage;
+        l.ignoreStart = ignoreStart;
+    });
+}
 
 void LoadingScene::Init() {
     if (ignoreStart) return;

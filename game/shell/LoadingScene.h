@@ -8,6 +8,7 @@ namespace engine {
 class AsyncOperation;
 class GameObject;
 class Image;
+class Scene;
 }  // namespace engine
 
 namespace game {
@@ -22,6 +23,9 @@ public:
     engine::Image* fade = nullptr;
     engine::RoutineHandle loadingRoutine;
     bool ignoreStart = false;
+
+    // The overlay as every scene has it: a full-screen picture and a fade image above the UI.
+    static LoadingScene* Create(engine::Scene& scene, bool ignoreStart);
 
     void LoadScene(const std::string& sceneName);
     void LoadMenu() { LoadScene(menu); }

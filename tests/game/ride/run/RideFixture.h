@@ -116,7 +116,10 @@ protected:
     }
 
     // The start countdown is over: throttle and brake reach the bike.
-    void EndCountdown() { gm->isOnFirstCountdown = false; }
+    void EndCountdown() {
+        ui->StopAllCoroutines();  // the HUD's own countdown would otherwise end it again later
+        gm->isOnFirstCountdown = false;
+    }
     void Run(float seconds) { world.RunFor(seconds, kStep); }
     void Steps(int n) { world.RunFrames(n, kStep); }
 

@@ -1,0 +1,105 @@
+#include "game/modes/ContinuePopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/CallAdsManager.h"
+#include "game/analytics/GameTracking.h"
+#include "game/menus/LanguageHelper.h"
+#include "game/modes/UIController.h"
+#include "game/progress/PlayerDataPref.h"
+#include "game/ride/run/ConstValue.h"
+#include "game/ride/run/GameManager.h"
+#include "game/ride/run/GameStateManager.h"
+#include "game/ride/run/Utility.h"
+
+namespace game {
+
+void ContinuePopup::Awake() {
+    if (yesBtn) yesBtn->onClick.AddListener([this] { YesClicked(); });
+    if (noBtn) noBtn->onClick.AddListener([this] { NoClicked(); });
+    if (freeBtn) freeBtn->onClick.AddListener([this] { FreeClicked(); });
+}
+
+void ContinuePopup::ShowPopup() {
+    // Every ride sound stops here once the sound board exists.
+    GameMode mode = GameStateManager::gameMode;
+    bool timeUp = mode == GameMode::Career || mode == GameMode::TimeTrial ||
+                  (mode == GameMode::Endless && GameManager::Instance()->endlessNonThrottleTime >= 180);
+    if (continueReasonTxt) continueReasonTxt->text = timeUp ? LanguageHelper::GetTimeIsUpText() : LanguageHelper::GetCrashedText();
+    int price = Utility::GetContinuePrice();
+    if (continuePriceTxt) {
+        continuePriceTxt->text = std::to_string(price);
+        continuePriceTxt->color = PlayerDataPref::totalGem() >= price ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
+    }
+    continueTimer = maxContinueTimer;
+    if (fillTime) fillTime->SetFillAmount(1);
+    gameObject()->SetActive(true);
+    transform()->SetLocalScale({0, 0, 1});
+    anim_.Kill();
+    anim_ = engine::TransformTweens::Scale(transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack).SetUpdate(true);
+    if (freeBtn) freeBtn->gameObject()->SetActive(GameStateManager::usedLifeCount == 0);
+    startCount = true;
+    isContinueActive = true;
+}
+
+void ContinuePopup::HandleContinue() {
+    if (!isContinueActive || !startCount) return;
+    continueTimer -= engine::Time::fixedDeltaTime();
+    if (fillTime) fillTime->SetFillAmount(continueTimer / maxContinueTimer);
+    if (continueTimer <= 0) {
+        isContinueActive = false;
+        startCount = false;
+        UIController::Instance()->ShowGameOverPanel();
+        Hide();
+    }
+}
+
+void ContinuePopup::YesClicked() {
+    CallAdsManager::ShowInter("click_continue_btnGroup");
+    int price = Utility::GetContinuePrice();
+    if (PlayerDataPref::totalGem() < price) return;
+    isContinueActive = false;
+    UIController::Instance()->ContinueGame(price);
+    Hide();
+    startCount = false;
+    continueTimer = maxContinueTimer;
+    GameTracking::PlayerContinueByGem(ConstValue::GetGameModePos());
+}
+
+void ContinuePopup::NoClicked() {
+    CallAdsManager::ShowInter("click_continue_btnGroup");
+    ToGameOver();
+}
+
+void ContinuePopup::FreeClicked() {
+    if (!CallAdsManager::RewardedIsReady()) {
+        ToGameOver();
+        return;
+    }
+    startCount = false;
+    continueTimer = maxContinueTimer;
+    isContinueActive = false;
+    CallAdsManager::ShowRewardVideo("continue_" + std::string(ToString(GameStateManager::gameMode)), [this] {
+        UIController::Instance()->ContinueGame(0);
+        Hide();
+    });
+}
+
+void ContinuePopup::ToGameOver() {
+    engine::Time::SetTimeScale(1);
+    isContinueActive = false;
+    startCount = false;
+    UIController::Instance()->ShowGameOverPanel();
+    Hide();
+}
+
+void ContinuePopup::Hide() {
+    anim_.Kill();
+    gameObject()->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,229 @@
+#include "game/modes/GameOverPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/data/NumberFormat.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/CallAdsManager.h"
+#include "game/analytics/GameTracking.h"
+#include "game/menus/LanguageHelper.h"
+#include "game/menus/Master.h"
+#include "game/modes/Mission.h"
+#include "game/modes/MissionManager.h"
+#include "game/modes/UIController.h"
+#include "game/progress/CustomConfigValue.h"
+#include "game/progress/PlayerDataPref.h"
+#include "game/progress/PlayerStats.h"
+#include "game/progress/SaveManager.h"
+#include "game/ride/run/ConstValue.h"
+#include "game/ride/run/GameManager.h"
+#include "game/ride/run/GameStateManager.h"
+#include "game/ride/run/Utility.h"
+#include "game/shell/LoadingScene.h"
+
+namespace game {
+
+namespace {
+std::string Cash(int amount, const char* gap) { return Morrel::Master::AbbreviateNumber(amount) + gap + "<sprite=0>"; }
+}  // namespace
+
+void GameOverPanel::Awake() {
+    if (btnHome) btnHome->onClick.AddListener([this] { HomeClicked(); });
+    if (btnRestart) btnRestart->onClick.AddListener([this] { RestartClicked(); });
+    if (btnNext) btnNext->onClick.AddListener([this] { NextClicked(); });
+    if (btnX3Coin) btnX3Coin->onClick.AddListener([this] { X3Coin_OnClick(); });
+}
+
+void GameOverPanel::SetValue() {
+    GameManager* run = GameManager::Instance();
+    currentMission = run->currentMission ? run->currentMission : &MissionManager::Instance()->GetSelectedMission();
+    // Every ride sound stops here once the sound board exists.
+    const CustomConfigValue& economy = CustomConfigValue::Builtin();
+    totalScore = static_cast<int>(run->GetScore());
+    distanceValue = run->distanceInMeters * 0.001f;
+    overTake = run->overtakeCount;
+    distanceReward = static_cast<int>(distanceValue) * economy.moneyEarnPerMiles;
+    scoreReward = static_cast<int>(economy.moneyEarnPerPoint * static_cast<float>(totalScore));
+    overTakeReward = overTake * economy.moneyEarnPerOverTake;
+    missionReward = 0;
+
+    const bool career = GameStateManager::gameMode == GameMode::Career;
+    const int missionIndex = MissionManager::GetMissionIndex();
+    const bool completedNow = career && run->isMissionCompleted;
+    const bool completedBefore = currentMission->IsCompleted();
+    if (completedNow) ApplyCareerCompletion(missionIndex);
+    if (btnNext) btnNext->gameObject()->SetActive(completedNow);
+    if (btnRestart) btnRestart->gameObject()->SetActive(!completedNow);
+    totalMoney = missionReward + distanceReward + scoreReward + overTakeReward;
+
+    ComputeExperience(completedNow && !completedBefore, missionIndex);
+    WriteHeadline(missionIndex);
+    if (txtCurrentLevel) txtCurrentLevel->text = engine::Format("LEVEL {0}", levelBefore);
+    if (txtNextLevel) txtNextLevel->text = engine::Format("LEVEL {0}", levelBefore + 1);
+    CalculateResult(1);
+    PlayAnim();
+}
+
+void GameOverPanel::ApplyCareerCompletion(int /*missionIndex*/) {
+    GameManager* run = GameManager::Instance();
+    missionReward = currentMission->GetCashReward();
+    if (run->isMissionCompletedWithStar) {
+        if (currentMission->missionState != MissionState::CompletedWithStar) {
+            currentMission->missionState = MissionState::CompletedWithStar;
+            PlayerDataPref::SetTotalGem(PlayerDataPref::totalGem() + currentMission->goldReward);
+            PlayerStats::lifetimeGold += currentMission->goldReward;
+        }
+    } else if (!currentMission->IsCompleted()) {
+        currentMission->missionState = MissionState::Completed;
+    }
+}
+
+void GameOverPanel::ComputeExperience(bool completedNewMission, int missionIndex) {
+    levelBefore = PlayerStats::level;
+    expBefore = PlayerStats::experience;
+    expToNextLevel = Utility::CalculateExpToNextLevel(levelBefore);
+    expEarn = Utility::CalculateRunExperience(GameManager::Instance()->GetScore(), completedNewMission, missionIndex);
+    isLevelUp = Utility::AddRunExperience(expEarn);
+    levelAfter = PlayerStats::level;
+    expAfter = PlayerStats::experience;
+    currentExp = isLevelUp ? expToNextLevel : expAfter;
+}
+
+void GameOverPanel::WriteHeadline(int missionIndex) {
+    GameManager* run = GameManager::Instance();
+    const bool idleEnd = run->endlessNonThrottleTime >= 180;
+    std::string headline;
+    engine::Color color = txtResult ? txtResult->color : engine::Color::White();
+    switch (GameStateManager::gameMode) {
+        case GameMode::TimeTrial: headline = LanguageHelper::GetTimeIsUpText(); break;
+        case GameMode::Endless:
+        case GameMode::Relax:
+            headline = idleEnd ? LanguageHelper::GetTimeIsUpText() : LanguageHelper::GetCrashedText();
+            break;
+        case GameMode::Career:
+            if (run->isMissionCompleted) {
+                headline = "MISSION COMPLETE";
+                color = UIController::Instance()->textGreenColor;
+                GameTracking::PlayerVictoryMission(missionIndex);
+                PlayerDataPref::SetCurrentMission(missionIndex + 1);
+            } else {
+                headline = LanguageHelper::GetTimeIsUpText();
+                color = Morrel::Master::HexToColor("#DD3949");
+            }
+            break;
+    }
+    if (txtResult) {
+        txtResult->text = headline;
+        txtResult->color = color;
+    }
+}
+
+void GameOverPanel::CalculateResult(int delta) {
+    missionReward *= delta;
+    distanceReward *= delta;
+    scoreReward *= delta;
+    overTakeReward *= delta;
+    totalMoney *= delta;
+    if (fillXP) fillXP->SetFillAmount(static_cast<float>(currentExp) / static_cast<float>(expToNextLevel));
+    if (txtCurrentXP) txtCurrentXP->text = std::to_string(currentExp);
+    if (txtMaxXP) txtMaxXP->text = engine::Format("{0}", expToNextLevel);
+    if (txtTotalDistance) txtTotalDistance->text = engine::Format("{0:F2} KM", distanceValue);
+    if (txtTotalDistanceSmall) txtTotalDistanceSmall->text = engine::Format("{0:F2}KM", distanceValue);
+    if (txtMissionReward) txtMissionReward->text = missionReward == 0 ? "0" : Cash(missionReward, "  ");
+    if (txtTotalDistanceReward) txtTotalDistanceReward->text = Cash(distanceReward, "   ");
+    if (txtPointsReward) txtPointsReward->text = Cash(scoreReward, "   ");
+    if (txtOverTakesReward) txtOverTakesReward->text = Cash(overTakeReward, "   ");
+    if (txtTotalReward) txtTotalReward->text = Cash(totalMoney, "   ");
+    if (txtPoints) txtPoints->text = Morrel::Master::AbbreviateNumber(totalScore);
+    if (txtOverTakes) txtOverTakes->text = engine::Format("{0}", overTake);
+}
+
+void GameOverPanel::SetButtonsInteractable(bool on) {
+    for (engine::Button* b : {btnHome, btnX3Coin, btnNext, btnRestart})
+        if (b) b->interactable = on;
+}
+
+void GameOverPanel::PlayShow() {
+    transform()->SetLocalScale({0.6f, 0.6f, 1});
+    anim_.Kill();
+    anim_ = engine::TransformTweens::Scale(transform(), 1.0f, 0.4f).SetEase(engine::Ease::OutBack).SetUpdate(true);
+}
+
+void GameOverPanel::PlayAnim() {
+    if (isLevelUp) SetButtonsInteractable(false);
+    PlayShow();
+    StartCoroutine(AfterShow());
+}
+
+engine::Routine GameOverPanel::AfterShow() {
+    co_await engine::WaitForSecondsRealtime(1);
+    // The level-up award reaches the lifetime record only; no popup is shown.
+    if (isLevelUp) PlayerStats::lifetimeGold += Utility::CalculateLevelAwardGold(levelAfter);
+    isLevelUp = false;
+    SetButtonsInteractable(true);
+}
+
+void GameOverPanel::X3Coin_OnClick() {
+    if (btnX3Coin) btnX3Coin->interactable = false;
+    if (!CallAdsManager::RewardedIsReady()) return;
+    CallAdsManager::ShowRewardVideo("gameOver_x3_" + std::string(ToString(GameStateManager::gameMode)), [this] {
+        CalculateResult(3);
+        PlayShow();
+    });
+}
+
+void GameOverPanel::SaveResult() {
+    GameManager* run = GameManager::Instance();
+    PlayerDataPref::SetTotalCash(PlayerDataPref::totalCash() + totalMoney);
+    PlayerStats::lifetimeCash += totalMoney;
+    PlayerStats::lifetimePlayCount += 1;
+    PlayerStats::lifetimePlayTime += static_cast<int>(run->gamePlayTime);
+    PlayerStats::lifetimeDistanceTraveled += run->distanceInMeters * 0.001f;
+    PlayerStats::lifetimeOpposingLaneTimer += run->totalOpposingLaneTimer;
+    PlayerStats::lifetimeWheelieTimer += run->totalWheelieTimer;
+    PlayerStats::lifetimeOvertakes += run->overtakeCount;
+    PlayerStats::lifetimeMaxSpeed = std::max(PlayerStats::lifetimeMaxSpeed, run->maxSpeedAchieved);
+    SaveManager::SavePlayerStats();
+    SaveManager::SaveAllGameData();
+}
+
+void GameOverPanel::HomeClicked() {
+    if (leaving_) return;
+    SaveResult();
+    ChangeScene(true);
+}
+
+void GameOverPanel::RestartClicked() {
+    if (leaving_) return;
+    GameTracking::PlayerRestartGameOver(ConstValue::GetGameModePos());
+    SaveResult();
+    ChangeScene(false);
+}
+
+void GameOverPanel::NextClicked() {
+    if (leaving_) return;
+    SaveResult();
+    willOpenCareerMenu = true;
+    ChangeScene(false);
+}
+
+void GameOverPanel::ChangeScene(bool backToMenu) {
+    leaving_ = true;
+    StartCoroutine(PrepareToChangeScene(backToMenu));
+}
+
+engine::Routine GameOverPanel::PrepareToChangeScene(bool backToMenu) {
+    SetButtonsInteractable(false);
+    engine::Time::SetTimeScale(1);
+    co_await engine::WaitForSeconds(GameStateManager::gameState == GameState::Finished ? 0.1f : 0.01f);
+    if (backToMenu)
+        LoadingScene::Instance()->LoadMenu();
+    else
+        LoadingScene::Instance()->LoadScene(Utility::SelectScene());
+    gameObject()->SetActive(false);
+}
+
+}  // namespace game

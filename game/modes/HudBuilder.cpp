@@ -1,0 +1,237 @@
+#include "game/modes/HudBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/modes/ContinuePopup.h"
+#include "game/modes/GameOverPanel.h"
+#include "game/modes/InfoUI.h"
+#include "game/modes/MissionPanel.h"
+#include "game/modes/TxtEffectCombo.h"
+#include "game/modes/TxtMover.h"
+#include "game/modes/UIController.h"
+#include "game/modes/UIMoveGroup.h"
+#include "game/modes/UIMover.h"
+#include "game/ride/run/Utility.h"
+#include "game/scenes/UiFactory.h"
+#include "game/shell/LoadingScene.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+UIMover* Mover(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, Vector2 anchor, float slide) {
+    GameObject* g = UiFactory::Element(name, parent, pos, size, anchor);
+    auto* group = g->AddComponent<engine::CanvasGroup>();
+    return g->AddComponentWith<UIMover>([&](UIMover& m) {
+        m.cvg = group;
+        m.slide = slide;
+    });
+}
+
+const Color kDim{0, 0, 0, 0.6f};
+const Color kBox{0.08f, 0.09f, 0.12f, 0.92f};
+const Color kGo{0.16f, 0.7f, 0.35f, 1};
+const Color kStop{0.8f, 0.22f, 0.25f, 1};
+const Color kNeutral{0.25f, 0.3f, 0.4f, 1};
+const Color kGold{1, 0.78f, 0.2f, 1};
+
+void BuildRideGroups(UIController& ui, GameObject* root) {
+    auto* group = root->AddComponent<UIMoveGroup>();
+    ui.uiMoveGroup = group;
+
+    group->uiMoverInfo = Mover("InfoGroup", root, {0, -50}, {700, 90}, {0.5f, 1}, 80);
+    GameObject* info = group->uiMoverInfo->gameObject();
+    group->objScore = UiFactory::Element("objScore", info, {-230, 0}, {220, 80});
+    group->objDistance = UiFactory::Element("objDistance", info, {0, 0}, {220, 80});
+    group->objTimeLeft = UiFactory::Element("objTimeLeft", info, {230, 0}, {220, 80});
+    auto* infoUI = root->AddComponent<InfoUI>();
+    infoUI->txtScore = UiFactory::Label("txtScore", group->objScore, {0, -10}, {220, 50}, 36, "0");
+    UiFactory::Label("lblScore", group->objScore, {0, 25}, {220, 24}, 18, "SCORE");
+    infoUI->txtDistance = UiFactory::Label("txtDistance", group->objDistance, {0, -10}, {220, 50}, 36, "0.00");
+    UiFactory::Label("lblDistance", group->objDistance, {0, 25}, {220, 24}, 18, "DISTANCE");
+    infoUI->txtTime = UiFactory::Label("txtTime", group->objTimeLeft, {0, -10}, {220, 50}, 36, "");
+    UiFactory::Label("lblTime", group->objTimeLeft, {0, 25}, {220, 24}, 18, "TIME");
+    for (GameObject* g : {group->objScore, group->objTimeLeft}) g->SetActive(false);
+    infoUI->timeLeftElement = group->objTimeLeft;
+
+    group->uiMoverSpeed = Mover("SpeedGroup", root, {-150, 130}, {240, 200}, {1, 0}, 120);
+    GameObject* speed = group->uiMoverSpeed->gameObject();
+    infoUI->imgSpeed = UiFactory::Fill("imgSpeed", speed, {0, 10}, {180, 180}, kGold, engine::FillMethod::Radial360);
+    infoUI->txtSpeed = UiFactory::Label("txtSpeed", speed, {0, 10}, {160, 60}, 48, "0");
+    infoUI->txtGear = UiFactory::Label("txtGear", speed, {0, -60}, {80, 40}, 28, "1");
+
+    group->_btnPause = Mover("PauseGroup", root, {-60, -60}, {90, 90}, {1, 1}, 120);
+    ui.pauseBtn = UiFactory::Button("btnPause", group->_btnPause->gameObject(), {0, 0}, {80, 80}, kNeutral, "II");
+    ui.pauseBtn->onClick.AddListener([&ui] { ui.OnPauseButtonClicked(); });
+
+    // The on-screen controls of the ride sit inside these two groups.
+    group->_bottomControlLeft = Mover("BottomControlLeft", root, {200, 110}, {360, 200}, {0, 0}, 220);
+    group->_bottomControlRight = Mover("BottomControlRight", root, {-420, 110}, {360, 200}, {1, 0}, 220);
+    ui.motoControlButton = UiFactory::Element("MotoControlButtons", root, {0, 0}, {0, 0});
+
+    // Hidden until the first countdown ends.
+    for (UIMover* m : {group->uiMoverInfo, group->uiMoverSpeed, group->_btnPause}) m->gameObject()->SetActive(false);
+}
+
+void BuildEffects(UIController& ui, GameObject* root) {
+    auto* count = UiFactory::Element("TimerGroup", root, {0, 60}, {400, 200});
+    ui.timerCvg = count->AddComponent<engine::CanvasGroup>();
+    ui.txtCountTime = UiFactory::Label("txtCountTime", count, {0, 0}, {400, 200}, 120);
+    ui.txtCountTime->gameObject()->SetActive(false);
+
+    for (int i = 0; i < HudBuilder::kFloatingTexts; ++i) {
+        GameObject* g = UiFactory::Element("TxtMover" + std::to_string(i), root, {0, 0}, {300, 60});
+        auto* group = g->AddComponent<engine::CanvasGroup>();
+        auto* label = UiFactory::Label("txt", g, {0, 0}, {300, 60}, 40);
+        auto* start = GameObject::Create("startPos", root->transform());
+        start->transform()->SetLocalPosition({0, -40, 0});
+        auto* end = GameObject::Create("endPos", root->transform());
+        end->transform()->SetLocalPosition({0, 120, 0});
+        auto* mover = g->AddComponentWith<TxtMover>([&](TxtMover& m) {
+            m.txt = label;
+            m.cvg = group;
+            m.startPos = start->transform();
+            m.endPos = end->transform();
+            m.authoredX = -260;
+        });
+        g->SetActive(false);
+        ui.txtDeactive.push_back(mover);
+    }
+
+    auto effect = [&](const std::string& name, Vector2 pos) {
+        GameObject* g = UiFactory::Element(name, root, pos, {500, 80});
+        auto* label = UiFactory::Label("txt", g, {0, 0}, {500, 80}, 44);
+        auto* fx = g->AddComponentWith<TxtEffectCombo>([&](TxtEffectCombo& e) { e.txt = label; });
+        g->SetActive(false);
+        return fx;
+    };
+    ui.combo = effect("TxtCombo", {0, 200});
+    ui.opposingLane = effect("TxtOpposingLane", {0, 140});
+
+    ui.finish = UiFactory::Label("Finish", root, {0, 40}, {900, 160}, 96, "FINISH")->gameObject();
+    ui.failed = UiFactory::Label("Failed", root, {0, 40}, {900, 160}, 96, "GAME OVER")->gameObject();
+    ui.finish->SetActive(false);
+    ui.failed->SetActive(false);
+}
+
+void BuildMissionPanel(UIController& ui, GameObject* root) {
+    GameObject* host = UiFactory::Element("MissionPanel", root, {0, -150}, {900, 120}, {0.5f, 1});
+    auto* panel = host->AddComponent<MissionPanel>();
+    ui.missionPanel = panel;
+    panel->panel = UiFactory::Panel("MissionPanelBox", host, {0, 0}, {900, 120}, kBox)->gameObject();
+    GameObject* box = panel->panel;
+    panel->titleInfo = UiFactory::Label("titleInfo", box, {0, 35}, {860, 36}, 26);
+    panel->missionInfo = UiFactory::Element("missionInfo", box, {0, -15}, {860, 60});
+    panel->missionInfoTxt = UiFactory::Label("missionInfoTxt", panel->missionInfo, {0, 0}, {860, 60}, 30);
+    panel->missionProgress = UiFactory::Panel("missionProgress", box, {0, -20}, {796, 16}, kNeutral)->gameObject();
+    panel->fillProgress = UiFactory::Fill("fillProgress", panel->missionProgress, {0, 0}, {796, 16}, kGo, engine::FillMethod::Horizontal);
+    panel->fillProgress->SetFillAmount(0);
+    for (int i = 0; i < 8; ++i)
+        panel->missionCheckpoints.push_back(
+            UiFactory::Panel("checkpoint" + std::to_string(i), box, {0, -20}, {8, 28}, kGold)->rectTransform());
+    panel->missionFinishLine = UiFactory::Panel("finishMarker", box, {398, -20}, {10, 34}, Color::White())->rectTransform();
+    panel->panel->SetActive(false);
+}
+
+void BuildContinuePopup(UIController& ui, GameObject* root) {
+    engine::Image* box = UiFactory::Panel("ContinuePopup", root, {0, 0}, {620, 400}, kBox);
+    GameObject* g = box->gameObject();
+    engine::Text* reason = UiFactory::Label("continueReasonTxt", g, {0, 140}, {580, 60}, 44);
+    UiFactory::Label("continueQuestion", g, {0, 80}, {580, 40}, 28, "CONTINUE?");
+    engine::Image* bar = UiFactory::Panel("fillTimeBack", g, {0, 30}, {520, 16}, kNeutral);
+    engine::Image* fill = UiFactory::Fill("fillTime", bar->gameObject(), {0, 0}, {520, 16}, kGold, engine::FillMethod::Horizontal);
+    engine::Button* yes = UiFactory::Button("btnYes", g, {-150, -60}, {240, 80}, kGo, "YES");
+    engine::Text* price = UiFactory::Label("continuePriceTxt", yes->gameObject(), {70, -26}, {80, 28}, 22);
+    engine::Button* no = UiFactory::Button("btnNo", g, {150, -60}, {240, 80}, kStop, "NO");
+    engine::Button* free = UiFactory::Button("btnFree", g, {0, -155}, {300, 70}, kNeutral, "FREE");
+    ui.continuePopup = g->AddComponentWith<ContinuePopup>([&](ContinuePopup& p) {
+        p.yesBtn = yes;
+        p.noBtn = no;
+        p.freeBtn = free;
+        p.continueReasonTxt = reason;
+        p.continuePriceTxt = price;
+        p.fillTime = fill;
+    });
+    g->SetActive(false);
+}
+
+void BuildGameOverPanel(UIController& ui, GameObject* root) {
+    engine::Image* box = UiFactory::Panel("GameOverPanel", root, {0, 0}, {900, 620}, kBox);
+    GameObject* g = box->gameObject();
+    auto row = [&](const std::string& name, float y, const std::string& caption) {
+        UiFactory::Label(name + "Caption", g, {-280, y}, {300, 40}, 26, caption);
+        return std::pair{UiFactory::Label(name, g, {20, y}, {260, 40}, 26), UiFactory::Label(name + "Reward", g, {290, y}, {260, 40}, 26)};
+    };
+    ui.gameOverPanel = g->AddComponentWith<GameOverPanel>([&](GameOverPanel& p) {
+        p.txtResult = UiFactory::Label("txtResult", g, {0, 260}, {860, 70}, 56);
+        p.txtCurrentLevel = UiFactory::Label("txtCurrentLevel", g, {-340, 190}, {160, 36}, 22);
+        p.txtNextLevel = UiFactory::Label("txtNextLevel", g, {340, 190}, {160, 36}, 22);
+        engine::Image* xpBack = UiFactory::Panel("xpBack", g, {0, 190}, {480, 20}, kNeutral);
+        p.fillXP = UiFactory::Fill("fillXP", xpBack->gameObject(), {0, 0}, {480, 20}, kGo, engine::FillMethod::Horizontal);
+        p.txtCurrentXP = UiFactory::Label("txtCurrentXP", g, {-60, 160}, {120, 30}, 20);
+        p.txtMaxXP = UiFactory::Label("txtMaxXP", g, {60, 160}, {120, 30}, 20);
+        p.txtTotalDistanceSmall = UiFactory::Label("txtTotalDistanceSmall", g, {0, 120}, {400, 30}, 22);
+        auto distance = row("txtTotalDistance", 70, "DISTANCE");
+        p.txtTotalDistance = distance.first;
+        p.txtTotalDistanceReward = distance.second;
+        auto points = row("txtPoints", 20, "SCORE");
+        p.txtPoints = points.first;
+        p.txtPointsReward = points.second;
+        auto overtakes = row("txtOverTakes", -30, "OVERTAKES");
+        p.txtOverTakes = overtakes.first;
+        p.txtOverTakesReward = overtakes.second;
+        UiFactory::Label("txtMissionCaption", g, {-280, -80}, {300, 40}, 26, "MISSION");
+        p.txtMissionReward = UiFactory::Label("txtMissionReward", g, {290, -80}, {260, 40}, 26);
+        UiFactory::Label("txtTotalCaption", g, {-280, -135}, {300, 44}, 32, "TOTAL");
+        p.txtTotalReward = UiFactory::Label("txtTotalReward", g, {290, -135}, {260, 44}, 32);
+        p.btnHome = UiFactory::Button("btnHome", g, {-300, -240}, {200, 80}, kNeutral, "HOME");
+        p.btnX3Coin = UiFactory::Button("btnX3Coin", g, {0, -240}, {240, 80}, kGold, "x3");
+        p.btnRestart = UiFactory::Button("btnRestart", g, {300, -240}, {200, 80}, kGo, "RESTART");
+        p.btnNext = UiFactory::Button("btnNext", g, {300, -240}, {200, 80}, kGo, "NEXT");
+    });
+    g->SetActive(false);
+}
+
+void BuildPause(UIController& ui, GameObject* root) {
+    ui.mainPanel = UiFactory::Overlay("MainPanel", root, kDim)->gameObject();
+    ui.mainPanel->SetActive(false);
+    // The in-ride settings panel; for now it offers only the way back into the ride.
+    engine::Image* box = UiFactory::Panel("SettingPanel", root, {0, 0}, {520, 320}, kBox);
+    ui.settingPanel = box->gameObject();
+    UiFactory::Label("settingTitle", ui.settingPanel, {0, 100}, {480, 60}, 44, "PAUSED");
+    engine::Button* resume = UiFactory::Button("btnResume", ui.settingPanel, {0, -40}, {260, 90}, kGo, "RESUME");
+    resume->onClick.AddListener([&ui] {
+        ui.settingPanel->SetActive(false);
+        ui.mainPanel->SetActive(false);
+        Utility::ResumeGame();
+    });
+    ui.settingPanel->SetActive(false);
+}
+
+}  // namespace
+
+UIController* HudBuilder::Build(engine::Scene& scene) {
+    GameObject* canvas = UiFactory::Canvas("HUDCanvas", scene, 10);
+    GameObject* popups = UiFactory::Canvas("PopupCanvas", scene, 20);
+    auto* ui = GameObject::Create("UIController", &scene)->AddComponent<UIController>();
+    BuildRideGroups(*ui, canvas);
+    BuildEffects(*ui, canvas);
+    BuildMissionPanel(*ui, canvas);
+    BuildPause(*ui, popups);
+    BuildContinuePopup(*ui, popups);
+    BuildGameOverPanel(*ui, popups);
+    LoadingScene::Create(scene, false);
+    return ui;
+}
+
+}  // namespace game

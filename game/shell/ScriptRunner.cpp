@@ -1,0 +1,264 @@
+#include "game/shell/ScriptRunner.h"
+
+#include <array>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "game/progress/PlayerDataPref.h"
+#include "game/progress/PlayerStats.h"
+#include "game/ride/run/GameManager.h"
+#include "game/ride/run/GameStateManager.h"
+
+namespace game {
+
+namespace {
+
+using engine::KeyCode;
+
+const std::map<std::string, KeyCode>& KeyNames() {
+    static const std::map<std::string, KeyCode> names = [] {
+        std::map<std::string, KeyCode> m;
+        for (int i = 0; i < 26; ++i)
+            m[std::string(1, static_cast<char>('A' + i))] = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i);
+        for (int i = 0; i < 10; ++i)
+            m[std::string(1, static_cast<char>('0' + i))] =
+                static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i);
+        m.insert({{"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},
+                  {"Down", KeyCode::DownArrow}, {"Space", KeyCode::Space}, {"Return", KeyCode::Return},
+                  {"Escape", KeyCode::Escape}, {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},
+                  {"LeftShift", KeyCode::LeftShift}, {"RightShift", KeyCode::RightShift},
+                  {"LeftControl", KeyCode::LeftControl}, {"RightControl", KeyCode::RightControl}});
+        return m;
+    }();
+    return names;
+}
+
+bool ToFloat(const std::string& s, float& v) {
+    try {
+        size_t used = 0;
+        v = std::stof(s, &used);
+        return used == s.size() && v >= 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Argument counts: minimum and maximum.
+const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
+    {"wait", {1, 1}},   {"key", {2, 2}},       {"hold", {2, 2}}, {"button", {2, 2}}, {"axis", {2, 2}},
+    {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
+    {"mode", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
+};
+
+std::string CheckArgs(const ScriptRunner::Command& c) {
+    auto verb = kVerbs.find(c.verb);
+    if (verb == kVerbs.end()) return "unknown command '" + c.verb + "'";
+    if (c.args.size() < verb->second.first || c.args.size() > verb->second.second)
+        return "wrong number of arguments for '" + c.verb + "'";
+    float v = 0;
+    if ((c.verb == "wait" || c.verb == "hold") && !ToFloat(c.args.back(), v)) return "bad seconds '" + c.args.back() + "'";
+    if ((c.verb == "waitfor" || c.verb == "waitscene") && c.args.size() == 2 && !ToFloat(c.args[1], v))
+        return "bad timeout '" + c.args[1] + "'";
+    if ((c.verb == "key" || c.verb == "hold") && !KeyNames().count(c.args[0])) return "unknown key '" + c.args[0] + "'";
+    if (c.verb == "key" && c.args[1] != "down" && c.args[1] != "up" && c.args[1] != "tap")
+        return "key needs down, up or tap";
+    if (c.verb == "button" && c.args[1] != "down" && c.args[1] != "up") return "button needs down or up";
+    if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
+        c.args[0] != "Relax")
+        return "unknown mode '" + c.args[0] + "'";
+    if (c.verb == "axis") {
+        try {
+            std::stof(c.args[1]);
+        } catch (...) {
+            return "bad axis value '" + c.args[1] + "'";
+        }
+    }
+    return {};
+}
+
+bool SetMode(const std::string& name) {
+    for (GameMode m : {GameMode::Career, GameMode::Endless, GameMode::TimeTrial, GameMode::Relax})
+        if (name == ToString(m)) {
+            GameStateManager::gameMode = m;
+            return true;
+        }
+    return false;
+}
+
+void AddRunState(nlohmann::ordered_json& j) {
+    j["gameMode"] = ToString(GameStateManager::gameMode);
+    j["gameState"] = GameStateManager::gameState == GameState::Running ? "Running" : "Finished";
+    j["lifeCount"] = GameStateManager::lifeCount;
+    j["usedLifeCount"] = GameStateManager::usedLifeCount;
+    // The run's own figures exist only while a riding scene is loaded.
+    if (GameManager* run = engine::GameObject::FindObjectOfType<GameManager>()) {
+        j["score"] = run->score;
+        j["timeLeft"] = run->timeLeft;
+        j["distanceInMeters"] = run->distanceInMeters;
+        j["overtakeCount"] = run->overtakeCount;
+    }
+}
+
+}  // namespace
+
+bool ScriptRunner::Parse(const std::string& text, std::vector<Command>& out, std::string& error) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        Command c;
+        c.line = number;
+        if (!(words >> c.verb)) continue;
+        for (std::string w; words >> w;) c.args.push_back(w);
+        if (std::string why = CheckArgs(c); !why.empty()) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        }
+        out.push_back(std::move(c));
+    }
+    return true;
+}
+
+ScriptRunner::ScriptRunner(std::function<bool()> stepFrame, std::ostream& out)
+    : stepFrame_(std::move(stepFrame)), out_(out) {}
+
+int ScriptRunner::Run(const std::vector<Command>& commands) {
+    bool failed = false;
+    for (const Command& c : commands) {
+        bool stop = false;
+        if (!Execute(c, stop)) {
+            failed = true;
+            out_ << "script line " << c.line << ": '" << c.verb << "' failed\n";
+        }
+        if (stop || quit_) break;
+    }
+    out_ << Summary() << "\n";
+    return failed ? 1 : 0;
+}
+
+bool ScriptRunner::Execute(const Command& c, bool& stop) {
+    const auto& a = c.args;
+    float seconds = 0;
+    if (c.verb == "wait") {
+        ToFloat(a[0], seconds);
+        return WaitSeconds(seconds);
+    }
+    if (c.verb == "key") {
+        KeyCode k = KeyNames().at(a[0]);
+        if (a[1] == "tap") {
+            engine::Input::SetKey(k, true);
+            bool ok = stepFrame_();
+            engine::Input::SetKey(k, false);
+            return ok || (quit_ = true, false);
+        }
+        engine::Input::SetKey(k, a[1] == "down");
+        return true;
+    }
+    if (c.verb == "hold") {
+        KeyCode k = KeyNames().at(a[0]);
+        ToFloat(a[1], seconds);
+        engine::Input::SetKey(k, true);
+        bool ok = WaitSeconds(seconds);
+        engine::Input::SetKey(k, false);
+        return ok;
+    }
+    if (c.verb == "button") {
+        engine::Input::SetButton(a[0], a[1] == "down");
+        return true;
+    }
+    if (c.verb == "axis") {
+        engine::Input::SetAxis(a[0], std::stof(a[1]));
+        return true;
+    }
+    if (c.verb == "click") return engine::UISystem::Current()->ClickByName(a[0]);
+    if (c.verb == "waitfor" || c.verb == "waitscene") {
+        float timeout = 30;
+        if (a.size() == 2) ToFloat(a[1], timeout);
+        std::string name = a[0];
+        bool scene = c.verb == "waitscene";
+        bool ok = WaitFor(
+            [name, scene] {
+                return scene ? engine::SceneManager::GetActiveScene()->name() == name
+                             : engine::GameObject::Find(name) != nullptr;
+            },
+            timeout);
+        // Whatever follows a wait that never ended would act on the wrong screen.
+        if (!ok) stop = true;
+        return ok;
+    }
+    if (c.verb == "load") {
+        if (!engine::SceneManager::IsRegistered(a[0])) return false;
+        engine::SceneManager::LoadScene(a[0]);
+        return stepFrame_() || (quit_ = true, false);
+    }
+    if (c.verb == "mode") return SetMode(a[0]);
+    if (c.verb == "print") {
+        engine::GameObject* g = engine::GameObject::Find(a[0]);
+        engine::Text* label = g ? g->GetComponentInChildren<engine::Text>() : nullptr;
+        if (!label) return false;
+        out_ << a[0] << ": " << label->text << "\n";
+        return true;
+    }
+    out_ << Summary() << "\n";  // state
+    return true;
+}
+
+bool ScriptRunner::WaitSeconds(float seconds) {
+    double until = engine::Time::realtimeAsDouble() + seconds - 1e-6;
+    while (engine::Time::realtimeAsDouble() < until)
+        if (!stepFrame_()) return !(quit_ = true);
+    return true;
+}
+
+bool ScriptRunner::WaitFor(const std::function<bool()>& done, float timeout) {
+    double until = engine::Time::realtimeAsDouble() + timeout;
+    while (!done()) {
+        if (engine::Time::realtimeAsDouble() >= until) return false;
+        if (!stepFrame_()) return !(quit_ = true);
+    }
+    return true;
+}
+
+std::string ScriptRunner::Summary() const {
+    nlohmann::ordered_json j;
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    j["scene"] = scene ? scene->name() : "";
+    AddRunState(j);
+    j["totalCash"] = PlayerDataPref::totalCash();
+    j["totalGem"] = PlayerDataPref::totalGem();
+    j["currentMission"] = PlayerDataPref::CurrentMission();
+    j["level"] = PlayerStats::level;
+    j["experience"] = PlayerStats::experience;
+    j["lifetimePlayCount"] = PlayerStats::lifetimePlayCount;
+    j["lifetimeCash"] = PlayerStats::lifetimeCash;
+    return j.dump();
+}
+
+int ScriptRunner::RunFile(const std::string& path, std::function<bool()> stepFrame) {
+    std::ifstream file(path);
+    if (!file) {
+        std::cerr << "lanesplit: cannot read script " << path << "\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<Command> commands;
+    std::string error;
+    if (!Parse(text.str(), commands, error)) {
+        std::cerr << "lanesplit: " << path << ": " << error << "\n";
+        return 2;
+    }
+    return ScriptRunner(std::move(stepFrame), std::cout).Run(commands);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// Drives the whole app from a timed input script, one command a line ('#' starts a comment):
+//   wait S                      let S seconds of real time pass
+//   key NAME down|up|tap        keyboard key (A…Z, 0…9, Left, Right, Up, Down, Space, Return, Escape, …)
+//   hold NAME S                 key down for S seconds
+//   button NAME down|up         named input button; axis NAME VALUE sets a named axis
+//   click NAME                  presses the active object of that name through the UI dispatch
+//   waitfor NAME [S]            until an active object of that name exists (default 30 s)
+//   waitscene NAME [S]          until that scene is the active one
+//   load SCENE                  loads a scene directly; mode MODE picks the run's mode
+//   print NAME                  prints the label of that object; state prints the summary
+// At the end it prints the summary: current scene, run state and the stored totals, as JSON.
+class ScriptRunner {
+public:
+    struct Command {
+        int line = 0;
+        std::string verb;
+        std::vector<std::string> args;
+    };
+
+    // False with the reason (line number included) on a line it cannot run.
+    static bool Parse(const std::string& text, std::vector<Command>& out, std::string& error);
+
+    // `stepFrame` runs one frame of the app and returns false once the app quits.
+    ScriptRunner(std::function<bool()> stepFrame, std::ostream& out);
+
+    // 0 when every command ran, 1 when one failed (the rest is still tried unless a wait timed out).
+    int Run(const std::vector<Command>& commands);
+    std::string Summary() const;
+
+    // Reads, parses and runs a script file, printing to stdout; 2 for a missing or bad script.
+    static int RunFile(const std::string& path, std::function<bool()> stepFrame);
+
+private:
+    bool Execute(const Command& c, bool& stop);
+    bool WaitSeconds(float seconds);
+    bool WaitFor(const std::function<bool()>& done, float timeout);
+
+    std::function<bool()> stepFrame_;
+    std::ostream& out_;
+    bool quit_ = false;
+};
+
+}  // namespace game

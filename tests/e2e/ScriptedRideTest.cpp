@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::vector<nlohmann::json> summaries;  // the JSON lines, in order
+    std::vector<std::string> lines;
+    std::string output;
+};
+
+// Runs the app headless on a script, with its own empty store.
+Outcome RunScript(const std::string& script) {
+    char dir[] = "/tmp/lanesplit-e2e-XXXXXX";
+    Outcome o;
+    if (!mkdtemp(dir)) return o;
+    std::string cmd = "XDG_DATA_HOME=" + std::string(dir) + " " + LANESPLIT_APP_PATH + " --headless --script " + script +
+                      " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return o;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, p)) o.output += buf;
+    int status = pclose(p);
+    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream in(o.output);
+    for (std::string line; std::getline(in, line);) {
+        o.lines.push_back(line);
+        if (!line.empty() && line[0] == '{') o.summaries.push_back(nlohmann::json::parse(line, nullptr, false));
+    }
+    std::system(("rm -rf " + std::string(dir)).c_str());
+    return o;
+}
+
+int RewardShown(const Outcome& o) {
+    const std::string prefix = "txtTotalReward: ";
+    for (const std::string& line : o.lines)
+        if (line.rfind(prefix, 0) == 0) return std::stoi(line.substr(prefix.size()));
+    return -1;
+}
+
+}  // namespace
+
+TEST(ScriptedRide, TimeTrialToItsEndPaysExactlyTheScreensTotal) {
+    Outcome o = RunScript(std::string(LANESPLIT_DATA_DIR) + "/../tests/e2e/time_trial.script");
+    ASSERT_EQ(o.code, 0) << o.output;
+    ASSERT_EQ(o.summaries.size(), 2u) << o.output;
+    const nlohmann::json& before = o.summaries[0];
+    const nlohmann::json& after = o.summaries[1];
+    int total = RewardShown(o);
+    ASSERT_GT(total, 0) << o.output;  // the ride covered ground and scored
+    EXPECT_EQ(after["totalCash"].get<int>(), before["totalCash"].get<int>() + total);
+    EXPECT_EQ(after["lifetimeCash"].get<int>(), total);
+    EXPECT_EQ(after["lifetimePlayCount"].get<int>(), 1);
+    EXPECT_GT(after["experience"].get<int>(), 0);
+    EXPECT_EQ(after["scene"], "Menu");
+    EXPECT_EQ(after["gameMode"], "TimeTrial");
+    EXPECT_EQ(after["gameState"], "Finished");
+}
+
+TEST(ScriptedRide, BadScriptsAreRefusedBeforeAnythingRuns) {
+    char path[] = "/tmp/lanesplit-script-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const char text[] = "wait 1\nhold Q forever\n";
+    ASSERT_EQ(write(fd, text, sizeof text - 1), static_cast<ssize_t>(sizeof text - 1));
+    close(fd);
+    Outcome bad = RunScript(path);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.output.find("line 2: bad seconds 'forever'"), std::string::npos) << bad.output;
+    std::remove(path);
+    Outcome missing = RunScript("/nonexistent/ride.script");
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.output.find("cannot read script"), std::string::npos) << missing.output;
+}

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/menus/LanguageHelper.h"
+#include "game/modes/HudFixture.h"
+#include "game/modes/MissionPanel.h"
+#include "game/modes/UIMoveGroup.h"
+#include "game/modes/UIMover.h"
+#include "game/ride/run/Utility.h"
+
+using namespace game;
+using namespace game::testing;
+
+namespace {
+constexpr int kFinishInTime = 0;  // catalogue index of a timed-finish mission
+constexpr int kMaxCombo = 15;     // catalogue index of a combo mission
+}  // namespace
+
+TEST_F(HudTest, CountdownStartsTheRideThenShowsTheHud) {
+    StartHudRide({.mode = GameMode::TimeTrial});
+    EXPECT_TRUE(gm->isOnFirstCountdown);
+    EXPECT_TRUE(gm->isCountTime);
+    EXPECT_EQ(hud->txtCountTime->text, "3");
+    Run(1.0f);
+    EXPECT_EQ(hud->txtCountTime->text, "2");
+    Run(2.1f);
+    EXPECT_EQ(hud->txtCountTime->text, LanguageHelper::GetGoText());
+    EXPECT_TRUE(gm->isOnFirstCountdown);
+    Run(0.4f);
+    EXPECT_FALSE(gm->isOnFirstCountdown);
+    EXPECT_FALSE(gm->isCountTime);
+    EXPECT_FALSE(Shown(hud->txtCountTime));
+    EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+    UIMoveGroup* g = hud->uiMoveGroup;
+    for (engine::GameObject* shown : {g->objTimeLeft, g->objScore, g->objDistance, g->uiMoverInfo->gameObject(),
+                                      g->uiMoverSpeed->gameObject(), g->_btnPause->gameObject()})
+        EXPECT_TRUE(Shown(shown)) << shown->name();
+}
+
+TEST_F(HudTest, PauseDoesNothingDuringTheFirstCountdownAndPausesAfterIt) {
+    StartHudRide({.mode = GameMode::Endless});
+    hud->OnPauseButtonClicked();
+    EXPECT_FALSE(Utility::IsGamePaused());
+    EXPECT_FALSE(Shown(hud->settingPanel));
+    PastCountdown();
+    EXPECT_TRUE(Click("btnPause"));
+    EXPECT_TRUE(Utility::IsGamePaused());
+    EXPECT_TRUE(Shown(hud->mainPanel));
+    EXPECT_TRUE(Shown(hud->settingPanel));
+    EXPECT_TRUE(Click("btnResume"));
+    EXPECT_FALSE(Utility::IsGamePaused());
+}
+
+TEST_F(HudTest, CareerCrashWithTimeLeftRevivesAfterThreeSecondsWithoutAnOffer) {
+    StartHudRide({.mode = GameMode::Career, .missionIndex = kFinishInTime});
+    PastCountdown();
+    gm->timeLeft = 12;
+    hud->HandleGameOver();
+    Steps(1);
+    EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
+    EXPECT_FALSE(hud->uiMoveGroup->uiMoverInfo->IsShown());
+    Run(2.8f);
+    hud->HandleGameOver();  // a second request during the wait is ignored
+    EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
+    Run(0.3f);
+    EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+    EXPECT_TRUE(hud->isGameOverAvailable);
+    EXPECT_FALSE(hud->gameOver);
+    EXPECT_TRUE(hud->uiMoveGroup->uiMoverInfo->IsShown());
+    EXPECT_FALSE(gm->isCountTime);  // no countdown after a revive
+    Run(5);
+    EXPECT_FALSE(Shown(hud->continuePopup));
+    EXPECT_FALSE(Shown(hud->gameOverPanel));
+    EXPECT_NEAR(gm->timeLeft, 12 - 8.1f, 0.1f);  // the clock ran on through the revive
+}
+
+TEST_F(HudTest, CareerCrashWithTheClockAtItsEndEndsTheRide) {
+    StartHudRide({.mode = GameMode::Career, .missionIndex = kFinishInTime});
+    PastCountdown();
+    GameStateManager::lifeCount = 0;
+    gm->timeLeft = 0.05f;
+    hud->HandleGameOver();
+    Steps(1);
+    EXPECT_TRUE(hud->gameOver);
+    EXPECT_TRUE(Shown(hud->mainPanel));
+    Run(4.1f);
+    EXPECT_TRUE(Shown(hud->gameOverPanel));
+    EXPECT_FALSE(Shown(hud->continuePopup));
+    EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
+}
+
+TEST_F(HudTest, EndlessCrashWithLivesLeftOffersAContinueThreeSecondsLater) {
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    GameStateManager::lifeCount = 2;
+    hud->HandleGameOver();
+    Run(2.9f);
+    EXPECT_FALSE(Shown(hud->continuePopup));
+    EXPECT_TRUE(hud->gameOver);
+    Run(0.2f);
+    ASSERT_TRUE(Shown(hud->continuePopup));
+    EXPECT_EQ(hud->continuePopup->continueReasonTxt->text, LanguageHelper::GetCrashedText());
+    Run(8);  // the offer runs for 10 s
+    EXPECT_TRUE(Shown(hud->continuePopup));
+    Run(2.1f);
+    EXPECT_FALSE(Shown(hud->continuePopup));
+    Run(4.1f);
+    EXPECT_TRUE(Shown(hud->gameOverPanel));
+}
+
+TEST_F(HudTest, CompletedMissionShowsTheFinishBannerThenResultsNeverAnOffer) {
+    StartHudRide({.mode = GameMode::Career, .missionIndex = kFinishInTime});
+    PastCountdown();
+    GameStateManager::lifeCount = 3;
+    gm->timeLeft = 30;
+    bike->transform()->SetLocalPosition({bike->GetPosX(), 0, gm->currentMission->totalDistanceInMeters + 1});
+    bool sawOffer = false, sawFinish = false, sawFailed = false;
+    for (int i = 0; i < 600 && !Shown(hud->gameOverPanel); ++i) {
+        Steps(1);
+        sawOffer |= Shown(hud->continuePopup);
+        sawFinish |= Shown(hud->finish);
+        sawFailed |= Shown(hud->failed);
+    }
+    EXPECT_TRUE(gm->isMissionCompleted);
+    EXPECT_TRUE(Shown(hud->gameOverPanel));
+    EXPECT_TRUE(sawFinish);
+    EXPECT_FALSE(sawFailed);
+    EXPECT_FALSE(sawOffer);
+    EXPECT_FALSE(Shown(hud->finish));
+}
+
+TEST_F(HudTest, ContinuePricesRiseAndTheFreeButtonOnlyComesFirst) {
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    GameStateManager::lifeCount = 3;
+    PlayerDataPref::SetTotalGem(20);
+    struct Expect {
+        const char* price;
+        bool free;
+    } rounds[] = {{"1", true}, {"3", false}, {"5", false}};
+    int gold = 20;
+    for (const Expect& e : rounds) {
+        hud->HandleGameOver();
+        Run(3.1f);
+        ASSERT_TRUE(Shown(hud->continuePopup)) << e.price;
+        EXPECT_EQ(hud->continuePopup->continuePriceTxt->text, e.price);
+        EXPECT_EQ(hud->continuePopup->continuePriceTxt->color, engine::Color(1, 1, 1, 1));
+        EXPECT_EQ(Shown(hud->continuePopup->freeBtn), e.free) << e.price;
+        EXPECT_TRUE(Click("btnYes"));
+        gold -= std::stoi(e.price);
+        EXPECT_EQ(PlayerDataPref::totalGem(), gold);
+        EXPECT_FALSE(Shown(hud->continuePopup));
+        // An endless continue resumes at once, without a countdown.
+        EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+        EXPECT_FALSE(gm->isCountTime);
+        Run(0.5f);
+    }
+    EXPECT_EQ(GameStateManager::usedLifeCount, 3);
+    EXPECT_EQ(PlayerStats::lifetimeContinued, 3);
+    // No lives left: the next crash goes straight to the results.
+    hud->HandleGameOver();
+    Run(3.1f);
+    EXPECT_FALSE(Shown(hud->continuePopup));
+    Run(4.1f);
+    EXPECT_TRUE(Shown(hud->gameOverPanel));
+}
+
+TEST_F(HudTest, OfferWithoutEnoughGoldShowsARedPriceAndYesDoesNothing) {
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    GameStateManager::lifeCount = 1;
+    PlayerDataPref::SetTotalGem(0);
+    hud->HandleGameOver();
+    Run(3.1f);
+    ASSERT_TRUE(Shown(hud->continuePopup));
+    EXPECT_EQ(hud->continuePopup->continuePriceTxt->color, engine::Color(1, 0, 0, 1));
+    Click("btnYes");
+    EXPECT_TRUE(Shown(hud->continuePopup));
+    EXPECT_TRUE(hud->continuePopup->startCount);
+    // No rewarded video is ready: the free continue gives way to the results.
+    EXPECT_TRUE(Click("btnFree"));
+    EXPECT_FALSE(Shown(hud->continuePopup));
+    Run(4.1f);
+    EXPECT_TRUE(Shown(hud->gameOverPanel));
+    EXPECT_EQ(GameStateManager::usedLifeCount, 0);
+}
+
+TEST_F(HudTest, CareerTimeOutContinueAddsTimeAndCountsDownAgain) {
+    struct Case {
+        int missionIndex;
+        float added;
+    } cases[] = {{kFinishInTime, 17}, {kMaxCombo, 22}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missionIndex);
+        engine::SceneManager::Register("Empty", [](engine::Scene&) {});
+        engine::SceneManager::LoadScene("Empty");  // a fresh scene per case
+        Steps(1);
+        StartHudRide({.mode = GameMode::Career, .missionIndex = c.missionIndex});
+        PastCountdown();
+        GameStateManager::lifeCount = 1;
+        PlayerDataPref::SetTotalGem(5);
+        gm->timeLeft = 0.005f;
+        Run(3.2f + 1.1f);  // the run controller's 3 s hand-over, then the 1 s before the offer
+        ASSERT_TRUE(Shown(hud->continuePopup));
+        EXPECT_EQ(hud->continuePopup->continueReasonTxt->text, LanguageHelper::GetTimeIsUpText());
+        EXPECT_TRUE(Click("btnYes"));
+        EXPECT_NEAR(gm->timeLeft, c.added, 0.05f);
+        EXPECT_TRUE(gm->isCountTime);
+        EXPECT_TRUE(hud->blinkMotorAfterCountdown);
+        EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
+        Run(3.5f);
+        EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+        EXPECT_TRUE(Shown(hud->missionPanel->panel));
+    }
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/menus/LanguageHelper.h"
+#include "game/modes/HudFixture.h"
+#include "game/modes/Mission.h"
+#include "game/progress/CustomConfigValue.h"
+#include "game/ride/run/Utility.h"
+
+using namespace game;
+using namespace game::testing;
+
+namespace {
+
+// Ends the ride at once and waits for the results screen.
+class GameOverTest : public HudTest {
+protected:
+    // `setRun` sets the run's figures once the ride has stopped counting them.
+    void EndRide(const std::function<void()>& setRun = {}) {
+        GameStateManager::lifeCount = 0;
+        gm->timeLeft = 0;
+        hud->HandleGameOver();
+        Steps(1);
+        if (setRun) setRun();
+        for (int i = 0; i < 500 && !Shown(hud->gameOverPanel); ++i) Steps(1);
+        ASSERT_TRUE(Shown(hud->gameOverPanel));
+        panel = hud->gameOverPanel;
+    }
+    GameOverPanel* panel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GameOverTest, ExperienceCarriesIntoTheNextLevel) {
+    PlayerStats::level = 1;
+    PlayerStats::experience = 5000;
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    EndRide([&] { gm->score = 5000; });  // earns 2000 experience
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->expEarn, 2000);
+    EXPECT_EQ(panel->expToNextLevel, 5330);
+    EXPECT_EQ(PlayerStats::level, 2);
+    EXPECT_EQ(PlayerStats::experience, 1670);
+    EXPECT_EQ(panel->currentExp, 5330);  // a full bar on a level-up
+    EXPECT_EQ(panel->txtCurrentLevel->text, "LEVEL 1");
+    EXPECT_EQ(panel->txtNextLevel->text, "LEVEL 2");
+    // Buttons wait out the show animation after a level-up, which adds its gold to the record.
+    EXPECT_FALSE(panel->btnHome->interactable);
+    int lifetimeGold = PlayerStats::lifetimeGold;
+    Run(1.1f);
+    EXPECT_TRUE(panel->btnHome->interactable);
+    EXPECT_EQ(PlayerStats::lifetimeGold, lifetimeGold + Utility::CalculateLevelAwardGold(2));
+}
+
+TEST_F(GameOverTest, RewardsFollowTheEconomyAndTriplingThemStoresThreeTimes) {
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    const CustomConfigValue& economy = CustomConfigValue::Builtin();
+    ASSERT_GT(economy.moneyEarnPerOverTake, 0);
+    EndRide([&] {
+        gm->score = 0;
+        gm->distanceInMeters = 0;
+        gm->overtakeCount = 120 / economy.moneyEarnPerOverTake;
+    });
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->totalMoney, 120);
+    EXPECT_EQ(panel->txtTotalReward->text, "120   <sprite=0>");
+    EXPECT_EQ(panel->txtMissionReward->text, "0");
+
+    // No rewarded video is ready: the button only disables itself.
+    Run(1.1f);
+    EXPECT_TRUE(Click("btnX3Coin"));
+    EXPECT_FALSE(panel->btnX3Coin->interactable);
+    EXPECT_EQ(panel->totalMoney, 120);
+
+    int experience = PlayerStats::experience;
+    panel->CalculateResult(3);
+    EXPECT_EQ(panel->txtTotalReward->text, "360   <sprite=0>");
+    EXPECT_EQ(PlayerStats::experience, experience);
+    int cash = PlayerDataPref::totalCash();
+    EXPECT_TRUE(Click("btnHome"));
+    EXPECT_EQ(PlayerDataPref::totalCash(), cash + 360);
+    EXPECT_EQ(PlayerStats::lifetimePlayCount, 1);
+}
+
+TEST_F(GameOverTest, DistanceScoreAndOvertakesEachPay) {
+    StartHudRide({.mode = GameMode::TimeTrial});
+    PastCountdown();
+    const CustomConfigValue& economy = CustomConfigValue::Builtin();
+    EndRide([&] {
+        gm->score = 12345.9f;
+        gm->distanceInMeters = 3456;
+        gm->overtakeCount = 7;
+    });
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->distanceReward, 3 * economy.moneyEarnPerMiles);
+    EXPECT_EQ(panel->scoreReward, static_cast<int>(economy.moneyEarnPerPoint * 12345));
+    EXPECT_EQ(panel->overTakeReward, 7 * economy.moneyEarnPerOverTake);
+    EXPECT_EQ(panel->totalMoney, panel->distanceReward + panel->scoreReward + panel->overTakeReward);
+    EXPECT_EQ(panel->expEarn, 4938);
+    EXPECT_EQ(panel->txtTotalDistance->text, "3.46 KM");
+    EXPECT_EQ(panel->txtTotalDistanceSmall->text, "3.46KM");
+    EXPECT_EQ(panel->txtResult->text, LanguageHelper::GetTimeIsUpText());
+    EXPECT_FALSE(Shown(panel->btnNext));
+    EXPECT_TRUE(Shown(panel->btnRestart));
+}
+
+TEST_F(GameOverTest, CompletingMissionFourWithTheStarPaysAndMovesTheCareerOn) {
+    StartHudRide({.mode = GameMode::Career, .missionIndex = 3});
+    Mission* mission = gm->currentMission;
+    ASSERT_EQ(mission->cashReward, 1000);
+    ASSERT_EQ(mission->goldReward, 1);
+    ASSERT_EQ(mission->timeForGold, 20);
+    PastCountdown();
+    PlayerDataPref::SetTotalGem(2);
+    gm->timeLeft = 25;
+    bike->transform()->SetLocalPosition({bike->GetPosX(), 0, mission->totalDistanceInMeters});
+    for (int i = 0; i < 600 && !Shown(hud->gameOverPanel); ++i) Steps(1);
+    ASSERT_TRUE(Shown(hud->gameOverPanel));
+    GameOverPanel* p = hud->gameOverPanel;
+    EXPECT_EQ(p->missionReward, 1000);
+    EXPECT_EQ(PlayerDataPref::totalGem(), 3);
+    EXPECT_EQ(mission->missionState, MissionState::CompletedWithStar);
+    EXPECT_EQ(PlayerDataPref::CurrentMission(), 4);
+    EXPECT_EQ(p->txtResult->text, "MISSION COMPLETE");
+    EXPECT_EQ(p->txtResult->color, hud->textGreenColor);
+    EXPECT_EQ(p->expEarn, Utility::CalculateExpRewardForMission(3));
+    EXPECT_TRUE(Shown(p->btnNext));
+    EXPECT_FALSE(Shown(p->btnRestart));
+    int cash = PlayerDataPref::totalCash();
+    Run(1.1f);
+    EXPECT_TRUE(Click("btnNext"));
+    EXPECT_EQ(PlayerDataPref::totalCash(), cash + p->totalMoney);
+    EXPECT_TRUE(GameOverPanel::willOpenCareerMenu);
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/shell/ScriptRunner.h"
+
+using game::ScriptRunner;
+
+TEST(ScriptRunner, ParseNamesTheFirstBadLine) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty: accepted
+    } cases[] = {
+        {"# only a comment\n\n  wait 0.5  # trailing comment\nkey Space tap\nclick btnHome\n", ""},
+        {"waitfor btnNo 110\nwaitscene Menu\nbutton Throttle_Android down\naxis HorizontalStick -0.5\n", ""},
+        {"wait\n", "line 1: wrong number of arguments for 'wait'"},
+        {"wait 1\nwait -2\n", "line 2: bad seconds '-2'"},
+        {"key F13 down\n", "line 1: unknown key 'F13'"},
+        {"key A press\n", "line 1: key needs down, up or tap"},
+        {"waitfor btnNo soon\n", "line 1: bad timeout 'soon'"},
+        {"axis HorizontalStick left\n", "line 1: bad axis value 'left'"},
+        {"jump 3\n", "line 1: unknown command 'jump'"},
+        {"mode TimeTrial\nmode Sprint\n", "line 2: unknown mode 'Sprint'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptRunner::Command> commands;
+        std::string error;
+        bool ok = ScriptRunner::Parse(c.text, commands, error);
+        EXPECT_EQ(ok, std::string(c.error).empty()) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(ScriptRunner, WaitsInRealTimeDrivesKeysAndStopsAfterAWaitThatNeverEnds) {
+    engine::Engine eng;
+    engine::SceneManager::Register("Scripted", [](engine::Scene&) {});
+    int frames = 0;
+    bool keyHeldDuringHold = false;
+    std::ostringstream out;
+    ScriptRunner runner(
+        [&] {
+            ++frames;
+            keyHeldDuringHold |= engine::Input::GetKey(engine::KeyCode::Space);
+            eng.Frame(0.02f);
+            return true;
+        },
+        out);
+    std::vector<ScriptRunner::Command> commands;
+    std::string error;
+    ASSERT_TRUE(ScriptRunner::Parse("wait 1\nhold Space 0.5\nload Scripted\nwaitfor nothingNamedSo 0.2\nwait 5\n",
+                                    commands, error));
+    engine::Time::SetTimeScale(1e-7f);  // waits follow real time, not the game's clock
+    int code = runner.Run(commands);
+    engine::Time::SetTimeScale(1);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(keyHeldDuringHold);
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Space));
+    // 1 s + 0.5 s + one frame for the load + 0.2 s of waiting; the final wait never ran.
+    EXPECT_NEAR(frames, 50 + 25 + 1 + 10, 2);
+    EXPECT_NE(out.str().find("script line 4: 'waitfor' failed"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"scene\":\"Scripted\""), std::string::npos) << out.str();
+}
