@@ -1,7 +1,6 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -133,11 +132,8 @@ void Engine::ProcessLoads() {
 
 void Engine::ActivateScene(const std::string& name) {
     ForEachSystem(&EngineSystem::OnSceneUnloading);
-    // The old scene's objects are freed with it: nothing of theirs is left to collect later.
-    const std::unordered_set<GameObject*> freed(active_->Objects().begin(), active_->Objects().end());
     active_->DestroyAll();
     routines_->Collect();
-    std::erase_if(deadComponentOwners_, [&](GameObject* g) { return freed.count(g) > 0; });
     active_ = std::make_unique<Scene>(name);
     {
         AwakeBatch batch;
