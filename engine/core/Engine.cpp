@@ -188,8 +188,9 @@ void Engine::FixedStep() {
 }
 
 void Engine::CollectDestroyed() {
-    for (GameObject* g : deadComponentOwners_) {
-        if (g->IsDestroyed()) continue;
+    for (const Ref<GameObject>& owner : deadComponentOwners_) {
+        GameObject* g = owner.get();
+        if (!g) continue;
         auto& v = g->components_;
         v.erase(std::remove_if(v.begin(), v.end(), [](auto& c) { return c->destroyRequested_; }), v.end());
     }

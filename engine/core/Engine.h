@@ -107,7 +107,8 @@ private:
     std::vector<std::function<void(Scene&)>> sceneLoaded_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> deferredAwake_;
-    std::vector<GameObject*> deadComponentOwners_;
+    // Weak: a scene unloaded in the same frame frees its objects before they are swept here.
+    std::vector<Ref<GameObject>> deadComponentOwners_;
     int awakeBatchDepth_ = 0;
     Engine* previous_ = nullptr;
     friend class AwakeBatch;
