@@ -70,8 +70,10 @@ engine::Routine UIController::CountAndRun() {
     run->isCountTime = false;
     GameStateManager::gameState = GameState::Running;
     Utility::ResumeGame();
-    // The bike's blink after a continue is started here once the crash code offers it.
-    blinkMotorAfterCountdown = false;
+    if (blinkMotorAfterCountdown) {
+        if (motorMover) motorMover->BlinkMotor();
+        blinkMotorAfterCountdown = false;
+    }
     if (run->isOnFirstCountdown) {
         GameMode mode = GameStateManager::gameMode;
         if (uiMoveGroup) {

@@ -211,6 +211,8 @@ TEST_F(HudTest, CareerTimeOutContinueAddsTimeAndCountsDownAgain) {
         EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
         Run(3.5f);
         EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+        EXPECT_FALSE(hud->blinkMotorAfterCountdown);
+        EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);  // the bike blinks back in
         EXPECT_TRUE(Shown(hud->missionPanel->panel));
     }
 }
