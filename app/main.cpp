@@ -7,16 +7,8 @@
 #include "app/RideLauncher.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
+#include "game/shell/HeadlessRide.h"
 #include "game/shell/ScriptRunner.h"
-
-namespace {
-
-int Unavailable(const char* what) {
-    std::fprintf(stderr, "lanesplit: %s is not available in this build yet\n", what);
-    return 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     app::AppOptions options;
@@ -35,7 +27,9 @@ int main(int argc, char** argv) {
                      options.ride.c_str(), app::AppOptions::Usage());
         return 2;
     }
-    if (!options.ride.empty() && options.headless) return Unavailable("--headless --ride");
+    if (!options.ride.empty() && options.headless)
+        return game::HeadlessRide::Main(
+            {mode, options.seconds, options.seed.value_or(0), options.autopilot, options.mission});
 
     app::AppRunner runner(options);
     if (!runner.Open()) return 1;

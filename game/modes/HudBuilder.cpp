@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
+#include "game/modes/HudData.h"
 #include "game/modes/InfoUI.h"
 #include "game/modes/MissionPanel.h"
 #include "game/modes/TxtEffectCombo.h"
@@ -45,7 +46,7 @@ const Color kStop{0.8f, 0.22f, 0.25f, 1};
 const Color kNeutral{0.25f, 0.3f, 0.4f, 1};
 const Color kGold{1, 0.78f, 0.2f, 1};
 
-void BuildRideGroups(UIController& ui, GameObject* root) {
+void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
     auto* group = root->AddComponent<UIMoveGroup>();
     ui.uiMoveGroup = group;
 
@@ -56,11 +57,11 @@ void BuildRideGroups(UIController& ui, GameObject* root) {
     group->objTimeLeft = UiFactory::Element("objTimeLeft", info, {230, 0}, {220, 80});
     auto* infoUI = root->AddComponent<InfoUI>();
     infoUI->txtScore = UiFactory::Label("txtScore", group->objScore, {0, -10}, {220, 50}, 36, "0");
-    UiFactory::Label("lblScore", group->objScore, {0, 25}, {220, 24}, 18, "SCORE");
+    UiFactory::Label("lblScore", group->objScore, {0, 25}, {220, 24}, 18, d.captionScore);
     infoUI->txtDistance = UiFactory::Label("txtDistance", group->objDistance, {0, -10}, {220, 50}, 36, "0.00");
-    UiFactory::Label("lblDistance", group->objDistance, {0, 25}, {220, 24}, 18, "DISTANCE");
+    UiFactory::Label("lblDistance", group->objDistance, {0, 25}, {220, 24}, 18, d.captionDistance);
     infoUI->txtTime = UiFactory::Label("txtTime", group->objTimeLeft, {0, -10}, {220, 50}, 36, "");
-    UiFactory::Label("lblTime", group->objTimeLeft, {0, 25}, {220, 24}, 18, "TIME");
+    UiFactory::Label("lblTime", group->objTimeLeft, {0, 25}, {220, 24}, 18, d.captionTime);
     for (GameObject* g : {group->objScore, group->objTimeLeft}) g->SetActive(false);
     infoUI->timeLeftElement = group->objTimeLeft;
 
@@ -83,26 +84,26 @@ void BuildRideGroups(UIController& ui, GameObject* root) {
     for (UIMover* m : {group->uiMoverInfo, group->uiMoverSpeed, group->_btnPause}) m->gameObject()->SetActive(false);
 }
 
-void BuildEffects(UIController& ui, GameObject* root) {
+void BuildEffects(UIController& ui, GameObject* root, const HudData& d) {
     auto* count = UiFactory::Element("TimerGroup", root, {0, 60}, {400, 200});
     ui.timerCvg = count->AddComponent<engine::CanvasGroup>();
     ui.txtCountTime = UiFactory::Label("txtCountTime", count, {0, 0}, {400, 200}, 120);
     ui.txtCountTime->gameObject()->SetActive(false);
 
-    for (int i = 0; i < HudBuilder::kFloatingTexts; ++i) {
+    for (int i = 0; i < d.floatingTexts; ++i) {
         GameObject* g = UiFactory::Element("TxtMover" + std::to_string(i), root, {0, 0}, {300, 60});
         auto* group = g->AddComponent<engine::CanvasGroup>();
         auto* label = UiFactory::Label("txt", g, {0, 0}, {300, 60}, 40);
         auto* start = GameObject::Create("startPos", root->transform());
-        start->transform()->SetLocalPosition({0, -40, 0});
+        start->transform()->SetLocalPosition({0, d.floatingTextStartY, 0});
         auto* end = GameObject::Create("endPos", root->transform());
-        end->transform()->SetLocalPosition({0, 120, 0});
+        end->transform()->SetLocalPosition({0, d.floatingTextEndY, 0});
         auto* mover = g->AddComponentWith<TxtMover>([&](TxtMover& m) {
             m.txt = label;
             m.cvg = group;
             m.startPos = start->transform();
             m.endPos = end->transform();
-            m.authoredX = -260;
+            m.authoredX = d.floatingTextX;
         });
         g->SetActive(false);
         ui.txtDeactive.push_back(mover);
@@ -118,8 +119,8 @@ void BuildEffects(UIController& ui, GameObject* root) {
     ui.combo = effect("TxtCombo", {0, 200});
     ui.opposingLane = effect("TxtOpposingLane", {0, 140});
 
-    ui.finish = UiFactory::Label("Finish", root, {0, 40}, {900, 160}, 96, "FINISH")->gameObject();
-    ui.failed = UiFactory::Label("Failed", root, {0, 40}, {900, 160}, 96, "GAME OVER")->gameObject();
+    ui.finish = UiFactory::Label("Finish", root, {0, 40}, {900, 160}, 96, d.bannerFinish)->gameObject();
+    ui.failed = UiFactory::Label("Failed", root, {0, 40}, {900, 160}, 96, d.bannerFailed)->gameObject();
     ui.finish->SetActive(false);
     ui.failed->SetActive(false);
 }
@@ -143,17 +144,17 @@ void BuildMissionPanel(UIController& ui, GameObject* root) {
     panel->panel->SetActive(false);
 }
 
-void BuildContinuePopup(UIController& ui, GameObject* root) {
+void BuildContinuePopup(UIController& ui, GameObject* root, const HudData& d) {
     engine::Image* box = UiFactory::Panel("ContinuePopup", root, {0, 0}, {620, 400}, kBox);
     GameObject* g = box->gameObject();
     engine::Text* reason = UiFactory::Label("continueReasonTxt", g, {0, 140}, {580, 60}, 44);
-    UiFactory::Label("continueQuestion", g, {0, 80}, {580, 40}, 28, "CONTINUE?");
+    UiFactory::Label("continueQuestion", g, {0, 80}, {580, 40}, 28, d.continueQuestion);
     engine::Image* bar = UiFactory::Panel("fillTimeBack", g, {0, 30}, {520, 16}, kNeutral);
     engine::Image* fill = UiFactory::Fill("fillTime", bar->gameObject(), {0, 0}, {520, 16}, kGold, engine::FillMethod::Horizontal);
-    engine::Button* yes = UiFactory::Button("btnYes", g, {-150, -60}, {240, 80}, kGo, "YES");
+    engine::Button* yes = UiFactory::Button("btnYes", g, {-150, -60}, {240, 80}, kGo, d.buttonYes);
     engine::Text* price = UiFactory::Label("continuePriceTxt", yes->gameObject(), {70, -26}, {80, 28}, 22);
-    engine::Button* no = UiFactory::Button("btnNo", g, {150, -60}, {240, 80}, kStop, "NO");
-    engine::Button* free = UiFactory::Button("btnFree", g, {0, -155}, {300, 70}, kNeutral, "FREE");
+    engine::Button* no = UiFactory::Button("btnNo", g, {150, -60}, {240, 80}, kStop, d.buttonNo);
+    engine::Button* free = UiFactory::Button("btnFree", g, {0, -155}, {300, 70}, kNeutral, d.buttonFree);
     ui.continuePopup = g->AddComponentWith<ContinuePopup>([&](ContinuePopup& p) {
         p.yesBtn = yes;
         p.noBtn = no;
@@ -165,7 +166,7 @@ void BuildContinuePopup(UIController& ui, GameObject* root) {
     g->SetActive(false);
 }
 
-void BuildGameOverPanel(UIController& ui, GameObject* root) {
+void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
     engine::Image* box = UiFactory::Panel("GameOverPanel", root, {0, 0}, {900, 620}, kBox);
     GameObject* g = box->gameObject();
     auto row = [&](const std::string& name, float y, const std::string& caption) {
@@ -181,35 +182,35 @@ void BuildGameOverPanel(UIController& ui, GameObject* root) {
         p.txtCurrentXP = UiFactory::Label("txtCurrentXP", g, {-60, 160}, {120, 30}, 20);
         p.txtMaxXP = UiFactory::Label("txtMaxXP", g, {60, 160}, {120, 30}, 20);
         p.txtTotalDistanceSmall = UiFactory::Label("txtTotalDistanceSmall", g, {0, 120}, {400, 30}, 22);
-        auto distance = row("txtTotalDistance", 70, "DISTANCE");
+        auto distance = row("txtTotalDistance", 70, d.captionDistance);
         p.txtTotalDistance = distance.first;
         p.txtTotalDistanceReward = distance.second;
-        auto points = row("txtPoints", 20, "SCORE");
+        auto points = row("txtPoints", 20, d.captionScore);
         p.txtPoints = points.first;
         p.txtPointsReward = points.second;
-        auto overtakes = row("txtOverTakes", -30, "OVERTAKES");
+        auto overtakes = row("txtOverTakes", -30, d.captionOvertakes);
         p.txtOverTakes = overtakes.first;
         p.txtOverTakesReward = overtakes.second;
-        UiFactory::Label("txtMissionCaption", g, {-280, -80}, {300, 40}, 26, "MISSION");
+        UiFactory::Label("txtMissionCaption", g, {-280, -80}, {300, 40}, 26, d.captionMission);
         p.txtMissionReward = UiFactory::Label("txtMissionReward", g, {290, -80}, {260, 40}, 26);
-        UiFactory::Label("txtTotalCaption", g, {-280, -135}, {300, 44}, 32, "TOTAL");
+        UiFactory::Label("txtTotalCaption", g, {-280, -135}, {300, 44}, 32, d.captionTotal);
         p.txtTotalReward = UiFactory::Label("txtTotalReward", g, {290, -135}, {260, 44}, 32);
-        p.btnHome = UiFactory::Button("btnHome", g, {-300, -240}, {200, 80}, kNeutral, "HOME");
-        p.btnX3Coin = UiFactory::Button("btnX3Coin", g, {0, -240}, {240, 80}, kGold, "x3");
-        p.btnRestart = UiFactory::Button("btnRestart", g, {300, -240}, {200, 80}, kGo, "RESTART");
-        p.btnNext = UiFactory::Button("btnNext", g, {300, -240}, {200, 80}, kGo, "NEXT");
+        p.btnHome = UiFactory::Button("btnHome", g, {-300, -240}, {200, 80}, kNeutral, d.buttonHome);
+        p.btnX3Coin = UiFactory::Button("btnX3Coin", g, {0, -240}, {240, 80}, kGold, d.buttonTriple);
+        p.btnRestart = UiFactory::Button("btnRestart", g, {300, -240}, {200, 80}, kGo, d.buttonRestart);
+        p.btnNext = UiFactory::Button("btnNext", g, {300, -240}, {200, 80}, kGo, d.buttonNext);
     });
     g->SetActive(false);
 }
 
-void BuildPause(UIController& ui, GameObject* root) {
+void BuildPause(UIController& ui, GameObject* root, const HudData& d) {
     ui.mainPanel = UiFactory::Overlay("MainPanel", root, kDim)->gameObject();
     ui.mainPanel->SetActive(false);
     // The in-ride settings panel; for now it offers only the way back into the ride.
     engine::Image* box = UiFactory::Panel("SettingPanel", root, {0, 0}, {520, 320}, kBox);
     ui.settingPanel = box->gameObject();
-    UiFactory::Label("settingTitle", ui.settingPanel, {0, 100}, {480, 60}, 44, "PAUSED");
-    engine::Button* resume = UiFactory::Button("btnResume", ui.settingPanel, {0, -40}, {260, 90}, kGo, "RESUME");
+    UiFactory::Label("settingTitle", ui.settingPanel, {0, 100}, {480, 60}, 44, d.pausedTitle);
+    engine::Button* resume = UiFactory::Button("btnResume", ui.settingPanel, {0, -40}, {260, 90}, kGo, d.buttonResume);
     resume->onClick.AddListener([&ui] {
         ui.settingPanel->SetActive(false);
         ui.mainPanel->SetActive(false);
@@ -218,18 +219,23 @@ void BuildPause(UIController& ui, GameObject* root) {
     ui.settingPanel->SetActive(false);
 }
 
+engine::Color ColorOf(const std::vector<float>& c) { return {c[0], c[1], c[2], c[3]}; }
+
 }  // namespace
 
-UIController* HudBuilder::Build(engine::Scene& scene) {
+UIController* HudBuilder::Build(engine::Scene& scene, const HudData& data) {
     GameObject* canvas = UiFactory::Canvas("HUDCanvas", scene, 10);
     GameObject* popups = UiFactory::Canvas("PopupCanvas", scene, 20);
     auto* ui = GameObject::Create("UIController", &scene)->AddComponent<UIController>();
-    BuildRideGroups(*ui, canvas);
-    BuildEffects(*ui, canvas);
+    ui->textOrangeColor = ColorOf(data.textOrangeColor);
+    ui->textGreenColor = ColorOf(data.textGreenColor);
+    ui->textWheelieColor = ColorOf(data.textWheelieColor);
+    BuildRideGroups(*ui, canvas, data);
+    BuildEffects(*ui, canvas, data);
     BuildMissionPanel(*ui, canvas);
-    BuildPause(*ui, popups);
-    BuildContinuePopup(*ui, popups);
-    BuildGameOverPanel(*ui, popups);
+    BuildPause(*ui, popups, data);
+    BuildContinuePopup(*ui, popups, data);
+    BuildGameOverPanel(*ui, popups, data);
     LoadingScene::Create(scene, false);
     return ui;
 }

@@ -7,8 +7,11 @@
 #include "engine/data/Assets.h"
 #include "game/modes/MissionManager.h"
 #include "game/modes/HudBuilder.h"
+#include "game/modes/HudData.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameManager.h"
+#include "game/ride/run/GameStateManager.h"
+#include "game/scenes/art/RideArt.h"
 #include "game/ride/traffic/TrafficManager.h"
 
 namespace game {
@@ -27,12 +30,14 @@ RideSceneData RideScene::LoadData() {
 
 void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
     engine::Engine::AwakeBatch batch;
+    RideArt::Build(scene, RoadLayout::FromSegment(GameManager::TrafficSegmentName(), GameStateManager::location),
+                   GameStateManager::timeOfDay);
     engine::GameObject::Create("MissionManager", &scene)->AddComponent<MissionManager>();
     engine::GameObject::Create("InputController", &scene)->AddComponentWith<InputController>([&](InputController& c) {
         c.useMouse = data.useMouse;
         c.tiltDamping = data.tiltDamping;
     });
-    HudBuilder::Build(scene);
+    HudBuilder::Build(scene, HudData::Load());
     engine::GameObject::Create("TrafficManager", &scene)->AddComponent<TrafficManager>();
     engine::GameObject::Create("GameManager", &scene)->AddComponentWith<GameManager>([&](GameManager& gm) {
         // Markers only mark a position for now; their look is added with the scene art.

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
 #include "game/ride/bike/MotorMover.h"
+#include "game/scenes/art/BikeArt.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ engine::Prefab BikeTemplate::Load(const std::string& modelName) {
         root.SetName(modelName);
         root.SetTag("Motor");
         root.AddComponentWith<MotorMover>([&](MotorMover& bike) { Configure(bike, data); })->AddContactVolume();
+        BikeArt::Dress(root);
     });
 }
 

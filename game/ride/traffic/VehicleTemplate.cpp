@@ -6,6 +6,7 @@
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
 #include "game/ride/traffic/TrafficMover.h"
+#include "game/scenes/art/VehicleArt.h"
 
 namespace game {
 
@@ -59,6 +60,7 @@ engine::Prefab VehicleTemplate::ToPrefab() const {
             AddChild(root, w);
             wheels.push_back(root.transform()->children().back());
         }
+        VehicleArt::Dress(&root, VehicleShape::ForTemplate(t));
         root.AddComponentWith<TrafficMover>([&](TrafficMover& m) {
             m.halfWidth = t.halfWidth;
             m.frontLength = t.frontLength;

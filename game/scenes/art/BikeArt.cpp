@@ -10,11 +10,7 @@ CockpitParts BikeArt::Dress(engine::GameObject& bike, const CockpitSpec& spec) {
     CockpitParts parts = CockpitArt::Build(spec, bike.transform());
     engine::GameObject* anchor = ArtObject::Child(bike.transform(), "CameraAnchor", spec.head);
     bike.AddComponentWith<CameraMover>([&](CameraMover& m) { m.parentTrans = anchor->transform(); });
-    if (auto* motor = bike.GetComponent<MotorMover>()) {
-        motor->handleWheelTrans = parts.handlebar;
-        if (!motor->wheeliePos)
-            motor->wheeliePos = ArtObject::Child(bike.transform(), "wheeliePos", {0, 0, -motor->frontLength})->transform();
-    }
+    if (auto* motor = bike.GetComponent<MotorMover>()) motor->handleWheelTrans = parts.handlebar;
     return parts;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Debug.h"
+#include "engine/data/LogCapture.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/modes/HudFixture.h"
 #include "game/modes/MissionPanel.h"
@@ -215,4 +217,42 @@ TEST_F(HudTest, CareerTimeOutContinueAddsTimeAndCountsDownAgain) {
         EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);  // the bike blinks back in
         EXPECT_TRUE(Shown(hud->missionPanel->panel));
     }
+}
+
+TEST_F(HudTest, EndOfRideAsksForItsAdsAndReportsItsEvents) {
+    engine::Debug::enabled = true;
+    LogCapture log;
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    GameStateManager::lifeCount = 1;
+    PlayerDataPref::SetTotalGem(1);
+    hud->HandleGameOver();
+    Run(3.1f);
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "at game_over"));
+    EXPECT_FALSE(log.Contains(LogCapture::Level::Info, "at crash"));  // an endless crash is no revive
+    EXPECT_TRUE(Click("btnYes"));
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "at click_continue_btnGroup"));
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "Player_continue_by_gem_Endless: "));
+    hud->HandleGameOver();
+    Run(7);
+    ASSERT_TRUE(Shown(hud->gameOverPanel));
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "Player_Lose_Endless: "));
+    Run(1.1f);
+    EXPECT_TRUE(Click("btnRestart"));
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "Player_RestartGameOver_Endless: "));
+    engine::Debug::enabled = false;
+}
+
+TEST_F(HudTest, ARevivedCrashAsksForTheCrashAd) {
+    engine::Debug::enabled = true;
+    LogCapture log;
+    StartHudRide({.mode = GameMode::Relax});
+    PastCountdown();
+    hud->HandleGameOver();
+    Steps(1);
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "at crash"));
+    Run(3.1f);
+    EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+    EXPECT_FALSE(log.Contains(LogCapture::Level::Info, "at game_over"));
+    engine::Debug::enabled = false;
 }

@@ -145,6 +145,7 @@ TEST_F(RunController, SpeedScoreByModeBoostAndSpeed) {
                 engine::Engine::AwakeBatch batch;
                 engine::GameObject::Create("InputController")->AddComponent<InputController>();
                 recorder = engine::GameObject::Create("UIController")->AddComponent<RecordingUI>();
+                AddIdleTraffic();
                 GameStateManager::gameMode = c.mode;
                 gm = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
             }
@@ -164,10 +165,13 @@ TEST_F(RunController, SpeedScoreByModeBoostAndSpeed) {
 }
 
 TEST_F(RunController, TimersOfWheelieHighSpeedAndOppositeLane) {
+    GameStateManager::difficultyMode = DifficultyMode::TwoWay;
     Ride(GameMode::Endless);
     bike->wheelieState = WheelieState::Wheeling;
     bike->curWheelieCharge = 1;  // enough for the whole stretch
     bike->isOnOppositeLane = true;
+    bike->transform()->SetPosition({-1.48092f, 0, 0});  // the oncoming lane keeps it so
+    bike->lastLocalPos = bike->transform()->localPosition();
     for (int i = 0; i < 10; ++i) {
         Speed(160);
         Steps(1);

@@ -19,6 +19,7 @@
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
+#include "game/ride/traffic/TrafficManager.h"
 
 namespace game::testing {
 
@@ -109,10 +110,16 @@ protected:
             missions = engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
             input = engine::GameObject::Create("InputController")->AddComponent<InputController>();
             ui = engine::GameObject::Create("UIController")->AddComponent<RecordingUI>();
+            AddIdleTraffic();
             gm = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         }
         bike = gm->motorMover;
         world.Frame(kStep);
+    }
+
+    // The spawner takes its road layout but never starts: these rides have the road to themselves.
+    static void AddIdleTraffic() {
+        engine::GameObject::Create("TrafficManager")->AddComponent<TrafficManager>()->SetEnabled(false);
     }
 
     // The start countdown is over: throttle and brake reach the bike.

@@ -29,13 +29,10 @@ TEST(BikeArt, GivesTheBikeItsCockpitAndACameraThatRidesAtTheRidersEyes) {
     auto* motor = bike->AddComponent<game::MotorMover>();
     motor->SetEnabled(false);
     motor->curSpeed = 0;
-    motor->frontLength = 1.05f;
     game::CockpitSpec spec;
     game::CockpitParts parts = game::BikeArt::Dress(*bike, spec);
 
     EXPECT_EQ(motor->handleWheelTrans, parts.handlebar);
-    ASSERT_NE(motor->wheeliePos, nullptr);
-    EXPECT_EQ(motor->wheeliePos->localPosition(), Vector3(0, 0, -1.05f));
     auto* mover = bike->GetComponent<game::CameraMover>();
     ASSERT_NE(mover, nullptr);
     engine.RunFor(1);

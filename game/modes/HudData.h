@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/data/JsonUtility.h"
+
+namespace game {
+
+// Authored values of the riding scene's HUD (data/ui/hud.json): the floating-text pool and its
+// track, the three text colours (r, g, b, a) and the captions the HUD shows.
+struct HudData {
+    static inline const std::string kAsset = "ui/hud";
+
+    int floatingTexts = 6;
+    float floatingTextX = -260;  // the left side; the right side mirrors it
+    float floatingTextStartY = -40;
+    float floatingTextEndY = 120;
+    std::vector<float> textOrangeColor{1, 0.702f, 0, 1};
+    std::vector<float> textGreenColor{0.3098f, 0.9529f, 0.8275f, 1};
+    std::vector<float> textWheelieColor{1, 0.5882f, 1, 1};
+    std::string captionScore = "SCORE";
+    std::string captionDistance = "DISTANCE";
+    std::string captionTime = "TIME";
+    std::string captionOvertakes = "OVERTAKES";
+    std::string captionMission = "MISSION";
+    std::string captionTotal = "TOTAL";
+    std::string bannerFinish = "FINISH";
+    std::string bannerFailed = "GAME OVER";
+    std::string continueQuestion = "CONTINUE?";
+    std::string buttonYes = "YES";
+    std::string buttonNo = "NO";
+    std::string buttonFree = "FREE";
+    std::string buttonHome = "HOME";
+    std::string buttonTriple = "x3";
+    std::string buttonRestart = "RESTART";
+    std::string buttonNext = "NEXT";
+    std::string pausedTitle = "PAUSED";
+    std::string buttonResume = "RESUME";
+
+    // The authored values, or the built-in ones (logged) when the asset is missing or malformed;
+    // a colour that is not four numbers keeps its built-in value.
+    static HudData Load();
+};
+ENGINE_JSON_RECORD(HudData, floatingTexts, floatingTextX, floatingTextStartY, floatingTextEndY, textOrangeColor,
+                   textGreenColor, textWheelieColor, captionScore, captionDistance, captionTime, captionOvertakes,
+                   captionMission, captionTotal, bannerFinish, bannerFailed, continueQuestion, buttonYes, buttonNo,
+                   buttonFree, buttonHome, buttonTriple, buttonRestart, buttonNext, pausedTitle, buttonResume)
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace game {
+
+class InputController;
+class MotorMover;
+
+// Rides the bike through the same sources the on-screen controls press: the steering buttons,
+// throttle and brake, and the wheelie button. It picks the lane with the most time before
+// trouble, likes passing close to vehicles at speed, now and then rides the oncoming side,
+// wheelies when the charge is full and the road is clear, and brakes when boxed in.
+// Decisions take a frame to reach the bike, as a player's would. Random draws come from the
+// engine's seeded generator, so a seeded ride replays exactly.
+class AutopilotRider : public engine::Component {
+public:
+    float lookAhead = 120;          // world units ahead that count
+    float clearTime = 4;            // seconds before trouble that count as a clear lane
+    float brakeTime = 0.9f;         // brake when the chosen lane is blocked this soon
+    float laneChangeGain = 0.35f;   // seconds a lane must gain before the rider switches
+    float oncomingMinKmh = 110;     // the oncoming side is tried only this fast
+    float closeCallBonus = 0.8f;    // seconds of preference for passing beside a vehicle
+
+    void Start() override;
+    void Update() override;
+
+    float targetX = 0;
+    bool onOncomingPhase = false;
+
+private:
+    struct LaneView {
+        float timeToTrouble;  // seconds until the bike would reach something in this lane
+        float gap;            // world units to it
+        bool passesBeside;    // a vehicle in a neighbouring lane is about to be passed
+    };
+    // What lies ahead in the lane at `laneX` for a bike riding at `speed`.
+    LaneView Look(float laneX, float speed) const;
+    void ChooseLane(float dt);
+    void Steer(float dt);
+    void Pedals();
+    void Wheelie();
+
+    MotorMover* bike_ = nullptr;
+    InputController* input_ = nullptr;
+    float phaseTimer_ = 0;
+    float bikeHalfWidth_ = 0.5f;
+    float bikeLength_ = 2;
+    LaneView current_{};
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "game/shell/HeadlessRide.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/MemoryPrefStore.h"
+#include "engine/data/PrefStore.h"
+#include "game/modes/UIController.h"
+#include "game/progress/PlayerStats.h"
+#include "game/ride/bike/MotorMover.h"
+#include "game/ride/controls/AutopilotRider.h"
+#include "game/ride/controls/ControllerStates.h"
+#include "game/ride/run/GameManager.h"
+#include "game/ride/run/GameStateManager.h"
+#include "game/ride/run/Globals.h"
+#include "game/ride/run/Utility.h"
+#include "game/scenes/RideScene.h"
+
+namespace game {
+
+namespace {
+double Round2(float v) { return std::round(static_cast<double>(v) * 100) / 100; }
+
+// Why the run stopped, read the moment it did.
+std::string EndReason(const GameManager& gm) {
+    if (gm.motorMover && gm.motorMover->isCrashed) return "crash";
+    if (gm.isMissionCompleted) return "mission";
+    const GameMode mode = GameStateManager::gameMode;
+    if ((mode == GameMode::Career || mode == GameMode::TimeTrial) && gm.timeLeft <= 0) return "time";
+    return "idle";
+}
+}  // namespace
+
+std::string HeadlessRideSummary::ToJson() const {
+    nlohmann::ordered_json j;
+    j["mode"] = mode;
+    j["seed"] = seed;
+    j["seconds"] = Round2(seconds);
+    j["score"] = Round2(score);
+    j["distance_m"] = Round2(distanceMeters);
+    j["top_speed_kmh"] = Round2(topSpeedKmh);
+    j["close_calls"] = closeCalls;
+    j["max_combo"] = maxCombo;
+    j["crashes"] = crashes;
+    j["wheelie_seconds"] = Round2(wheelieSeconds);
+    j["oncoming_seconds"] = Round2(oncomingSeconds);
+    j["ended"] = ended;
+    j["end_reason"] = ended ? nlohmann::ordered_json(endReason) : nlohmann::ordered_json(nullptr);
+    return j.dump();
+}
+
+HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
+    engine::Engine world;
+    engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefStore>());
+    engine::Random::InitState(static_cast<int>(options.seed));
+    Globals::InitializeSettings();
+    GameStateManager::gameMode = options.mode;
+    GameStateManager::gameState = GameState::Running;
+    GameStateManager::motorState = MotorState::Going;
+    // A two-way road unless a mission says otherwise, so the oncoming side is there to use.
+    GameStateManager::difficultyMode = DifficultyMode::TwoWay;
+    if (options.mode == GameMode::Career && options.mission >= 0)
+        engine::PlayerPrefs::SetInt("CurrentMission", options.mission);
+    if (options.autopilot) {
+        ControllerStates::SetSteeringType(SteeringType::Buttons);
+        ControllerStates::SetThrottleType(ThrottleType::Manual);
+    }
+    const int crashesBefore = PlayerStats::lifetimeCrashes;
+
+    RideScene::Register();
+    engine::SceneManager::LoadScene(Utility::SelectScene());
+    world.Frame(kFrame);
+    GameManager* gm = GameManager::Instance();
+    if (options.autopilot) engine::GameObject::Create("AutopilotRider")->AddComponent<AutopilotRider>();
+
+    HeadlessRideSummary out;
+    const int frames = static_cast<int>(std::lround(std::max(0.0f, options.seconds) / kFrame));
+    float finishedFor = 0;
+    int ridden = 0;
+    while (ridden < frames && !out.ended) {
+        world.Frame(kFrame);
+        ++ridden;
+        if (GameStateManager::gameState != GameState::Finished) {
+            finishedFor = 0;
+            continue;
+        }
+        if (finishedFor == 0) out.endReason = EndReason(*gm);
+        finishedFor += kFrame;
+        out.ended = finishedFor >= kEndedAfter || UIController::Instance()->isPanelGameOverActive;
+    }
+    out.mode = ToString(options.mode);
+    out.seed = options.seed;
+    out.seconds = static_cast<float>(ridden) * kFrame;
+    out.score = gm->score;
+    out.distanceMeters = gm->distanceInMeters;
+    out.topSpeedKmh = gm->maxSpeedAchieved;
+    out.closeCalls = gm->overtakeCount;
+    out.maxCombo = gm->maxCombo;
+    out.crashes = PlayerStats::lifetimeCrashes - crashesBefore;
+    out.wheelieSeconds = gm->totalWheelieTimer;
+    out.oncomingSeconds = gm->totalOpposingLaneTimer;
+    if (!out.ended) out.endReason.clear();
+    return out;
+}
+
+int HeadlessRide::Main(const HeadlessRideOptions& options) {
+    std::printf("%s\n", Ride(options).ToJson().c_str());
+    return 0;
+}
+
+}  // namespace game

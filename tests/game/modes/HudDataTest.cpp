@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/data/Assets.h"
+#include "engine/data/LogCapture.h"
+#include "game/modes/HudData.h"
+
+using game::HudData;
+
+namespace {
+
+// A data root holding only ui/hud.json with `text`.
+class HudDataTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
+        std::filesystem::remove_all(root);
+    }
+    void Author(const std::string& text) {
+        std::filesystem::create_directories(root / "ui");
+        std::ofstream(root / "ui" / "hud.json") << text;
+        engine::Assets::SetRoot(root);
+    }
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "lanesplit-hud-data";
+};
+
+}  // namespace
+
+TEST_F(HudDataTest, ShippedDataMatchesTheBuiltInColours) {
+    HudData shipped = HudData::Load();
+    HudData builtin;
+    EXPECT_EQ(shipped.textGreenColor, builtin.textGreenColor);
+    EXPECT_EQ(shipped.textOrangeColor, builtin.textOrangeColor);
+    EXPECT_EQ(shipped.textWheelieColor, builtin.textWheelieColor);
+    EXPECT_EQ(shipped.floatingTexts, 6);
+}
+
+TEST_F(HudDataTest, AuthoredValuesOverrideAndBadOnesFallBack) {
+    struct Case {
+        const char* text;
+        int floatingTexts;
+        const char* yes;
+        float greenRed;
+        bool warned;
+    } cases[] = {
+        {R"({"floatingTexts": 3, "buttonYes": "OUI", "textGreenColor": [0, 1, 0, 1]})", 3, "OUI", 0, false},
+        {R"({"textGreenColor": [0, 1]})", 6, "YES", 0.3098f, true},
+        {R"({"floatingTexts": "many"})", 6, "YES", 0.3098f, true},
+        {"not json", 6, "YES", 0.3098f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Author(c.text);
+        LogCapture log;
+        HudData d = HudData::Load();
+        EXPECT_EQ(d.floatingTexts, c.floatingTexts);
+        EXPECT_EQ(d.buttonYes, c.yes);
+        EXPECT_FLOAT_EQ(d.textGreenColor[0], c.greenRed);
+        EXPECT_EQ(log.Count(LogCapture::Level::Warning) > 0, c.warned);
+    }
+}

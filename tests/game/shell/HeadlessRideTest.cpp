@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/data/Assets.h"
+#include "game/shell/HeadlessRide.h"
+
+namespace game {
+namespace {
+
+TEST(HeadlessRide, TheSummaryIsOneJsonLineWithEveryFigureInOrder) {
+    HeadlessRideSummary s;
+    s.mode = "Relax";
+    s.seed = 9;
+    s.seconds = 12.345f;
+    s.closeCalls = 4;
+    const std::string line = s.ToJson();
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    const auto j = nlohmann::ordered_json::parse(line);
+    std::vector<std::string> keys;
+    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"mode", "seed", "seconds", "score", "distance_m", "top_speed_kmh",
+                                              "close_calls", "max_combo", "crashes", "wheelie_seconds",
+                                              "oncoming_seconds", "ended", "end_reason"}));
+    EXPECT_EQ(j["mode"], "Relax");
+    EXPECT_DOUBLE_EQ(j["seconds"].get<double>(), 12.35);
+    EXPECT_TRUE(j["end_reason"].is_null());
+
+    s.ended = true;
+    s.endReason = "crash";
+    EXPECT_EQ(nlohmann::json::parse(s.ToJson())["end_reason"], "crash");
+}
+
+TEST(HeadlessRide, TheSameSeedRidesTheSameRun) {
+    engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
+    const HeadlessRideOptions options{GameMode::Endless, 20, 7, true, -1};
+    const HeadlessRideSummary first = HeadlessRide::Ride(options);
+    EXPECT_EQ(HeadlessRide::Ride(options).ToJson(), first.ToJson());
+    EXPECT_EQ(first.mode, "Endless");
+    EXPECT_EQ(first.seed, 7u);
+    EXPECT_NEAR(first.seconds, 20, 1e-3);
+    EXPECT_GT(first.distanceMeters, 0);
+}
+
+}  // namespace
+}  // namespace game
