@@ -63,6 +63,8 @@ HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
     GameStateManager::gameMode = options.mode;
     GameStateManager::gameState = GameState::Running;
     GameStateManager::motorState = MotorState::Going;
+    // The ride is the first after start-up, warm-up included, whatever ran before in this process.
+    GameStateManager::trafficWarmedUp = false;
     // A two-way road unless a mission says otherwise, so the oncoming side is there to use.
     GameStateManager::difficultyMode = DifficultyMode::TwoWay;
     if (options.mode == GameMode::Career && options.mission >= 0)
