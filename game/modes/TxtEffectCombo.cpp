@@ -40,6 +40,8 @@ void TxtEffectCombo::Present(const std::string& text, engine::Color color, float
 }
 
 void TxtEffectCombo::Hide() {
+    // Asked every physics step while the bike is off the oncoming lane: only a shown effect hides.
+    if (!showing_) return;
     showing_ = false;
     anim_.Kill();
     anim_ = engine::TransformTweens::Scale(transform(), 0.0f, 0.15f).OnComplete([this] {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/sdl_gl/GlApi.h"
+#include "engine/platform/sdl_gl/GlStreamBuffers.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ namespace engine {
 class GlQuadBatch {
 public:
     enum Mode { Solid = 0, FontAlpha = 1, Textured = 2, SoftDisc = 3 };
-    GlQuadBatch();
+    explicit GlQuadBatch(GlStreamBuffers& stream);
     ~GlQuadBatch();
     GlQuadBatch(const GlQuadBatch&) = delete;
     GlQuadBatch& operator=(const GlQuadBatch&) = delete;
@@ -39,7 +40,8 @@ private:
     void BeginRun(GLuint texture);
     std::vector<Vertex> verts_;
     std::vector<Run> runs_;
-    GLuint vao_ = 0, vbo_ = 0;
+    GlStreamBuffers& stream_;
+    GLuint vao_ = 0;
 };
 
 }  // namespace engine

@@ -53,7 +53,6 @@ GlRenderer::GlRenderer()
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &emptyVao_);
 }
 
@@ -66,7 +65,6 @@ GlRenderer::~GlRenderer() {
     }
     for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
     glDeleteTextures(1, &white_);
-    glDeleteBuffers(1, &instanceVbo_);
     glDeleteVertexArrays(1, &emptyVao_);
 }
 
@@ -106,7 +104,6 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
         glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
         offset += static_cast<std::size_t>(sizes[a]) * sizeof(float);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     for (GLuint a = 4; a < 10; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
@@ -188,6 +185,7 @@ void GlRenderer::ReleaseUnused() {
 
 void GlRenderer::RenderFrame(int width, int height) {
     stats_ = {};
+    stream_.BeginFrame();
     if (++frameCounter_ % 120 == 0) ReleaseUnused();
     Collect();
     glViewport(0, 0, width, height);
@@ -435,8 +433,7 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam) {
     if (litProgram) SetSceneUniforms(*litProgram, v, true);
     SetSceneUniforms(sceneSimple_, v, false);
     GlProgram* current = &sceneSimple_;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(float)), all.data(), GL_STREAM_DRAW);
+    const GLuint instances = stream_.Upload(all.data(), all.size() * sizeof(float));
     glActiveTexture(GL_TEXTURE0);
     for (int pass = 0; pass < 3; ++pass) {
         if (pass == 1) {
@@ -451,7 +448,7 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam) {
             if (keyPass != pass) continue;
             auto count = static_cast<GLsizei>(batches[*key].size() / kInstanceFloats);
             glBindVertexArray(mesh->vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+            glBindBuffer(GL_ARRAY_BUFFER, instances);
             const GLsizei stride = kInstanceFloats * sizeof(float);
             for (GLuint a = 0; a < 6; ++a)
                 glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride,

@@ -103,8 +103,9 @@ private:
     GlProgram sceneSimple_, sky_, quad_;
     GlProgram sceneLit_[gl_shaders::kMaxLocalLights];  // by number of local lights
     GlFont font_;
-    GlQuadBatch quads_;
-    GLuint white_ = 0, instanceVbo_ = 0, emptyVao_ = 0;
+    GlStreamBuffers stream_;
+    GlQuadBatch quads_{stream_};
+    GLuint white_ = 0, emptyVao_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture2D*, GpuTexture> textures_;
     Frame frame_;

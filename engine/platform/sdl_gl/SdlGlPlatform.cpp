@@ -1,6 +1,9 @@
 #include "engine/platform/sdl_gl/SdlGlPlatform.h"
 
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Debug.h"
 #include "engine/platform/sdl_gl/GlApi.h"
@@ -9,6 +12,12 @@
 namespace engine {
 
 std::unique_ptr<SdlGlPlatform> SdlGlPlatform::Create(const PlatformConfig& config) {
+#ifdef __GLIBC__
+    // A software GL rasteriser allocates and frees large bins every frame; kept on the heap
+    // instead of fresh mappings they cost no page faults (about a quarter of a frame here).
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
         Debug::LogError(std::string("SDL: cannot start video (") + SDL_GetError() + ")");
         return nullptr;

@@ -256,3 +256,32 @@ TEST_F(HudTest, ARevivedCrashAsksForTheCrashAd) {
     EXPECT_FALSE(log.Contains(LogCapture::Level::Info, "at game_over"));
     engine::Debug::enabled = false;
 }
+
+TEST_F(HudTest, FloatingTextsComeFromThePoolAndABurstBeyondItIsDropped) {
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    const size_t pool = hud->txtDeactive.size();
+    ASSERT_GT(pool, 0u);
+    for (size_t i = 0; i <= pool; ++i) hud->ActiveTxtMover(UILocation::Left, hud->textOrangeColor, "+500");
+    EXPECT_EQ(hud->txtActive.size(), pool);
+    EXPECT_TRUE(hud->txtDeactive.empty());
+    Run(0.9f);
+    EXPECT_TRUE(hud->txtActive.empty());
+    EXPECT_EQ(hud->txtDeactive.size(), pool);
+}
+
+TEST_F(HudTest, EndlessIdleLimitGoesStraightToTheResultsAsTimeUp) {
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    GameStateManager::lifeCount = 2;
+    gm->endlessNonThrottleTime = 200;
+    hud->HandleGameOver();
+    bool sawOffer = false;
+    for (int i = 0; i < 400 && !Shown(hud->gameOverPanel); ++i) {
+        Steps(1);
+        sawOffer |= Shown(hud->continuePopup);
+    }
+    ASSERT_TRUE(Shown(hud->gameOverPanel));
+    EXPECT_FALSE(sawOffer);
+    EXPECT_EQ(hud->gameOverPanel->txtResult->text, LanguageHelper::GetTimeIsUpText());
+}

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/modes/TxtEffectCombo.h"
@@ -59,6 +60,12 @@ TEST(TxtEffectCombo, OncomingTimerFollowsEveryStepAndHideTakesItDown) {
     EXPECT_FALSE(fx->IsShowing());
     eng.RunFor(0.3f);
     EXPECT_FALSE(fx->gameObject()->activeSelf());
+    // Hidden, it stays idle however often it is told to hide.
+    for (int i = 0; i < 50; ++i) {
+        fx->Hide();
+        eng.Frame(0.02f);
+    }
+    EXPECT_EQ(Tweens::TotalPlaying(), 0);
 }
 
 TEST(UIMover, HideBlocksTouchesAtOnceAndDeactivatesEvenWhilePaused) {
