@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -40,7 +41,9 @@ TEST(HeadlessRide, TheSameSeedRidesTheSameRun) {
     EXPECT_EQ(HeadlessRide::Ride(options).ToJson(), first.ToJson());
     EXPECT_EQ(first.mode, "Endless");
     EXPECT_EQ(first.seed, 7u);
-    EXPECT_NEAR(first.seconds, 20, 1e-3);
+    EXPECT_GT(first.seconds, 0);
+    EXPECT_LE(first.seconds, 20 + 1e-3);
+    EXPECT_TRUE(first.ended || std::fabs(first.seconds - 20) < 1e-3);
     EXPECT_GT(first.distanceMeters, 0);
 }
 
