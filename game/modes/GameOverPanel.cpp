@@ -54,7 +54,7 @@ void GameOverPanel::SetValue() {
     const int missionIndex = MissionManager::GetMissionIndex();
     const bool completedNow = career && run->isMissionCompleted;
     const bool completedBefore = currentMission->IsCompleted();
-    if (completedNow) ApplyCareerCompletion(missionIndex);
+    if (completedNow) ApplyCareerCompletion();
     if (btnNext) btnNext->gameObject()->SetActive(completedNow);
     if (btnRestart) btnRestart->gameObject()->SetActive(!completedNow);
     totalMoney = missionReward + distanceReward + scoreReward + overTakeReward;
@@ -67,7 +67,7 @@ void GameOverPanel::SetValue() {
     PlayAnim();
 }
 
-void GameOverPanel::ApplyCareerCompletion(int /*missionIndex*/) {
+void GameOverPanel::ApplyCareerCompletion() {
     GameManager* run = GameManager::Instance();
     missionReward = currentMission->GetCashReward();
     if (run->isMissionCompletedWithStar) {

@@ -59,7 +59,7 @@ public:
     void ChangeScene(bool backToMenu);
 
 private:
-    void ApplyCareerCompletion(int missionIndex);
+    void ApplyCareerCompletion();
     void ComputeExperience(bool completedNewMission, int missionIndex);
     void WriteHeadline(int missionIndex);
     void SetButtonsInteractable(bool on);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LanguageHelper.h"
+#include "game/menus/Master.h"
 #include "game/modes/Mission.h"
 #include "game/modes/MissionManager.h"
 #include "game/ride/bike/MotorMover.h"
@@ -15,54 +16,48 @@
 
 namespace game {
 
-namespace {
-void SetShown(engine::GameObject* g, bool shown) {
-    if (g) g->SetActive(shown);
-}
-}  // namespace
-
 void MissionPanel::Start() {
     if (!currentMission) currentMission = &MissionManager::Instance()->GetSelectedMission();
 }
 
-void MissionPanel::Show() { SetShown(panel, true); }
+void MissionPanel::Show() { Morrel::Master::Show(panel); }
 
-void MissionPanel::Hide() { SetShown(panel, false); }
+void MissionPanel::Hide() { Morrel::Master::Hide(panel); }
 
 void MissionPanel::ActivateMissionPanel() { StartCoroutine(Intro()); }
 
 engine::Routine MissionPanel::Intro() {
     if (!currentMission) currentMission = &MissionManager::Instance()->GetSelectedMission();
-    SetShown(missionInfo, false);
-    SetShown(missionProgress, false);
+    Morrel::Master::Hide(missionInfo);
+    Morrel::Master::Hide(missionProgress);
     co_await engine::WaitForSeconds(2.5f);
 
-    for (engine::RectTransform* cp : missionCheckpoints) SetShown(cp->gameObject(), false);
+    for (engine::RectTransform* cp : missionCheckpoints) Morrel::Master::Hide(cp->gameObject());
     if (titleInfo) titleInfo->text = LanguageHelper::GetMissionText();
     if (missionInfoTxt) missionInfoTxt->text = MissionManager::GetMissionDescription(*currentMission);
-    SetShown(missionInfo, true);
+    Morrel::Master::Show(missionInfo);
     Show();
     co_await engine::WaitForSeconds(2);
     co_await engine::WaitForSeconds(1.5f);
 
-    SetShown(missionInfo, false);
+    Morrel::Master::Hide(missionInfo);
     switch (currentMission->missionType) {
         case MissionType::Finish_in_Time:
-            SetShown(missionProgress, true);
+            Morrel::Master::Show(missionProgress);
             PlaceCheckpoints();
             if (titleInfo) titleInfo->text = LanguageHelper::GetProgressText();
             break;
         case MissionType::Y_Overtakes_in_X_Secs:
-            SetShown(missionInfo, true);
+            Morrel::Master::Show(missionInfo);
             if (titleInfo) titleInfo->text = LanguageHelper::GetOvertakesLeftText();
             break;
         case MissionType::Y_MaxCombo_in_X_Secs:
             // The combo left is a count like the others, so it shows in the info box.
-            SetShown(missionInfo, true);
+            Morrel::Master::Show(missionInfo);
             if (titleInfo) titleInfo->text = LanguageHelper::GetComboLeftText();
             break;
         case MissionType::Y_Distance_in_X_Secs:
-            SetShown(missionInfo, true);
+            Morrel::Master::Show(missionInfo);
             if (titleInfo) titleInfo->text = LanguageHelper::GetDistanceLeftText();
             break;
     }
@@ -75,7 +70,7 @@ void MissionPanel::PlaceCheckpoints() {
     for (size_t i = 0; i < missionCheckpoints.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         bool used = n <= count;
-        SetShown(missionCheckpoints[i]->gameObject(), used);
+        missionCheckpoints[i]->gameObject()->SetActive(used);
         if (used)
             missionCheckpoints[i]->SetAnchoredPosition(
                 {(missionTrackEndX - missionTrackStartX) / static_cast<float>(count + 1) * static_cast<float>(n) +

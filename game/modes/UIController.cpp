@@ -9,6 +9,7 @@
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
+#include "game/menus/Master.h"
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
 #include "game/modes/Mission.h"
@@ -40,7 +41,7 @@ GameManager* UIController::Run() const { return GameManager::Instance(); }
 
 void UIController::Start() {
     if (engine::GameObject* bike = engine::GameObject::FindWithTag("Motor")) motorMover = bike->GetComponent<MotorMover>();
-    SetShown(settingPanel, false);
+    Morrel::Master::Hide(settingPanel);
     StartCountAndRun();
 }
 
@@ -84,7 +85,7 @@ engine::Routine UIController::CountAndRun() {
         run->isOnFirstCountdown = false;
     }
     if (uiMoveGroup) {
-        SetShown(uiMoveGroup->objDistance, true);
+        Morrel::Master::Show(uiMoveGroup->objDistance);
         for (UIMover* m : {uiMoveGroup->uiMoverSpeed, uiMoveGroup->_btnPause, uiMoveGroup->uiMoverInfo})
             if (m) m->Show();
     }
@@ -127,8 +128,8 @@ void UIController::OnPauseButtonClicked() {
     if (GameStateManager::gameState != GameState::Running || Utility::IsGamePaused() || Run()->isOnFirstCountdown)
         return;
     Utility::PauseGame();
-    SetShown(mainPanel, true);
-    SetShown(settingPanel, true);
+    Morrel::Master::Show(mainPanel);
+    Morrel::Master::Show(settingPanel);
 }
 
 void UIController::RemoveAllUI() { HideRideHud(); }
@@ -137,7 +138,7 @@ void UIController::HideRideHud() {
     if (uiMoveGroup) uiMoveGroup->HideRideGroups();
     if (missionPanel) missionPanel->Hide();
     InputController::Instance()->ReleaseAllSources();
-    SetShown(motoControlButton, false);
+    Morrel::Master::Hide(motoControlButton);
     if (combo) combo->Hide();
     HideOpposingLane();
 }
@@ -174,7 +175,7 @@ engine::Routine UIController::EndOfRide() {
     }
 
     gameOver = true;
-    SetShown(mainPanel, true);
+    Morrel::Master::Show(mainPanel);
     CallAdsManager::ShowInter("game_over");
     // All ride sounds pause here once the sound board exists.
     bool straightToResults = GameStateManager::lifeCount <= 0 ||
@@ -196,11 +197,11 @@ void UIController::ShowRideHud(bool withElements) {
         uiMoveGroup->ShowRideGroups();
         if (withElements) {
             SetShown(uiMoveGroup->objScore, mode != GameMode::Relax);
-            SetShown(uiMoveGroup->objDistance, true);
+            Morrel::Master::Show(uiMoveGroup->objDistance);
             SetShown(uiMoveGroup->objTimeLeft, mode == GameMode::Career || mode == GameMode::TimeTrial);
         }
     }
-    SetShown(motoControlButton, true);
+    Morrel::Master::Show(motoControlButton);
     if (mode == GameMode::Career && missionPanel) missionPanel->Show();
 }
 
@@ -214,12 +215,12 @@ engine::Routine UIController::GameOverSequence() {
     bool completed = Run()->isMissionCompleted;
     engine::GameObject* banner = completed ? finish : failed;
     // The finish or game-over sound plays with the banner once the sound board exists.
-    SetShown(banner, true);
+    Morrel::Master::Show(banner);
     co_await engine::WaitForSecondsRealtime(2);
-    SetShown(banner, false);
+    Morrel::Master::Hide(banner);
     co_await engine::WaitForSecondsRealtime(2);
-    SetShown(finish, false);
-    SetShown(failed, false);
+    Morrel::Master::Hide(finish);
+    Morrel::Master::Hide(failed);
     CallAdsManager::ShowInter("game_over");
     isPanelGameOverActive = true;
     if (gameOverPanel) {
@@ -235,7 +236,7 @@ void UIController::ContinueGame(int continuePrice) {
     GameStateManager::lifeCount -= 1;
     GameStateManager::usedLifeCount += 1;
     SaveManager::SavePlayerStats();
-    SetShown(mainPanel, false);
+    Morrel::Master::Hide(mainPanel);
 
     GameManager* run = Run();
     GameMode mode = GameStateManager::gameMode;

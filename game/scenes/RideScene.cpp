@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Assets.h"
 #include "game/modes/MissionManager.h"
+#include "game/modes/FinishLine.h"
 #include "game/modes/HudBuilder.h"
 #include "game/modes/HudData.h"
 #include "game/ride/controls/InputController.h"
@@ -40,9 +41,9 @@ void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
     HudBuilder::Build(scene, HudData::Load());
     engine::GameObject::Create("TrafficManager", &scene)->AddComponent<TrafficManager>();
     engine::GameObject::Create("GameManager", &scene)->AddComponentWith<GameManager>([&](GameManager& gm) {
-        // Markers only mark a position for now; their look is added with the scene art.
+        // Checkpoint markers only mark a position for now; the finish line brings its effects.
         gm.checkPointTemplate = engine::Prefab(data.checkPointTemplate, [](engine::GameObject&) {});
-        gm.finishLineTemplate = engine::Prefab(data.finishLineTemplate, [](engine::GameObject&) {});
+        gm.finishLineTemplate = engine::Prefab(data.finishLineTemplate, FinishLine::Build);
     });
 }
 

@@ -56,7 +56,7 @@ bool ToFloat(const std::string& s, float& v) {
 const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"wait", {1, 1}},   {"key", {2, 2}},       {"hold", {2, 2}}, {"button", {2, 2}}, {"axis", {2, 2}},
     {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
-    {"mode", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
+    {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
 };
 
 std::string CheckArgs(const ScriptRunner::Command& c) {
@@ -72,6 +72,8 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     if (c.verb == "key" && c.args[1] != "down" && c.args[1] != "up" && c.args[1] != "tap")
         return "key needs down, up or tap";
     if (c.verb == "button" && c.args[1] != "down" && c.args[1] != "up") return "button needs down or up";
+    if (c.verb == "mission" && (!ToFloat(c.args[0], v) || v != static_cast<float>(static_cast<int>(v))))
+        return "bad mission index '" + c.args[0] + "'";
     if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
         c.args[0] != "Relax")
         return "unknown mode '" + c.args[0] + "'";
@@ -202,6 +204,10 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         return stepFrame_() || (quit_ = true, false);
     }
     if (c.verb == "mode") return SetMode(a[0]);
+    if (c.verb == "mission") {
+        PlayerDataPref::SetCurrentMission(std::stoi(a[0]));
+        return true;
+    }
     if (c.verb == "print") {
         engine::GameObject* g = engine::GameObject::Find(a[0]);
         engine::Text* label = g ? g->GetComponentInChildren<engine::Text>() : nullptr;

@@ -15,6 +15,7 @@ namespace game {
 //   waitfor NAME [S]            until an active object of that name exists (default 30 s)
 //   waitscene NAME [S]          until that scene is the active one
 //   load SCENE                  loads a scene directly; mode MODE picks the run's mode
+//   mission N                   stores N as the current career mission
 //   print NAME                  prints the label of that object; state prints the summary
 // At the end it prints the summary: current scene, run state and the stored totals, as JSON.
 class ScriptRunner {

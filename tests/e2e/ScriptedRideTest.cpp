@@ -40,17 +40,25 @@ Outcome RunScript(const std::string& script) {
     return o;
 }
 
-int RewardShown(const Outcome& o) {
-    const std::string prefix = "txtTotalReward: ";
+// What a `print NAME` line of the script showed; empty when it printed nothing.
+std::string Printed(const Outcome& o, const std::string& name) {
+    const std::string prefix = name + ": ";
     for (const std::string& line : o.lines)
-        if (line.rfind(prefix, 0) == 0) return std::stoi(line.substr(prefix.size()));
-    return -1;
+        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+    return {};
 }
+
+int RewardShown(const Outcome& o) {
+    std::string shown = Printed(o, "txtTotalReward");
+    return shown.empty() ? -1 : std::stoi(shown);
+}
+
+std::string Script(const char* name) { return std::string(LANESPLIT_DATA_DIR) + "/../tests/e2e/" + name; }
 
 }  // namespace
 
 TEST(ScriptedRide, TimeTrialToItsEndPaysExactlyTheScreensTotal) {
-    Outcome o = RunScript(std::string(LANESPLIT_DATA_DIR) + "/../tests/e2e/time_trial.script");
+    Outcome o = RunScript(Script("time_trial.script"));
     ASSERT_EQ(o.code, 0) << o.output;
     ASSERT_EQ(o.summaries.size(), 2u) << o.output;
     const nlohmann::json& before = o.summaries[0];
@@ -64,6 +72,44 @@ TEST(ScriptedRide, TimeTrialToItsEndPaysExactlyTheScreensTotal) {
     EXPECT_EQ(after["scene"], "Menu");
     EXPECT_EQ(after["gameMode"], "TimeTrial");
     EXPECT_EQ(after["gameState"], "Finished");
+}
+
+TEST(ScriptedRide, CareerTimeOutBoughtOnceWithGoldThenHome) {
+    Outcome o = RunScript(Script("career_continue.script"));
+    ASSERT_EQ(o.code, 0) << o.output;
+    ASSERT_EQ(o.summaries.size(), 2u) << o.output;
+    const nlohmann::json& before = o.summaries[0];
+    const nlohmann::json& after = o.summaries[1];
+    EXPECT_EQ(Printed(o, "continuePriceTxt"), "1");
+    EXPECT_EQ(after["totalGem"].get<int>(), before["totalGem"].get<int>() - 1);
+    EXPECT_EQ(after["usedLifeCount"].get<int>(), 1);
+    EXPECT_NE(Printed(o, "txtResult"), "MISSION COMPLETE");
+    EXPECT_EQ(after["currentMission"].get<int>(), 4);  // not completed: the career stays
+    int total = RewardShown(o);
+    ASSERT_GE(total, 0) << o.output;
+    EXPECT_EQ(after["totalCash"].get<int>(), before["totalCash"].get<int>() + total);
+    EXPECT_EQ(after["scene"], "Menu");
+}
+
+TEST(ScriptedRide, CareerMissionCompletedGoesOnToTheNextMission) {
+    Outcome o = RunScript(Script("career_complete.script"));
+    ASSERT_EQ(o.code, 0) << o.output;
+    ASSERT_EQ(o.summaries.size(), 2u) << o.output;
+    const nlohmann::json& before = o.summaries[0];
+    const nlohmann::json& next = o.summaries[1];
+    EXPECT_EQ(Printed(o, "txtResult"), "MISSION COMPLETE");
+    EXPECT_EQ(Printed(o, "txtMissionReward"), "500  <sprite=0>");  // the first mission's cash
+    int total = RewardShown(o);
+    ASSERT_GT(total, 500) << o.output;
+    EXPECT_EQ(next["totalCash"].get<int>(), before["totalCash"].get<int>() + total);
+    int goldWon = next["totalGem"].get<int>() - before["totalGem"].get<int>();
+    EXPECT_TRUE(goldWon == 0 || goldWon == 1) << goldWon;  // 1 with the star
+    EXPECT_EQ(next["currentMission"].get<int>(), 1);
+    EXPECT_EQ(next["level"].get<int>(), 2);  // a first completion pays the mission's experience
+    // Next rides the second mission at once: its clock (30 s) waits for the countdown.
+    EXPECT_EQ(next["gameMode"], "Career");
+    EXPECT_FLOAT_EQ(next["timeLeft"].get<float>(), 30);
+    EXPECT_EQ(next["gameState"], "Running");
 }
 
 TEST(ScriptedRide, BadScriptsAreRefusedBeforeAnythingRuns) {

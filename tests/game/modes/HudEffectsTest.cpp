@@ -6,6 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Collider.h"
+#include "game/modes/FinishLine.h"
 #include "game/modes/TxtEffectCombo.h"
 #include "game/modes/UIMover.h"
 
@@ -88,4 +90,32 @@ TEST(UIMover, HideBlocksTouchesAtOnceAndDeactivatesEvenWhilePaused) {
     Time::SetTimeScale(1);
     EXPECT_FLOAT_EQ(group->alpha, 1);
     EXPECT_FLOAT_EQ(g->transform()->localPosition().y, 0);
+}
+
+TEST(FinishLine, EffectsComeUpWhenTheBikeReachesTheApproachOnly) {
+    Engine eng;
+    GameObject* root = GameObject::Create("FinishLine");
+    root->transform()->SetLocalPosition({0, 0.2f, 500});
+    game::FinishLine::Build(*root);
+    auto* line = root->GetComponent<game::FinishLine>();
+    ASSERT_EQ(line->par.size(), 2u);
+    auto body = [](const char* name, const char* tag) {
+        GameObject* g = GameObject::Create(name);
+        g->SetTag(tag);
+        g->AddComponent<Collider>()->size = {2, 1.4f, 4};
+        g->AddComponent<Rigidbody>();
+        return g;
+    };
+    GameObject* car = body("car", "TrafficVehicle");
+    GameObject* bike = body("bike", "Motor");
+    bike->transform()->SetLocalPosition({1.5f, 0, 300});
+    car->transform()->SetLocalPosition({-1.5f, 0, 300});
+    eng.RunFrames(2, 0.02f);
+    for (GameObject* effect : line->par) EXPECT_FALSE(effect->activeSelf());
+    car->transform()->SetLocalPosition({-1.5f, 0, 450});
+    eng.RunFrames(2, 0.02f);
+    for (GameObject* effect : line->par) EXPECT_FALSE(effect->activeSelf());
+    bike->transform()->SetLocalPosition({1.5f, 0, 450});
+    eng.RunFrames(2, 0.02f);
+    for (GameObject* effect : line->par) EXPECT_TRUE(effect->activeSelf());
 }

@@ -25,6 +25,7 @@ TEST(ScriptRunner, ParseNamesTheFirstBadLine) {
         {"axis HorizontalStick left\n", "line 1: bad axis value 'left'"},
         {"jump 3\n", "line 1: unknown command 'jump'"},
         {"mode TimeTrial\nmode Sprint\n", "line 2: unknown mode 'Sprint'"},
+        {"mission 4\nmission 2.5\n", "line 2: bad mission index '2.5'"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptRunner::Command> commands;
