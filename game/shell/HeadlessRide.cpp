@@ -20,7 +20,9 @@
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
 #include "game/ride/run/Utility.h"
+#include "game/ride/traffic/TrafficManager.h"
 #include "game/scenes/RideScene.h"
+#include "engine/core/Collider.h"
 
 namespace game {
 
@@ -63,6 +65,7 @@ HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
     GameStateManager::gameMode = options.mode;
     GameStateManager::gameState = GameState::Running;
     GameStateManager::motorState = MotorState::Going;
+    GameStateManager::trafficWarmedUp = false;  // every ride fills its road from the start
     // A two-way road unless a mission says otherwise, so the oncoming side is there to use.
     GameStateManager::difficultyMode = DifficultyMode::TwoWay;
     if (options.mode == GameMode::Career && options.mission >= 0)
@@ -74,6 +77,12 @@ HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
     const int crashesBefore = PlayerStats::lifetimeCrashes;
 
     RideScene::Register();
+    // The run controller's set-up does not hand the spawner its road layout yet; until it does,
+    // the ride gives it the same one before the spawner starts.
+    engine::SceneManager::AddSceneLoadedListener([](engine::Scene&) {
+        TrafficManager* traffic = TrafficManager::Instance();
+        if (!traffic->GetTrafficSegment()) traffic->SetTrafficSegment(GameManager::TrafficSegmentName());
+    });
     engine::SceneManager::LoadScene(Utility::SelectScene());
     world.Frame(kFrame);
     GameManager* gm = GameManager::Instance();

@@ -32,7 +32,7 @@ void AutopilotRider::Start() {
     bike_ = GameManager::Instance()->motorMover;
     input_ = InputController::Instance();
     if (!bike_) return;
-    targetX = bike_->GetPosX();
+    targetX = aimX = bike_->GetPosX();
     // The contact volume is what can touch traffic; without one, a bike's usual size.
     if (auto* c = bike_->GetComponent<engine::Collider>()) {
         bikeHalfWidth_ = c->size.x * 0.5f;
@@ -45,36 +45,62 @@ void AutopilotRider::Update() {
     if (!bike_ || !input_ || bike_->IsDestroyed()) return;
     if (GameStateManager::gameState != GameState::Running || bike_->isCrashed) return;
     const float dt = engine::Time::deltaTime();
+    current_ = Look(bike_->GetPosX(), bike_->GetPosX(), bike_->curSpeed);
     ChooseLane(dt);
     Steer(dt);
     Pedals();
     Wheelie();
 }
 
-AutopilotRider::LaneView AutopilotRider::Look(float laneX, float speed) const {
-    LaneView view{kNoTrouble, kNoTrouble, false};
+AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float speed) const {
+    LaneView view{kNoTrouble, kNoTrouble, false, 0};
     const float z = bike_->GetPosZ();
-    const float v = speed;
+    const float lo = std::min(fromX, toX), hi = std::max(fromX, toX);
     const bool fast = bike_->GetSpeedKmh() > GameStateManager::minOvertakeSpeed;
     for (const TrafficVehicle& tv : TrafficManager::Instance()->trafficVehicles) {
         const TrafficMover* tm = tv.trafficMover;
         if (!tm || !tm->isActive) continue;
         const engine::Vector3 p = tv.trans ? tv.trans->position() : tm->transform()->position();
-        const float rear = p.z - tm->frontLength;
-        const float gap = rear - (z + bikeLength_);
-        if (gap > lookAhead || p.z + tm->frontLength < z) continue;
-        const float dx = std::fabs(p.x - laneX);
-        const float reach = HalfWidthOf(tm->gameObject(), tm->halfWidth) + bikeHalfWidth_ + 0.35f;
-        if (dx < reach) {
-            // Oncoming vehicles close in with both speeds; others with the difference.
-            const float closing = tm->isOnOppositeLane ? v + tm->curSpeed : v - tm->curSpeed;
-            const float t = gap <= 0 ? 0 : (closing > 0.01f ? gap / closing : kNoTrouble);
-            if (t < view.timeToTrouble) {
-                view.timeToTrouble = t;
+        const float gap = p.z - tm->frontLength - (z + bikeLength_ * 0.5f);
+        if (gap > lookAhead || p.z + tm->frontLength < z - bikeLength_ * 0.5f) continue;
+        const float half = HalfWidthOf(tm->gameObject(), tm->halfWidth);
+        const float reach = half + bikeHalfWidth_ + 0.35f;
+        // Oncoming vehicles close in with both speeds; others with the difference.
+        auto closingAt = [&](float v) { return tm->isOnOppositeLane ? v + tm->curSpeed : v - tm->curSpeed; };
+        auto timeTo = [&](float v) {
+            const float closing = closingAt(v);
+            return gap <= 0 ? 0 : (closing > 0.01f ? gap / closing : kNoTrouble);
+        };
+        // Braking does not help against an oncoming vehicle: it counts as twice as near.
+        const float t = timeTo(speed) * (tm->isOnOppositeLane ? 0.5f : 1.0f);
+        // A vehicle in the lane stays in the way; one on the way across when the bike would be
+        // beside it while their lengths overlap.
+        const bool inLane = std::fabs(p.x - toX) < reach;
+        bool across = false;
+        if (!inLane && p.x - reach < hi && p.x + reach > lo) {
+            const float d = std::fabs(p.x - fromX);
+            const bool towards = (p.x - fromX) * (toX - fromX) > 0;
+            const float enter = std::max(0.0f, d - reach) / sidewaysSpeed;
+            const float leave = (towards ? d + reach : reach - d) / sidewaysSpeed;
+            const float closing = closingAt(bike_->curSpeed);
+            const float overlapStart = timeTo(bike_->curSpeed);
+            const float overlapEnd = std::fabs(closing) > 0.01f
+                                         ? (gap + 2 * tm->frontLength + bikeLength_) / std::fabs(closing)
+                                         : kNoTrouble;
+            across = (towards || d < reach) && overlapStart <= leave && overlapEnd >= enter;
+        }
+        if (inLane || across) {
+            const float hit = inLane ? t : timeTo(bike_->curSpeed) * (tm->isOnOppositeLane ? 0.5f : 1.0f);
+            if (hit < view.timeToTrouble) {
+                view.timeToTrouble = hit;
                 view.gap = gap;
             }
-        } else if (fast && !tm->isOnOppositeLane && dx < reach + 3 && gap < 25) {
+        } else if (fast && !tm->isOnOppositeLane && std::fabs(p.x - toX) < reach + 3 && gap > -tm->frontLength &&
+                   gap < 30) {
+            // A vehicle beside the lane about to be passed: ride close to it for the near miss.
             view.passesBeside = true;
+            view.besideX = p.x;
+            view.besideHalfWidth = half;
         }
     }
     return view;
@@ -99,7 +125,7 @@ void AutopilotRider::ChooseLane(float dt) {
     // Lanes are rated for riding flat out, so a slow vehicle ahead counts against its lane.
     const float flatOut = std::max(bike_->curSpeed, bike_->maxSpeed);
     auto score = [&](float x, bool isOncoming) {
-        const LaneView view = Look(x, flatOut);
+        const LaneView view = Look(bike_->GetPosX(), x, flatOut);
         float s = std::min(view.timeToTrouble, clearTime);
         if (view.passesBeside) s += closeCallBonus;
         if (isOncoming) s += oncomingOk ? 1.0f : -clearTime;
@@ -116,8 +142,18 @@ void AutopilotRider::ChooseLane(float dt) {
         if (const float s = score(x, false); s > best) best = s, bestX = x;
     for (float x : oncoming)
         if (const float s = score(x, true); s > best) best = s, bestX = x;
-    if (!targetListed || best > keep + laneChangeGain) targetX = bestX;
-    current_ = Look(bike_->GetPosX(), bike_->curSpeed);
+    // Trouble close ahead makes any better lane worth the switch.
+    const float gain = keep < clearTime * 0.5f ? 0 : laneChangeGain;
+    if (!targetListed || best > keep + gain) targetX = bestX;
+
+    // Near misses score: aim beside a vehicle being passed, clear of its side by a margin.
+    aimX = targetX;
+    const LaneView there = Look(targetX, targetX, bike_->curSpeed);
+    if (there.passesBeside && there.timeToTrouble > brakeTime * 2) {
+        const float side = targetX > there.besideX ? 1.0f : -1.0f;
+        const float close = there.besideX + side * (there.besideHalfWidth + bikeHalfWidth_ + closeCallMargin);
+        if (std::fabs(close - targetX) < layout->laneWidth * 0.4f) aimX = close;
+    }
 }
 
 // Taps the steering buttons so the tilt follows the sideways speed that would bring the bike
@@ -125,7 +161,7 @@ void AutopilotRider::ChooseLane(float dt) {
 void AutopilotRider::Steer(float /*dt*/) {
     const float sideways = bike_->curMotorRotation * 0.8f;  // world units per second
     const float predicted = bike_->GetPosX() + sideways * 0.3f;
-    const float wanted = std::clamp((targetX - predicted) * 4.0f, -12.0f, 12.0f);
+    const float wanted = std::clamp((aimX - predicted) * 4.0f, -12.0f, 12.0f);
     const float gain = std::max(1.0f, 0.8f * (bike_->handling * 0.002f + (bike_->curSpeed - 15) * 0.1f + 10));
     const float wantedTilt = std::clamp(wanted / gain, -1.0f, 1.0f);
     const float tilt = input_->tilt;
@@ -134,7 +170,7 @@ void AutopilotRider::Steer(float /*dt*/) {
 }
 
 void AutopilotRider::Pedals() {
-    const bool boxedIn = current_.timeToTrouble < brakeTime || Look(targetX, bike_->curSpeed).timeToTrouble < brakeTime;
+    const bool boxedIn = current_.timeToTrouble < brakeTime || Look(bike_->GetPosX(), targetX, bike_->curSpeed).timeToTrouble < brakeTime;
     if (boxedIn) {
         input_->leftThrottlePressed = false;
         input_->OnLeftBrakePressed();

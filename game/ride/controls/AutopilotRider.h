@@ -14,7 +14,7 @@ class MotorMover;
 // engine's seeded generator, so a seeded ride replays exactly.
 class AutopilotRider : public engine::Component {
 public:
-    float lookAhead = 120;          // world units ahead that count
+    float lookAhead = 250;          // world units ahead that count
     float clearTime = 4;            // seconds before trouble that count as a clear lane
     float brakeTime = 0.9f;         // brake when the chosen lane is blocked this soon
     float laneChangeGain = 0.35f;   // seconds a lane must gain before the rider switches
@@ -24,7 +24,11 @@ public:
     void Start() override;
     void Update() override;
 
-    float targetX = 0;
+    float closeCallMargin = 0.45f;  // side clearance kept when passing close
+    float sidewaysSpeed = 7;        // world units per second the rider counts on when changing lane
+
+    float targetX = 0;  // the chosen lane's centre
+    float aimX = 0;     // where the bike is steered: the lane, or close beside a vehicle
     bool onOncomingPhase = false;
 
 private:
@@ -32,9 +36,10 @@ private:
         float timeToTrouble;  // seconds until the bike would reach something in this lane
         float gap;            // world units to it
         bool passesBeside;    // a vehicle in a neighbouring lane is about to be passed
+        float besideX = 0, besideHalfWidth = 0;
     };
-    // What lies ahead in the lane at `laneX` for a bike riding at `speed`.
-    LaneView Look(float laneX, float speed) const;
+    // What lies ahead on the way from `fromX` to the lane at `toX` for a bike riding at `speed`.
+    LaneView Look(float fromX, float toX, float speed) const;
     void ChooseLane(float dt);
     void Steer(float dt);
     void Pedals();

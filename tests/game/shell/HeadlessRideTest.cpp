@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -40,8 +41,20 @@ TEST(HeadlessRide, TheSameSeedRidesTheSameRun) {
     EXPECT_EQ(HeadlessRide::Ride(options).ToJson(), first.ToJson());
     EXPECT_EQ(first.mode, "Endless");
     EXPECT_EQ(first.seed, 7u);
-    EXPECT_NEAR(first.seconds, 20, 1e-3);
+    EXPECT_GT(first.seconds, 0);
+    EXPECT_LE(first.seconds, 20 + 1e-3);
+    EXPECT_TRUE(first.ended || std::fabs(first.seconds - 20) < 1e-3);
     EXPECT_GT(first.distanceMeters, 0);
+}
+
+TEST(HeadlessRide, ATimeTrialEndsWhenItsClockRunsOutEvenAfterACrash) {
+    engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
+    const HeadlessRideSummary s = HeadlessRide::Ride({GameMode::TimeTrial, 300, 3, true, -1});
+    EXPECT_TRUE(s.ended);
+    EXPECT_EQ(s.endReason, "time");
+    // 100 s on the clock after the countdown, then the end delay; a crash only costs time.
+    EXPECT_GT(s.seconds, 100);
+    EXPECT_LT(s.seconds, 120);
 }
 
 }  // namespace

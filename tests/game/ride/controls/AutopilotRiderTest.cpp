@@ -16,6 +16,7 @@ protected:
     void SetUp() override {
         BikeTest::SetUp();
         traffic = TrafficManager::Instance();
+        traffic->SetEnabled(false);  // no spawning: the road holds only what a test parks on it
         traffic->SetTrafficSegment("Generic_TwoWay");
         ASSERT_NE(traffic->GetTrafficSegment(), nullptr);
         bike->maxSpeed = 200 * kKmh;
@@ -64,11 +65,16 @@ TEST_F(Autopilot, BrakesWhenEveryLaneIsBlockedJustAhead) {
     EXPECT_FALSE(input->gasPressed);
 }
 
-TEST_F(Autopilot, KeepsTheThrottleOpenOnAClearRoad) {
+TEST_F(Autopilot, KeepsTheThrottleOpenOnAClearRoadWithOrWithoutALayout) {
     RideAt(60, 0.5f);
     EXPECT_TRUE(input->gasPressed);
     EXPECT_FALSE(input->brakePressed);
     EXPECT_FALSE(input->leftButtonPressed && input->rightButtonPressed);
+
+    traffic->activeTrafficSegment.reset();
+    RideAt(60, 0.5f);
+    EXPECT_TRUE(input->gasPressed);
+    EXPECT_FALSE(input->brakePressed);
 }
 
 TEST_F(Autopilot, WheeliesWhenChargedAndLetsGoWhenTroubleComes) {

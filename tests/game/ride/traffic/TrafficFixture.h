@@ -88,14 +88,16 @@ protected:
         bike->maxSpeed = topKmh / 2.5f;  // in place of the catalogue's
         bike->SetEnabled(false);
         engine::GameObject::Create("UIController")->AddComponent<UIController>();
-        run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        run->SetEnabled(false);
         engine::GameObject::Create("MainTrafficManager")->AddComponentWith<MainTrafficManager>([&](MainTrafficManager& m) {
             for (const VehicleTemplate& t : templates) m.trafficTemplatesHighGfx.push_back(t.ToPrefab());
             m.trafficSegmentTypes = segments;
         });
         spawner = engine::GameObject::Create("TrafficManager")->AddComponent<TrafficManager>();
-        spawner->SetTrafficSegment(layout);
+        run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        run->SetEnabled(false);
+        // The run brings its own bike; the tests ride theirs.
+        if (run->motorMover && run->motorMover != bike) run->motorMover->gameObject()->SetActive(false);
+        spawner->SetTrafficSegment(layout);  // over the run's choice, which the test layouts lack
     }
     // A pool of `count` plain cars on a 3-lane one-way road, built and idle (no target).
     void BuildIdle(int count = 4, std::vector<TrafficSegment> segments = {Segment("Road", {-3, 0, 3})},
