@@ -47,5 +47,15 @@ TEST(HeadlessRide, TheSameSeedRidesTheSameRun) {
     EXPECT_GT(first.distanceMeters, 0);
 }
 
+TEST(HeadlessRide, ATimeTrialEndsWhenItsClockRunsOutEvenAfterACrash) {
+    engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
+    const HeadlessRideSummary s = HeadlessRide::Ride({GameMode::TimeTrial, 300, 3, true, -1});
+    EXPECT_TRUE(s.ended);
+    EXPECT_EQ(s.endReason, "time");
+    // 100 s on the clock after the countdown, then the end delay; a crash only costs time.
+    EXPECT_GT(s.seconds, 100);
+    EXPECT_LT(s.seconds, 120);
+}
+
 }  // namespace
 }  // namespace game
