@@ -65,11 +65,15 @@ void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
     for (GameObject* g : {group->objScore, group->objTimeLeft}) g->SetActive(false);
     infoUI->timeLeftElement = group->objTimeLeft;
 
-    group->uiMoverSpeed = Mover("SpeedGroup", root, {-150, 130}, {240, 200}, {1, 0}, 120);
-    GameObject* speed = group->uiMoverSpeed->gameObject();
-    infoUI->imgSpeed = UiFactory::Fill("imgSpeed", speed, {0, 10}, {180, 180}, kGold, engine::FillMethod::Radial360);
-    infoUI->txtSpeed = UiFactory::Label("txtSpeed", speed, {0, 10}, {160, 60}, 48, "0");
-    infoUI->txtGear = UiFactory::Label("txtGear", speed, {0, -60}, {80, 40}, 28, "1");
+    group->uiMoverSpeed = Mover("SpeedGroup", root, {-150, 110}, {240, 150}, {1, 0}, 120);
+    GameObject* speed = UiFactory::Panel("SpeedBox", group->uiMoverSpeed->gameObject(), {0, 0}, {240, 150}, kBox)->gameObject();
+    infoUI->txtSpeed = UiFactory::Label("txtSpeed", speed, {-20, 25}, {160, 70}, 60, "0");
+    UiFactory::Label("lblSpeed", speed, {-20, -18}, {160, 24}, 18, d.captionSpeed);
+    infoUI->txtGear = UiFactory::Label("txtGear", speed, {85, 25}, {50, 50}, 36, "1");
+    UiFactory::Label("lblGear", speed, {85, -18}, {50, 24}, 18, d.captionGear);
+    engine::Image* rpmBack = UiFactory::Panel("rpmBack", speed, {0, -50}, {200, 14}, kNeutral);
+    infoUI->imgSpeed = UiFactory::Fill("imgSpeed", rpmBack->gameObject(), {0, 0}, {200, 14}, kGold,
+                                       engine::FillMethod::Horizontal);
 
     group->_btnPause = Mover("PauseGroup", root, {-60, -60}, {90, 90}, {1, 1}, 120);
     ui.pauseBtn = UiFactory::Button("btnPause", group->_btnPause->gameObject(), {0, 0}, {80, 80}, kNeutral, "II");

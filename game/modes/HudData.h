@@ -21,6 +21,8 @@ struct HudData {
     std::string captionScore = "SCORE";
     std::string captionDistance = "DISTANCE";
     std::string captionTime = "TIME";
+    std::string captionSpeed = "SPEED";
+    std::string captionGear = "GEAR";
     std::string captionOvertakes = "OVERTAKES";
     std::string captionMission = "MISSION";
     std::string captionTotal = "TOTAL";
@@ -42,7 +44,7 @@ struct HudData {
     static HudData Load();
 };
 ENGINE_JSON_RECORD(HudData, floatingTexts, floatingTextX, floatingTextStartY, floatingTextEndY, textOrangeColor,
-                   textGreenColor, textWheelieColor, captionScore, captionDistance, captionTime, captionOvertakes,
+                   textGreenColor, textWheelieColor, captionScore, captionDistance, captionTime, captionSpeed, captionGear, captionOvertakes,
                    captionMission, captionTotal, bannerFinish, bannerFailed, continueQuestion, buttonYes, buttonNo,
                    buttonFree, buttonHome, buttonTriple, buttonRestart, buttonNext, pausedTitle, buttonResume)
 

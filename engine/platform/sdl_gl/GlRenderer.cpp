@@ -210,7 +210,7 @@ void GlRenderer::RenderFrame(int width, int height) {
     glEnable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::DrawSky(const Camera& cam) {
+void GlRenderer::Clear(const Camera& cam) {
     switch (cam.clearFlags) {
         case CameraClearFlags::SolidColor: {
             Color c = cam.backgroundColor;
@@ -218,27 +218,27 @@ void GlRenderer::DrawSky(const Camera& cam) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClearFlags::Skybox: {
-            glClear(GL_DEPTH_BUFFER_BIT);
-            if (!sky_.valid()) break;
-            Color top = RenderSettings::skyboxTint;
-            Color horizon = RenderSettings::fog ? RenderSettings::fogColor : Color::Lerp(top, Color::White(), 0.5f);
-            glDepthMask(GL_FALSE);
-            glDisable(GL_DEPTH_TEST);
-            sky_.Use();
-            sky_.Set("uTop", top);
-            sky_.Set("uHorizon", horizon);
-            glBindVertexArray(emptyVao_);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            glBindVertexArray(0);
-            glEnable(GL_DEPTH_TEST);
-            glDepthMask(GL_TRUE);
-            ++stats_.drawCalls;
-            break;
-        }
+        case CameraClearFlags::Skybox:
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
+}
+
+void GlRenderer::DrawSky() {
+    // Drawn after the opaque geometry, on the far plane: the depth test leaves it only the
+    // pixels nothing covers.
+    Color top = RenderSettings::skyboxTint;
+    Color horizon = RenderSettings::fog ? RenderSettings::fogColor : Color::Lerp(top, Color::White(), 0.5f);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    sky_.Use();
+    sky_.Set("uTop", top);
+    sky_.Set("uHorizon", horizon);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
 }
 
 void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
@@ -261,8 +261,12 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawSky(cam);
-    if (sceneSimple_.valid()) DrawBatches(v, cam);
+    Clear(cam);
+    bool sky = cam.clearFlags == CameraClearFlags::Skybox && sky_.valid();
+    if (sceneSimple_.valid())
+        DrawBatches(v, cam, sky);
+    else if (sky)
+        DrawSky();
     if (quad_.valid()) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
@@ -378,7 +382,7 @@ void GlRenderer::SetSceneUniforms(GlProgram& p, const View& v, bool withLights) 
     glUniform3f(p.Loc("uFogColor"), fc.r, fc.g, fc.b);
 }
 
-void GlRenderer::DrawBatches(const View& v, const Camera& cam) {
+void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
     struct Item {
         BatchKey key;
         float depth;
@@ -399,7 +403,10 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam) {
         float depth = -v.view.MultiplyPoint(d.world.MultiplyPoint(d.mesh->center)).z;
         items.push_back({{d.mesh, tex, pass, m->unlit}, depth, &d});
     }
-    if (items.empty()) return;
+    if (items.empty()) {
+        if (sky) DrawSky();
+        return;
+    }
     // Opaque front to back so the depth test spares hidden pixels; blended back to front.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         int pa = std::get<2>(a.key), pb = std::get<2>(b.key);
@@ -437,6 +444,10 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam) {
     glActiveTexture(GL_TEXTURE0);
     for (int pass = 0; pass < 3; ++pass) {
         if (pass == 1) {
+            if (sky) {
+                DrawSky();
+                current = nullptr;
+            }
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

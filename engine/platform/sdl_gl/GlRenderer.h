@@ -81,12 +81,14 @@ private:
     void Collect();
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     void DrawCamera(const Camera& cam, int width, int height);
-    void DrawSky(const Camera& cam);
+    void Clear(const Camera& cam);
+    void DrawSky();
     // The sun and the local lights nearest the camera, for this camera's batches.
     void PickLights(const View& v);
     bool TouchedByLocalLight(const Drawable& d) const;
     void SetSceneUniforms(GlProgram& p, const View& v, bool withLights);
-    void DrawBatches(const View& v, const Camera& cam);
+    // Opaque batches, then the sky when `sky`, then the blended ones.
+    void DrawBatches(const View& v, const Camera& cam, bool sky);
     void DrawParticles(const View& v, const Camera& cam);
     void DrawTexts(const View& v, const Camera& cam);
     void DrawSprites(const Camera& cam);

@@ -84,11 +84,14 @@ void TrafficManager::BuildPool() {
 
 engine::Routine TrafficManager::WarmUpTraffic() {
     // Each vehicle is shown once, out of sight above the road, before the ride needs it.
-    for (TrafficVehicle& v : trafficVehicles) {
-        v.trans->SetLocalPosition({0, 100, 100});
-        v.obj->SetActive(true);
+    // The pool as it stands now, by index and read again after each wait: the list may grow
+    // (and move) while this waits.
+    const std::size_t pooled = trafficVehicles.size();
+    for (std::size_t i = 0; i < pooled && i < trafficVehicles.size(); ++i) {
+        trafficVehicles[i].trans->SetLocalPosition({0, 100, 100});
+        trafficVehicles[i].obj->SetActive(true);
         co_await engine::WaitForSeconds(0.0005f);
-        v.trafficMover->Deactivate(false);
+        trafficVehicles[i].trafficMover->Deactivate(false);
     }
     GameStateManager::trafficWarmedUp = true;
 }

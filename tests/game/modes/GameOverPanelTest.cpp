@@ -137,3 +137,16 @@ TEST_F(GameOverTest, CompletingMissionFourWithTheStarPaysAndMovesTheCareerOn) {
     EXPECT_EQ(PlayerDataPref::totalCash(), cash + p->totalMoney);
     EXPECT_TRUE(GameOverPanel::willOpenCareerMenu);
 }
+
+TEST_F(GameOverTest, LeavingTwiceStoresTheRideOnce) {
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    EndRide([&] { gm->overtakeCount = 5; });
+    ASSERT_NE(panel, nullptr);
+    Run(1.1f);
+    const int cash = PlayerDataPref::totalCash();
+    panel->HomeClicked();
+    panel->RestartClicked();  // a second press before the scene goes
+    EXPECT_EQ(PlayerDataPref::totalCash(), cash + panel->totalMoney);
+    EXPECT_EQ(PlayerStats::lifetimePlayCount, 1);
+}
