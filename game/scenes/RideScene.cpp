@@ -31,9 +31,11 @@ RideSceneData RideScene::LoadData() {
 
 void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
     engine::Engine::AwakeBatch batch;
+    MissionManager* missions = engine::GameObject::Create("MissionManager", &scene)->AddComponent<MissionManager>();
+    // The road is built for the place of the ride, which a career mission sets.
+    if (GameStateManager::gameMode == GameMode::Career) GameManager::ApplyMissionRoad(missions->GetSelectedMission());
     RideArt::Build(scene, RoadLayout::FromSegment(GameManager::TrafficSegmentName(), GameStateManager::location),
                    GameStateManager::timeOfDay);
-    engine::GameObject::Create("MissionManager", &scene)->AddComponent<MissionManager>();
     engine::GameObject::Create("InputController", &scene)->AddComponentWith<InputController>([&](InputController& c) {
         c.useMouse = data.useMouse;
         c.tiltDamping = data.tiltDamping;

@@ -56,8 +56,12 @@ void GameManager::SetUpMission() {
         if (finishLineTemplate)
             finishLineTemplate.Instantiate({0, 0.2f, m.totalDistanceInMeters}, engine::Quaternion::Identity(), transform());
     }
-    GameStateManager::location = m.location;
-    GameStateManager::difficultyMode = m.difficultyMode;
+    ApplyMissionRoad(m);
+}
+
+void GameManager::ApplyMissionRoad(const Mission& mission) {
+    GameStateManager::location = mission.location;
+    GameStateManager::difficultyMode = mission.difficultyMode;
 }
 
 std::string GameManager::TrafficSegmentName() {

@@ -59,6 +59,8 @@ public:
 
     // The road layout the traffic uses for the current location and direction.
     static std::string TrafficSegmentName();
+    // A career ride takes its mission's place and traffic direction into the run state.
+    static void ApplyMissionRoad(const Mission& mission);
 
 private:
     void CreateBike();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
+#include "game/ride/world/MapLoop.h"
 #include "game/scenes/RideScene.h"
 #include "game/ride/run/RideFixture.h"
 
@@ -27,6 +28,22 @@ TEST_F(RideSceneBuild, EachRidingSceneBuildsTheRunTheBikeAndTheInput) {
         EXPECT_NEAR(bikeObject->transform()->position().x, 1.48092f, 1e-5);
         EXPECT_GT(run->motorMover->GearRatio.size(), 2u);
     }
+}
+
+// The first mission rides in the City: its narrow road, not the last ride's place.
+TEST_F(RideSceneBuild, ACareerRideBuildsTheRoadOfItsMission) {
+    GameStateManager::gameMode = GameMode::Career;
+    GameStateManager::location = Location::Highway;
+    GameStateManager::difficultyMode = DifficultyMode::TwoWay;
+    RideScene::Register();
+    engine::SceneManager::LoadScene("map1Day");
+    Steps(2);
+    EXPECT_EQ(GameStateManager::location, Location::City);
+    EXPECT_EQ(GameStateManager::difficultyMode, DifficultyMode::OneWay);
+    MapLoop* road = engine::GameObject::FindObjectOfType<MapLoop>();
+    ASSERT_NE(road, nullptr);
+    EXPECT_NEAR(road->TerrainRightBorder(), 2.96184f, 1e-3);
+    EXPECT_NEAR(road->TerrainLeftBorder(), -2.96184f, 1e-3);
 }
 
 TEST_F(RideSceneBuild, AMissingSceneAssetGivesTheBuiltInValues) {

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/progress/SaveManager.h"
 #include "game/progress/StoreFixture.h"
 #include "game/ride/run/ConstValue.h"
 #include "game/ride/run/GameStateManager.h"
@@ -87,6 +88,14 @@ TEST_F(RunState, GraphicsQualityDecidesTheWeatherEffects) {
     EXPECT_FALSE(Globals::showWeatherEffects);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 3);
     engine::QualitySettings::SetQualityLevel(1);
+}
+
+TEST_F(RunState, AStoredLowQualityTurnsOffTheStoredWeatherEffectsAtStartUp) {
+    Globals::showWeatherEffects = true;
+    SaveManager::SaveSettings();  // the weather effects are stored as on
+    engine::PlayerPrefs::SetInt("GameGraphicSetting", static_cast<int>(GraphicsQuality::Low));
+    Globals::InitializeSettings();
+    EXPECT_FALSE(Globals::showWeatherEffects);
 }
 
 TEST_F(RunState, AdPlacementNamesAreTheMemberNames) {
