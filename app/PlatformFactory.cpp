@@ -11,6 +11,7 @@ std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options) {
     engine::PlatformConfig config;
     // Benchmarks and screenshots want every frame drawn, not paced by the display.
     config.vsync = !options.stats && options.frames < 0;
+    config.interactive = options.frames < 0;
     if (auto p = engine::SdlGlPlatform::Create(config)) return p;
     std::fprintf(stderr,
                  "lanesplit: the window cannot open here (no display or no OpenGL 3.3).\n"

@@ -11,6 +11,8 @@ struct PlatformConfig {
     std::string title = "Lanesplit";
     bool vsync = true;
     bool audio = true;
+    // Someone will play: a window nobody can see is refused.
+    bool interactive = true;
 };
 
 // What the app needs from a backend, and nothing more: device input into engine::Input and

@@ -11,11 +11,11 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
-Outcome RunApp(const std::string& args) {
+Outcome RunApp(const std::string& args, const std::string& env = "") {
     Outcome o;
-    // Saves go to a scratch directory, never to the user's.
-    std::string cmd = "XDG_DATA_HOME=" + testing::TempDir() + "lanesplit_app_test " + std::string(LANESPLIT_APP_PATH) +
-                      " " + args + " 2>&1";
+    // Saves go to a scratch directory, never to the user's; a hung app fails instead of hanging.
+    std::string cmd = env + " XDG_DATA_HOME=" + testing::TempDir() + "lanesplit_app_test timeout 60 " +
+                      std::string(LANESPLIT_APP_PATH) + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return o;
     char buf[512];
@@ -70,4 +70,31 @@ TEST(CommandLine, HeadlessScreenshotFailsLoudlyNotSilently) {
     EXPECT_EQ(o.code, 1) << o.output;
     EXPECT_NE(o.output.find("screenshots are not supported"), std::string::npos) << o.output;
     EXPECT_EQ(std::fopen(path.c_str(), "rb"), nullptr);
+}
+
+// The whole window path (GL context, renderer, read-back, PNG) on SDL's off-screen video driver,
+// which needs no display; skipped where the machine has no off-screen GL either.
+TEST(CommandLine, OffscreenFramesWriteAScreenshot) {
+    std::string path = testing::TempDir() + "/lanesplit_offscreen_shot.png";
+    std::remove(path.c_str());
+    Outcome o = RunApp("--frames 3 --screenshot " + path, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    if (o.code == 1 && o.output.find("cannot open") != std::string::npos) GTEST_SKIP() << o.output;
+    ASSERT_EQ(o.code, 0) << o.output;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char head[24] = {};
+    ASSERT_EQ(std::fread(head, 1, sizeof head, f), sizeof head);
+    std::fclose(f);
+    EXPECT_EQ(head[1], 'P');
+    auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    EXPECT_EQ(be32(16), 1280);  // IHDR width and height
+    EXPECT_EQ(be32(20), 720);
+    std::remove(path.c_str());
+}
+
+TEST(CommandLine, AnUnseenWindowIsRefusedForPlay) {
+    // No frame count means someone should play; off screen nobody could.
+    Outcome o = RunApp("", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(o.code, 1) << o.output;
+    EXPECT_NE(o.output.find("--headless"), std::string::npos) << o.output;
 }

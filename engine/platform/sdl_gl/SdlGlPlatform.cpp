@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_gl/SdlGlPlatform.h"
 
+#include <string>
 #include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -32,6 +33,13 @@ std::unique_ptr<SdlGlPlatform> SdlGlPlatform::Create(const PlatformConfig& confi
                                   config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!p->window_) {
         Debug::LogError(std::string("SDL: cannot open a window (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    // Without a display SDL falls back to drawing off screen: right for screenshots and
+    // statistics, but a session someone should play would run unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (config.interactive && driver && std::string(driver) == "offscreen") {
+        Debug::LogError("SDL: no display to show the window on");
         return nullptr;
     }
     p->context_ = SDL_GL_CreateContext(p->window_);
