@@ -24,7 +24,7 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency
     samples_.resize(samples_.size() - samples_.size() % channels_);
 }
 
-float AudioClip::SampleAt(double seconds, int channel) const {
+float AudioClip::SampleAt(double seconds, int channel, bool wrap) const {
     int n = samplesPerChannel();
     if (n == 0 || seconds < 0) return 0;
     channel = std::min(channel, channels_ - 1);
@@ -33,7 +33,9 @@ float AudioClip::SampleAt(double seconds, int channel) const {
     if (i >= n) return 0;
     float f = static_cast<float>(pos - static_cast<double>(i));
     float a = samples_[static_cast<std::size_t>(i) * channels_ + channel];
-    float b = i + 1 < n ? samples_[static_cast<std::size_t>(i + 1) * channels_ + channel] : 0.0f;
+    float b = i + 1 < n ? samples_[static_cast<std::size_t>(i + 1) * channels_ + channel]
+              : wrap    ? samples_[static_cast<std::size_t>(channel)]
+                        : 0.0f;
     return a + (b - a) * f;
 }
 

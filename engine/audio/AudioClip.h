@@ -21,8 +21,9 @@ public:
     int samplesPerChannel() const { return static_cast<int>(samples_.size()) / channels_; }
     float length() const { return static_cast<float>(samplesPerChannel()) / static_cast<float>(frequency_); }
     const std::vector<float>& samples() const { return samples_; }
-    // Linear interpolation between samples at `seconds`; 0 outside the clip.
-    float SampleAt(double seconds, int channel) const;
+    // Linear interpolation between samples at `seconds`; 0 outside the clip. A looping clip
+    // (`wrap`) blends its last sample into its first, so the loop point does not click.
+    float SampleAt(double seconds, int channel, bool wrap = false) const;
 
 private:
     std::string name_;

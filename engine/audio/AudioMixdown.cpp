@@ -20,8 +20,8 @@ void AudioMixdown::MixVoice(std::vector<float>& out, Voice& v, const AudioClip& 
             v.cursor = std::fmod(v.cursor, len);
         }
         float g = g0 + dg * static_cast<float>(i);
-        out[i * 2] += clip.SampleAt(v.cursor, 0) * g;
-        out[i * 2 + 1] += clip.SampleAt(v.cursor, 1) * g;
+        out[i * 2] += clip.SampleAt(v.cursor, 0, loop) * g;
+        out[i * 2 + 1] += clip.SampleAt(v.cursor, 1, loop) * g;
         v.cursor += step;
     }
     v.gain = gain;

@@ -30,7 +30,6 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 GlRenderer::GlRenderer()
     : sceneSimple_(kGlslVersion + std::string(gl_shaders::kSceneVs), kGlslVersion + std::string(gl_shaders::kSceneFs),
                    "scene"),
-
       sky_(gl_shaders::kSkyVs, gl_shaders::kSkyFs, "sky"),
       quad_(gl_shaders::kQuadVs, gl_shaders::kQuadFs, "quad") {
     for (int n = 1; n <= gl_shaders::kMaxLocalLights; ++n) {

@@ -59,6 +59,10 @@ TEST(AudioClip, LengthAndInterpolatedSamples) {
     EXPECT_FLOAT_EQ(clip->SampleAt(0.1, 1), 1.0f);        // generator output is clipped to 1
     EXPECT_FLOAT_EQ(clip->SampleAt(0.6, 0), 0);            // past the end
     EXPECT_FLOAT_EQ(clip->SampleAt(0.1, 5), clip->SampleAt(0.1, 1));  // unknown channel reads the last
+    // Within the last sample's span a one-shot fades to silence, a loop toward its first sample.
+    AudioClip loop("loop", {0.5f, 0.5f, 0.5f, 0.5f}, 4, 1);
+    EXPECT_FLOAT_EQ(loop.SampleAt(0.875, 0), 0.25f);
+    EXPECT_FLOAT_EQ(loop.SampleAt(0.875, 0, true), 0.5f);
     AudioClip odd("odd", std::vector<float>(5, 0.1f), 10, 2);  // half a frame is dropped
     EXPECT_EQ(odd.samplesPerChannel(), 2);
 }

@@ -117,6 +117,15 @@ protected:
 TEST_F(ClosePass, ReportedOnceWhenFastAndClose) {
     EXPECT_EQ(Pass(120), 1);
     EXPECT_TRUE(Mover(0).hasGivenOvertakeScore);
+    // Back from the pool, the same vehicle counts again.
+    Mover(0).Deactivate(true);
+    Mover(0).Activate(1, false, {-0.5f, 0, bike->GetPosZ() + 10}, false);
+    Mover(0).targetSpeed = Mover(0).curSpeed = 0;
+    for (int i = 0; i < 100; ++i) {
+        PlaceBike(0, bike->GetPosZ() + 0.5f, 120);
+        Step();
+    }
+    EXPECT_EQ(run->overtakeCount, 2);
 }
 
 TEST_F(ClosePass, SlowPassCountsOnlyIfTheBikeSpeedsUpInsideTheWindow) {

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/ride/run/RideFixture.h"
+#include "game/ride/traffic/TrafficManager.h"
+#include "game/ride/traffic/TrafficMover.h"
+#include "game/scenes/RideScene.h"
+
+namespace game::testing {
+namespace {
+
+using TrafficRide = RideTest;
+
+// A riding scene from its builder, with the authored traffic: vehicles appear 250 ahead of the bike
+// on the layout of the run's location and direction.
+TEST_F(TrafficRide, RideFillsWithTrafficAheadOfTheBike) {
+    struct Case {
+        Location location;
+        DifficultyMode direction;
+        const char* layout;
+    };
+    GameStateManager::trafficWarmedUp = true;
+    RideScene::Register();
+    // Until the run controller passes the layout itself, the test does it as the scene finishes building.
+    engine::SceneManager::AddSceneLoadedListener([](engine::Scene&) {
+        TrafficManager::Instance()->SetTrafficSegment(GameManager::TrafficSegmentName());
+    });
+    for (Case c : {Case{Location::Highway, DifficultyMode::TwoWay, "Generic_TwoWay"},
+                   Case{Location::City, DifficultyMode::OneWay, "City_OneWay"}}) {
+        SCOPED_TRACE(c.layout);
+        GameStateManager::location = c.location;
+        GameStateManager::difficultyMode = c.direction;
+        engine::SceneManager::LoadScene("map1Day");
+        Steps(2);
+        TrafficManager* spawner = engine::GameObject::FindObjectOfType<TrafficManager>();
+        ASSERT_NE(spawner, nullptr);
+        ASSERT_NE(spawner->GetTrafficSegment(), nullptr);
+        EXPECT_EQ(spawner->GetTrafficSegment()->segmentName, c.layout);
+        EXPECT_GE(spawner->trafficVehicles.size(), 10u);
+        MotorMover* bike = spawner->motorMover;
+        ASSERT_NE(bike, nullptr);
+
+        int spawned = 0;
+        for (int step = 0; step < 3000; ++step) {  // a minute
+            std::vector<bool> wasActive;
+            for (const TrafficVehicle& v : spawner->trafficVehicles) wasActive.push_back(v.trafficMover->isActive);
+            const float bikeZ = bike->GetPosZ();
+            Steps(1);
+            for (size_t i = 0; i < wasActive.size(); ++i) {
+                const TrafficMover& m = *spawner->trafficVehicles[i].trafficMover;
+                if (wasActive[i] || !m.isActive) continue;
+                ++spawned;
+                // Placed at the bike's z of the step plus 250, then driven for that frame.
+                EXPECT_NEAR(m.GetPosZ() - bikeZ, 250, 3);
+            }
+        }
+        EXPECT_GE(spawned, spawner->minNumberOfTrafficVehicles);
+        EXPECT_GT(spawner->activeTrafficVehicleCount, 0);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
