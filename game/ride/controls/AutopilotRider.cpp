@@ -20,12 +20,6 @@ namespace game {
 
 namespace {
 constexpr float kNoTrouble = 1e6f;
-
-// Half width of a vehicle or the bike as its trigger volume has it, else as authored.
-float HalfWidthOf(const engine::GameObject* go, float authored) {
-    if (auto* c = go->GetComponent<engine::Collider>()) return c->size.x * 0.5f;
-    return authored;
-}
 }  // namespace
 
 void AutopilotRider::Start() {
@@ -63,7 +57,7 @@ AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float spee
         const engine::Vector3 p = tv.trans ? tv.trans->position() : tm->transform()->position();
         const float gap = p.z - tm->frontLength - (z + bikeLength_ * 0.5f);
         if (gap > lookAhead || p.z + tm->frontLength < z - bikeLength_ * 0.5f) continue;
-        const float half = HalfWidthOf(tm->gameObject(), tm->halfWidth);
+        const float half = tv.collider ? tv.collider->size.x * 0.5f : tm->halfWidth;
         const float reach = half + bikeHalfWidth_ + 0.35f;
         // Oncoming vehicles close in with both speeds; others with the difference.
         auto closingAt = [&](float v) { return tm->isOnOppositeLane ? v + tm->curSpeed : v - tm->curSpeed; };
