@@ -20,6 +20,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    GameObject::HierarchyChanged();
     Engine* e = Engine::Current();
     if (!e || IsDestroyed() || !awoken_ || !gameObject_->activeInHierarchy()) return;
     if (enabled)

@@ -88,6 +88,7 @@ void Engine::OnComponentDestroyed(Component* c) {
     routines_->StopAll(c);
     if (c->awoken_) c->OnDestroy();
     c->destroyRequested_ = true;
+    GameObject::HierarchyChanged();
     deadComponentOwners_.push_back(c->gameObject());
 }
 
@@ -135,6 +136,7 @@ void Engine::ActivateScene(const std::string& name) {
     active_->DestroyAll();
     routines_->Collect();
     active_ = std::make_unique<Scene>(name);
+    GameObject::HierarchyChanged();
     {
         AwakeBatch batch;
         builders_[name](*active_);
@@ -143,14 +145,18 @@ void Engine::ActivateScene(const std::string& name) {
 }
 
 std::vector<Component*> Engine::Snapshot() const {
-    std::vector<Component*> out;
+    // Rebuilt only when the world changed shape: most frames reuse the last walk.
+    const std::uint64_t version = GameObject::HierarchyVersion();
+    if (version == snapshotVersion_) return snapshot_;
+    snapshot_.clear();
     for (Scene* s : {active_.get(), persistent_.get()})
         for (GameObject* g : s->Objects()) {
             if (!g->activeInHierarchy()) continue;
             for (auto& c : g->components())
-                if (c->enabled_ && c->started_ && !c->destroyRequested_) out.push_back(c.get());
+                if (c->enabled_ && c->started_ && !c->destroyRequested_) snapshot_.push_back(c.get());
         }
-    return out;
+    snapshotVersion_ = version;
+    return snapshot_;
 }
 
 void Engine::RunStarts() {
@@ -165,6 +171,7 @@ void Engine::RunStarts() {
                 continue;
             }
             c->started_ = true;
+            GameObject::HierarchyChanged();
             c->Start();
         }
         if (std::all_of(pendingStart_.begin(), pendingStart_.end(),

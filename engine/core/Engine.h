@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,6 +92,8 @@ private:
     void RunStarts();
     void FixedStep();
     std::vector<Component*> Snapshot() const;
+    mutable std::vector<Component*> snapshot_;
+    mutable std::uint64_t snapshotVersion_ = 0;
     void CollectDestroyed();
     // By index: a hook may add a system (a tween started from a UI click creates the tween manager).
     void ForEachSystem(void (EngineSystem::*hook)()) {

@@ -14,6 +14,7 @@ GameObject::~GameObject() {
     // Free order within a destroyed hierarchy is arbitrary: unlink both ways first.
     if (transform_.parent_) transform_.parent_->DetachChild(&transform_);
     for (Transform* c : transform_.children_) c->parent_ = nullptr;
+    HierarchyChanged();
     components_.clear();
 }
 
@@ -32,15 +33,20 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return !destroyRequested_;
+    const std::uint64_t version = hierarchyVersion_.load(std::memory_order_relaxed);
+    const std::uint64_t cached = activeCache_.load(std::memory_order_relaxed);
+    if ((cached >> 1) == version) return (cached & 1) != 0;
+    const Transform* parent = transform_.parent();
+    const bool active = activeSelf_ && !destroyRequested_ && (!parent || parent->gameObject()->activeInHierarchy());
+    activeCache_.store(version << 1 | static_cast<std::uint64_t>(active), std::memory_order_relaxed);
+    return active;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    HierarchyChanged();
     if (activeInHierarchy()) Engine::Current()->RequestAwake(raw);
 }
 
@@ -48,6 +54,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    HierarchyChanged();
     bool now = activeInHierarchy();
     if (was != now) PropagateActive(now);
 }
@@ -117,6 +124,7 @@ void GameObject::MarkDestroyed() {
             e->OnComponentDestroyed(c);
         }
     destroyRequested_ = true;
+    HierarchyChanged();
 }
 
 void GameObject::Destroy(GameObject* obj) {
@@ -126,6 +134,7 @@ void GameObject::Destroy(GameObject* obj) {
     if (obj->transform_.parent_) {
         obj->transform_.parent_->DetachChild(&obj->transform_);
         obj->transform_.parent_ = nullptr;
+        HierarchyChanged();
     }
 }
 
@@ -143,6 +152,7 @@ void GameObject::DontDestroyOnLoad(GameObject* obj) {
     Scene* persistent = Engine::Current()->persistentScene();
     GameObject* r = root->gameObject();
     if (r->scene_ == persistent) return;
+    HierarchyChanged();
     std::vector<Transform*> stack{root};
     while (!stack.empty()) {
         Transform* t = stack.back();

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,6 +109,10 @@ public:
 
     // Called by Transform when the parent changes; delivers enable/disable transitions.
     void OnParentChanged(bool wasActiveInHierarchy);
+    // Any change of an active flag, a parent, a component's presence, enabled or started state,
+    // or a destruction makes the cached states (active flags, the engine's update lists) stale.
+    static void HierarchyChanged() { hierarchyVersion_.fetch_add(1, std::memory_order_relaxed); }
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_.load(std::memory_order_relaxed); }
 
 private:
     friend class Scene;
@@ -130,6 +136,10 @@ private:
     Transform transform_;
     bool activeSelf_ = true;
     std::vector<std::unique_ptr<Component>> components_;
+    // activeInHierarchy is asked for every object several times a frame; it is cached as
+    // (hierarchy version << 1 | state). Atomic because searches may run off the main thread.
+    static inline std::atomic<std::uint64_t> hierarchyVersion_{1};
+    mutable std::atomic<std::uint64_t> activeCache_{0};
 };
 
 template <class T>
