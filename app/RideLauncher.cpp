@@ -5,7 +5,6 @@
 
 #include "engine/core/Random.h"
 #include "game/ride/run/GameStateManager.h"
-#include "game/ride/run/Globals.h"
 #include "game/ride/run/Utility.h"
 
 namespace app {
@@ -36,7 +35,6 @@ bool RideLauncher::ParseMode(const std::string& name, game::GameMode& mode) {
 }
 
 std::string RideLauncher::Prepare(const AppOptions& options, game::GameMode mode) {
-    game::Globals::InitializeSettings();
     game::GameStateManager::gameMode = mode;
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
     return game::Utility::SelectScene();

@@ -11,7 +11,7 @@ class RideLauncher {
 public:
     // "Career", "Endless", "TimeTrial" or "Relax", in any letter case; false for anything else.
     static bool ParseMode(const std::string& name, game::GameMode& mode);
-    // Loads the stored settings, sets the run's mode, seeds the shared random source when asked
+    // Sets the run's mode (the stored settings must be loaded), seeds the shared random source when asked
     // and returns the riding scene to start (choosing it sets the time of day).
     static std::string Prepare(const AppOptions& options, game::GameMode mode);
 };

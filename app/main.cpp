@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -5,6 +6,9 @@
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
 #include "app/RideLauncher.h"
+#include "engine/core/SceneManager.h"
+#include "game/progress/SaveManager.h"
+#include "game/ride/run/Globals.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
 #include "game/shell/HeadlessRide.h"
@@ -35,8 +39,16 @@ int main(int argc, char** argv) {
     if (!runner.Open()) return 1;
     game::RideScene::Register();
     game::MenuScene::Register();
-    runner.StartScene(options.ride.empty() ? "Splash" : app::RideLauncher::Prepare(options, mode));
-    if (!options.script.empty()) return game::ScriptRunner::RunFile(options.script, [&] { return runner.RunFrames(1); });
+    game::Globals::InitializeSettings();
+    game::SaveManager::LoadLanguage();
+    if (!options.ride.empty())
+        runner.StartScene(app::RideLauncher::Prepare(options, mode));
+    else  // the title menu stands in until the splash scene exists
+        runner.StartScene(engine::SceneManager::IsRegistered("Splash") ? "Splash" : "Menu");
+    if (!options.script.empty()) {
+        const int code = game::ScriptRunner::RunFile(options.script, [&] { return runner.RunFrames(1); });
+        return std::max(code, runner.Finish());
+    }
     runner.RunFrames(options.frames);
     return runner.Finish();
 }

@@ -20,7 +20,6 @@
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
 #include "game/ride/run/Utility.h"
-#include "game/ride/traffic/TrafficManager.h"
 #include "game/scenes/RideScene.h"
 #include "engine/core/Collider.h"
 
@@ -77,12 +76,6 @@ HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
     const int crashesBefore = PlayerStats::lifetimeCrashes;
 
     RideScene::Register();
-    // The run controller's set-up does not hand the spawner its road layout yet; until it does,
-    // the ride gives it the same one before the spawner starts.
-    engine::SceneManager::AddSceneLoadedListener([](engine::Scene&) {
-        TrafficManager* traffic = TrafficManager::Instance();
-        if (!traffic->GetTrafficSegment()) traffic->SetTrafficSegment(GameManager::TrafficSegmentName());
-    });
     engine::SceneManager::LoadScene(Utility::SelectScene());
     world.Frame(kFrame);
     GameManager* gm = GameManager::Instance();

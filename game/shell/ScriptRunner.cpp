@@ -13,8 +13,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
+#include "game/ride/bike/MotorMover.h"
+#include "game/ride/controls/AutopilotRider.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 
@@ -57,6 +60,7 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"wait", {1, 1}},   {"key", {2, 2}},       {"hold", {2, 2}}, {"button", {2, 2}}, {"axis", {2, 2}},
     {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
+    {"bike", {1, 1}},   {"autopilot", {0, 0}},
 };
 
 std::string CheckArgs(const ScriptRunner::Command& c) {
@@ -72,8 +76,9 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     if (c.verb == "key" && c.args[1] != "down" && c.args[1] != "up" && c.args[1] != "tap")
         return "key needs down, up or tap";
     if (c.verb == "button" && c.args[1] != "down" && c.args[1] != "up") return "button needs down or up";
-    if (c.verb == "mission" && (!ToFloat(c.args[0], v) || v != static_cast<float>(static_cast<int>(v))))
-        return "bad mission index '" + c.args[0] + "'";
+    if ((c.verb == "mission" || c.verb == "bike") &&
+        (!ToFloat(c.args[0], v) || v != static_cast<float>(static_cast<int>(v))))
+        return "bad " + c.verb + " index '" + c.args[0] + "'";
     if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
         c.args[0] != "Relax")
         return "unknown mode '" + c.args[0] + "'";
@@ -206,6 +211,16 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     if (c.verb == "mode") return SetMode(a[0]);
     if (c.verb == "mission") {
         PlayerDataPref::SetCurrentMission(std::stoi(a[0]));
+        return true;
+    }
+    if (c.verb == "bike") {
+        GameStateManager::selectedMotorIndex = std::stoi(a[0]);
+        return MotorManager::Instance()->GetMotoByIndex(GameStateManager::selectedMotorIndex) != nullptr;
+    }
+    if (c.verb == "autopilot") {
+        // Rides the loaded ride only: the rider goes with its scene.
+        if (!engine::GameObject::FindObjectOfType<MotorMover>()) return false;
+        engine::GameObject::Create("AutopilotRider")->AddComponent<AutopilotRider>();
         return true;
     }
     if (c.verb == "print") {

@@ -16,6 +16,8 @@ namespace game {
 //   waitscene NAME [S]          until that scene is the active one
 //   load SCENE                  loads a scene directly; mode MODE picks the run's mode
 //   mission N                   stores N as the current career mission
+//   bike N                      rides catalogue bike N (this app run only)
+//   autopilot                   lets the autopilot ride the loaded ride, as a player would
 //   print NAME                  prints the label of that object; state prints the summary
 // At the end it prints the summary: current scene, run state and the stored totals, as JSON.
 class ScriptRunner {

@@ -127,3 +127,18 @@ TEST(ScriptedRide, BadScriptsAreRefusedBeforeAnythingRuns) {
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.output.find("cannot read script"), std::string::npos) << missing.output;
 }
+
+TEST(ScriptedRide, TheAppOpensOnTheTitleMenu) {
+    char path[] = "/tmp/lanesplit-start-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string script = "wait 0.2\nstate\n";
+    ASSERT_EQ(write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    close(fd);
+    Outcome o = RunScript(path);
+    unlink(path);
+    ASSERT_EQ(o.code, 0) << o.output;
+    ASSERT_FALSE(o.summaries.empty()) << o.output;
+    EXPECT_EQ(o.summaries[0]["scene"], "Menu");
+    EXPECT_EQ(o.summaries[0]["totalCash"].get<int>(), 3000);
+}

@@ -20,12 +20,6 @@ namespace game {
 
 namespace {
 constexpr float kNoTrouble = 1e6f;
-
-// Half width of a vehicle or the bike as its trigger volume has it, else as authored.
-float HalfWidthOf(const engine::GameObject* go, float authored) {
-    if (auto* c = go->GetComponent<engine::Collider>()) return c->size.x * 0.5f;
-    return authored;
-}
 }  // namespace
 
 void AutopilotRider::Start() {
@@ -63,7 +57,7 @@ AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float spee
         const engine::Vector3 p = tv.trans ? tv.trans->position() : tm->transform()->position();
         const float gap = p.z - tm->frontLength - (z + bikeLength_ * 0.5f);
         if (gap > lookAhead || p.z + tm->frontLength < z - bikeLength_ * 0.5f) continue;
-        const float half = HalfWidthOf(tm->gameObject(), tm->halfWidth);
+        const float half = tv.collider ? tv.collider->size.x * 0.5f : tm->halfWidth;
         const float reach = half + bikeHalfWidth_ + 0.35f;
         // Oncoming vehicles close in with both speeds; others with the difference.
         auto closingAt = [&](float v) { return tm->isOnOppositeLane ? v + tm->curSpeed : v - tm->curSpeed; };
@@ -94,6 +88,7 @@ AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float spee
             if (hit < view.timeToTrouble) {
                 view.timeToTrouble = hit;
                 view.gap = gap;
+                view.closing = closingAt(bike_->curSpeed);
             }
         } else if (fast && !tm->isOnOppositeLane && std::fabs(p.x - toX) < reach + 3 && gap > -tm->frontLength &&
                    gap < 30) {
@@ -160,8 +155,8 @@ void AutopilotRider::ChooseLane(float dt) {
 // onto the target lane; the lean's lag is taken into account by looking a little ahead.
 void AutopilotRider::Steer(float /*dt*/) {
     const float sideways = bike_->curMotorRotation * 0.8f;  // world units per second
-    const float predicted = bike_->GetPosX() + sideways * 0.3f;
-    const float wanted = std::clamp((aimX - predicted) * 4.0f, -12.0f, 12.0f);
+    const float predicted = bike_->GetPosX() + sideways * 0.45f;
+    const float wanted = std::clamp((aimX - predicted) * 3.0f, -10.0f, 10.0f);
     const float gain = std::max(1.0f, 0.8f * (bike_->handling * 0.002f + (bike_->curSpeed - 15) * 0.1f + 10));
     const float wantedTilt = std::clamp(wanted / gain, -1.0f, 1.0f);
     const float tilt = input_->tilt;
@@ -170,7 +165,13 @@ void AutopilotRider::Steer(float /*dt*/) {
 }
 
 void AutopilotRider::Pedals() {
-    const bool boxedIn = current_.timeToTrouble < brakeTime || Look(bike_->GetPosX(), targetX, bike_->curSpeed).timeToTrouble < brakeTime;
+    // Brake early enough to be within a safe speed of what is ahead by the time it is reached.
+    auto needsBrake = [&](const LaneView& view) {
+        const float excess = view.closing - 40 * GameStateManager::oneOverMsToKmhFactor;
+        const float shedTime = excess > 0 && bike_->braking > 0 ? excess / bike_->braking : 0;
+        return view.timeToTrouble < brakeTime + shedTime;
+    };
+    const bool boxedIn = needsBrake(current_) || needsBrake(Look(bike_->GetPosX(), targetX, bike_->curSpeed));
     if (boxedIn) {
         input_->leftThrottlePressed = false;
         input_->OnLeftBrakePressed();

@@ -37,6 +37,7 @@ private:
         float gap;            // world units to it
         bool passesBeside;    // a vehicle in a neighbouring lane is about to be passed
         float besideX = 0, besideHalfWidth = 0;
+        float closing = 0;  // closing speed on the trouble, internal units per second
     };
     // What lies ahead on the way from `fromX` to the lane at `toX` for a bike riding at `speed`.
     LaneView Look(float fromX, float toX, float speed) const;

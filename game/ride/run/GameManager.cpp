@@ -16,6 +16,7 @@
 #include "game/ride/run/ConstValue.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
+#include "game/ride/traffic/TrafficManager.h"
 
 namespace game {
 
@@ -28,8 +29,8 @@ void GameManager::Awake() {
     currentMission = &MissionManager::Instance()->GetSelectedMission();
     timeLeft = 100;
     if (GameStateManager::gameMode == GameMode::Career) SetUpMission();
-    // The traffic spawner takes its road layout here: TrafficManager.SetTrafficSegment(TrafficSegmentName()),
-    // and at Start the weather manager picks a random weather (WeatherManager.SetRandomWeather).
+    TrafficManager::Instance()->SetTrafficSegment(TrafficSegmentName());
+    // At Start the weather manager picks a random weather (WeatherManager.SetRandomWeather).
     Globals::gamesPlayed += 1;
     PlayerStats::gamesPlayedAfterLastAd += 1;
 }

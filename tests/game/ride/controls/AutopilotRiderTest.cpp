@@ -65,6 +65,15 @@ TEST_F(Autopilot, BrakesWhenEveryLaneIsBlockedJustAhead) {
     EXPECT_FALSE(input->gasPressed);
 }
 
+TEST_F(Autopilot, BrakesSoonEnoughThatAWallOfTrafficAheadIsNoCrash) {
+    for (float x : {-4.44276f, -1.48092f, 1.48092f, 4.44276f}) Parked(x, 150);
+    bike->curSpeed = 120 * kKmh;
+    Steps(6 * 50);
+    EXPECT_FALSE(bike->isCrashed);
+    EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+    EXPECT_LT(bike->GetPosZ(), 150);
+}
+
 TEST_F(Autopilot, KeepsTheThrottleOpenOnAClearRoadWithOrWithoutALayout) {
     RideAt(60, 0.5f);
     EXPECT_TRUE(input->gasPressed);

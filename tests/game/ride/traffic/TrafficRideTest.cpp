@@ -22,10 +22,6 @@ TEST_F(TrafficRide, RideFillsWithTrafficAheadOfTheBike) {
     };
     GameStateManager::trafficWarmedUp = true;
     RideScene::Register();
-    // Until the run controller passes the layout itself, the test does it as the scene finishes building.
-    engine::SceneManager::AddSceneLoadedListener([](engine::Scene&) {
-        TrafficManager::Instance()->SetTrafficSegment(GameManager::TrafficSegmentName());
-    });
     for (Case c : {Case{Location::Highway, DifficultyMode::TwoWay, "Generic_TwoWay"},
                    Case{Location::City, DifficultyMode::OneWay, "City_OneWay"}}) {
         SCOPED_TRACE(c.layout);
