@@ -41,10 +41,13 @@ static void BM_TrafficPhysicsStepFullPool(benchmark::State& state) {
     bike->maxSpeed = 120;
     bike->SetEnabled(false);  // ridden by hand below, at a steady speed
     bike->curSpeed = 100;
-    // The run controller and HUD the close calls report to, idle themselves.
+    // The HUD and run controller the close calls report to, idle themselves; the spawner comes first,
+    // as in the riding scene, so the run hands its layout to this one.
     engine::GameObject::Create("UIController")->AddComponent<UIController>();
-    engine::GameObject::Create("GameManager")->AddComponent<GameManager>()->SetEnabled(false);
     TrafficManager* spawner = engine::GameObject::Create("TrafficManager")->AddComponent<TrafficManager>();
+    GameManager* run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    run->SetEnabled(false);
+    if (run->motorMover && run->motorMover != bike) run->motorMover->gameObject()->SetActive(false);
     spawner->SetTrafficSegment("Generic_TwoWay");
     auto ride = [&] {
         const engine::Vector3 p = bike->transform()->position();

@@ -28,14 +28,7 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : sceneSimple_(kGlslVersion + std::string(gl_shaders::kSceneVs), kGlslVersion + std::string(gl_shaders::kSceneFs),
-                   "scene"),
-      sky_(gl_shaders::kSkyVs, gl_shaders::kSkyFs, "sky"),
-      quad_(gl_shaders::kQuadVs, gl_shaders::kQuadFs, "quad") {
-    for (int n = 1; n <= gl_shaders::kMaxLocalLights; ++n) {
-        std::string defs = kGlslVersion + std::string("#define LOCAL_LIGHTS ") + std::to_string(n) + "\n";
-        sceneLit_[n - 1] = GlProgram(defs + gl_shaders::kSceneVs, defs + gl_shaders::kSceneFs, "scene with lights");
-    }
+    : sky_(gl_shaders::kSkyVs, gl_shaders::kSkyFs, "sky"), quad_(gl_shaders::kQuadVs, gl_shaders::kQuadFs, "quad") {
     if (font_.Load(kFontPath, 40)) {
         // Layout (text widths) then agrees with what is drawn.
         Text::SetMeasure([this](const std::vector<Text::Run>& runs, float size) {
@@ -189,6 +182,10 @@ void GlRenderer::RenderFrame(int width, int height) {
     Collect();
     glViewport(0, 0, width, height);
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Meshes are wound counter-clockwise seen from outside in the engine's left-handed world,
+    // which the view flip turns clockwise on screen.
+    glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -262,7 +259,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
     glDepthFunc(GL_LEQUAL);
     Clear(cam);
     bool sky = cam.clearFlags == CameraClearFlags::Skybox && sky_.valid();
-    if (sceneSimple_.valid())
+    if (SceneProgram(0, false, 0).valid())
         DrawBatches(v, cam, sky);
     else if (sky)
         DrawSky();
@@ -343,6 +340,18 @@ bool GlRenderer::TouchedByLocalLight(const Drawable& d) const {
     return false;
 }
 
+GlProgram& GlRenderer::SceneProgram(int lights, bool textured, int fogMode) {
+    int key = (lights * 2 + (textured ? 1 : 0)) * 4 + fogMode;
+    auto it = scenePrograms_.find(key);
+    if (it != scenePrograms_.end()) return it->second;
+    std::string defs = kGlslVersion + std::string("#define FOG_MODE ") + std::to_string(fogMode) + "\n";
+    if (lights > 0) defs += "#define LOCAL_LIGHTS " + std::to_string(lights) + "\n";
+    if (textured) defs += "#define TEXTURED\n";
+    return scenePrograms_
+        .emplace(key, GlProgram(defs + gl_shaders::kSceneVs, defs + gl_shaders::kSceneFs, "scene"))
+        .first->second;
+}
+
 void GlRenderer::SetSceneUniforms(GlProgram& p, const View& v, bool withLights) {
     p.Use();
     p.Set("uViewProj", v.viewProj);
@@ -370,11 +379,6 @@ void GlRenderer::SetSceneUniforms(GlProgram& p, const View& v, bool withLights) 
         glUniform4fv(p.Loc("uLightDir"), n, dir);
         glUniform3fv(p.Loc("uLightColor"), n, col);
     }
-    int mode = !RenderSettings::fog                                    ? 0
-               : RenderSettings::fogMode == FogMode::Linear            ? 1
-               : RenderSettings::fogMode == FogMode::Exponential       ? 2
-                                                                       : 3;
-    p.Set("uFogMode", mode);
     glUniform3f(p.Loc("uFogParams"), RenderSettings::fogDensity, RenderSettings::fogStartDistance,
                 RenderSettings::fogEndDistance);
     Color fc = RenderSettings::fogColor;
@@ -434,11 +438,14 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
         offsets.emplace_back(&key, all.size());
         all.insert(all.end(), data.begin(), data.end());
     }
-    GlProgram* litProgram = locals_.empty() ? nullptr : &sceneLit_[locals_.size() - 1];
-    if (litProgram && !litProgram->valid()) litProgram = nullptr;  // draws sun-lit only
-    if (litProgram) SetSceneUniforms(*litProgram, v, true);
-    SetSceneUniforms(sceneSimple_, v, false);
-    GlProgram* current = &sceneSimple_;
+    const int fogMode = !RenderSettings::fog                              ? 0
+                        : RenderSettings::fogMode == FogMode::Linear      ? 1
+                        : RenderSettings::fogMode == FogMode::Exponential ? 2
+                                                                          : 3;
+    const int lights = static_cast<int>(locals_.size());
+    std::vector<GlProgram*> prepared;  // uniforms set for this camera
+    GlProgram* current = nullptr;
+    glEnable(GL_CULL_FACE);  // meshes only: quads and UI are not wound consistently
     const GLuint instances = stream_.Upload(all.data(), all.size() * sizeof(float));
     glActiveTexture(GL_TEXTURE0);
     for (int pass = 0; pass < 3; ++pass) {
@@ -464,12 +471,18 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
                 glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride,
                                       reinterpret_cast<void*>((offset + a * 4) * sizeof(float)));
             glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
-            GlProgram* want = lit[*key] && litProgram ? litProgram : &sceneSimple_;
+            GlProgram* want = &SceneProgram(lit[*key] ? lights : 0, tex != 0, fogMode);
+            if (lit[*key] && !want->valid()) want = &SceneProgram(0, tex != 0, fogMode);  // sun-lit only
+            if (!want->valid()) continue;
             if (want != current) {
                 current = want;
-                current->Use();
+                if (std::find(prepared.begin(), prepared.end(), want) == prepared.end()) {
+                    SetSceneUniforms(*want, v, lit[*key]);
+                    prepared.push_back(want);
+                } else {
+                    current->Use();
+                }
             }
-            current->Set("uUseTex", tex ? 1.0f : 0.0f);
             current->Set("uUnlit", unlit ? 1.0f : 0.0f);
             glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
             ++stats_.drawCalls;
@@ -477,6 +490,7 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
         }
     }
     glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

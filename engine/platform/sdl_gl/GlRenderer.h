@@ -86,6 +86,8 @@ private:
     // The sun and the local lights nearest the camera, for this camera's batches.
     void PickLights(const View& v);
     bool TouchedByLocalLight(const Drawable& d) const;
+    // The scene shader build for this many local lights, texturing and fog mode; built on first use.
+    GlProgram& SceneProgram(int lights, bool textured, int fogMode);
     void SetSceneUniforms(GlProgram& p, const View& v, bool withLights);
     // Opaque batches, then the sky when `sky`, then the blended ones.
     void DrawBatches(const View& v, const Camera& cam, bool sky);
@@ -102,8 +104,8 @@ private:
     static Matrix4x4 PixelProjection(int width, int height);
     void ReleaseUnused();
 
-    GlProgram sceneSimple_, sky_, quad_;
-    GlProgram sceneLit_[gl_shaders::kMaxLocalLights];  // by number of local lights
+    GlProgram sky_, quad_;
+    std::map<int, GlProgram> scenePrograms_;
     GlFont font_;
     GlStreamBuffers stream_;
     GlQuadBatch quads_{stream_};

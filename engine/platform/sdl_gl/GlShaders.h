@@ -11,6 +11,9 @@ inline constexpr int kMaxLocalLights = 4;
 // The light count is a constant so the loop unrolls: software rasterisers otherwise run a
 // dynamic loop at least once and gather the uniform arrays lane by lane. Each build prefixes its
 // own "#version" and "#define" lines. Unlit batches never use the lit builds.
+// For the same reason the texture fetch (TEXTURED) and the fog formula (FOG_MODE 0 … 3) are
+// chosen at build time: a branch on a uniform still runs both sides, a texture fetch and two exp
+// on every pixel.
 inline constexpr const char* kSceneVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -77,20 +80,28 @@ uniform vec3 uLightColor[LOCAL_LIGHTS];
 #else
 in vec4 vLit;
 #endif
-uniform int uFogMode;
 uniform vec3 uFogParams;
 uniform vec3 uFogColor;
 uniform sampler2D uTex;
-uniform float uUseTex;
 out vec4 fragColor;
 float fogFactor(float d) {
-    if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0);
-    if (uFogMode == 2) return clamp(exp(-uFogParams.x * d), 0.0, 1.0);
-    if (uFogMode == 3) { float k = uFogParams.x * d; return clamp(exp(-k * k), 0.0, 1.0); }
+#if FOG_MODE == 1
+    return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0);
+#elif FOG_MODE == 2
+    return clamp(exp(-uFogParams.x * d), 0.0, 1.0);
+#elif FOG_MODE == 3
+    float k = uFogParams.x * d;
+    return clamp(exp(-k * k), 0.0, 1.0);
+#else
     return 1.0;
+#endif
 }
 void main() {
-    vec4 t = uUseTex > 0.5 ? texture(uTex, vUv) : vec4(1.0);
+#ifdef TEXTURED
+    vec4 t = texture(uTex, vUv);
+#else
+    vec4 t = vec4(1.0);
+#endif
 #ifdef LOCAL_LIGHTS
     vec4 vLit = vec4(vBase.rgb * vSun, vBase.a);
     vec3 c = vLit.rgb * t.rgb;
@@ -112,7 +123,11 @@ void main() {
     vec3 c = vLit.rgb * t.rgb;
 #endif
     c += vEmission;
+#if FOG_MODE == 0
+    fragColor = vec4(c, vLit.a * t.a);
+#else
     fragColor = vec4(mix(uFogColor, c, fogFactor(vDepth)), vLit.a * t.a);
+#endif
 }
 )";
 
@@ -120,7 +135,8 @@ void main() {
 inline constexpr const char* kSkyVs = R"(#version 330 core
 out float vY;
 void main() {
-    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    // Clockwise on screen, like the meshes, so it survives back-face culling.
+    vec2 p = vec2(float((gl_VertexID & 2) * 2 - 1), float((gl_VertexID & 1) * 4 - 1));
     vY = p.y * 0.5 + 0.5;
     gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only uncovered pixels pass
 }

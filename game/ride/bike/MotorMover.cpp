@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "game/modes/UIController.h"
+#include "game/ride/camera/CameraShaker.h"
 #include "game/progress/MotorManager.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameStateManager.h"
@@ -51,7 +52,8 @@ void MotorMover::Update() {
     HandleWheelie(dt);
     HandleLeanAngles();
     HandleHandlebar(dt);
-    // 10. engine load and engine sound; 11. camera shake from speed and braking.
+    // 10. engine load and engine sound.
+    HandleCameraShake(dt);
     HandleStall();
 }
 
@@ -73,6 +75,16 @@ bool MotorMover::HandleFinishedRun(float dt) {
 void MotorMover::HandleTiltEffectOnSpeed() {
     const float tilt = InputController::Instance()->tilt;
     curTiltEffectOnSpeed = 1.0f - std::min(1.0f, curSpeed * 0.005f * GameStateManager::msToKmhFactor) * std::fabs(tilt);
+}
+
+// Braking shakes the view harder: the extra eases in while the brake is held and drops at once.
+void MotorMover::HandleCameraShake(float dt) {
+    const float kmh = GetSpeedKmh();
+    if (InputController::Instance()->brakePressed)
+        brakingShake_ += ((kmh - 20) * 5 - brakingShake_) * std::clamp(dt, 0.0f, 1.0f);
+    else
+        brakingShake_ = 0;
+    CameraShaker::Instance()->ShakeWithSpeed(kmh + brakingShake_);
 }
 
 // Desktop keys feed the same sources as the on-screen controls. R (horn) is read before the

@@ -197,7 +197,10 @@ private:
     bool HandleFinishedRun(float dt);
     void HandleTiltEffectOnSpeed();
     void HandleKeyboardShortcuts();
+    void HandleCameraShake(float dt);
     engine::Routine GearChangeRoutine();
+
+    float brakingShake_ = 0;  // added to the km/h of the speed shake while braking
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/progress/MotorManager.h"
 #include "game/progress/MotorProperties.h"
 #include "game/ride/bike/BikeTemplate.h"
+#include "game/ride/camera/CameraShaker.h"
 #include "game/ride/run/RideFixture.h"
 #include "game/ride/world/MapLoop.h"
 
@@ -319,6 +320,26 @@ TEST_F(Drivetrain, AFinishedRunFreezesACrashedBikeButNotOneBehindTheGameOverScre
     ui->isPanelGameOverActive = true;
     Run(0.5f);
     EXPECT_GT(bike->GetPosZ(), z + 10);
+}
+
+TEST_F(Drivetrain, TheCameraShakesWithSpeedAndHarderWhileBraking) {
+    CameraShaker* shaker = CameraShaker::Instance();
+    bike->curSpeed = 100 * kKmh;
+    Steps(1);
+    EXPECT_NEAR(shaker->targetSpeed, bike->GetSpeedKmh() + 20, 1e-3);
+    EXPECT_NEAR(shaker->targetShakeAmount, bike->GetSpeedKmh() * 5e-6f, 1e-8);
+
+    input->OnLeftBrakePressed();  // the input controller passes it on before the bike's frame
+    float term = 0;
+    for (int i = 0; i < 4; ++i) {
+        Steps(1);
+        term += ((bike->GetSpeedKmh() - 20) * 5 - term) * kStep;
+        EXPECT_NEAR(shaker->targetSpeed, bike->GetSpeedKmh() + term + 20, 0.05f) << i;
+    }
+    EXPECT_GT(term, 20);
+    input->OnLeftBrakeReleased();
+    Steps(2);
+    EXPECT_NEAR(shaker->targetSpeed, bike->GetSpeedKmh() + 20, 1e-3);
 }
 
 TEST_F(Drivetrain, OnlyTheFrameMovesTheBike) {

@@ -96,6 +96,9 @@ TEST_F(RunController, CareerSetUpTakesTheMissionsClockCheckpointsAndRoad) {
     EXPECT_EQ(GameStateManager::location, Location::City);
     EXPECT_EQ(GameStateManager::difficultyMode, DifficultyMode::OneWay);
     EXPECT_EQ(GameManager::TrafficSegmentName(), "City_OneWay");
+    const TrafficSegment* road = TrafficManager::Instance()->GetTrafficSegment();
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(road->segmentName, "City_OneWay");  // the spawner was told
     EXPECT_FALSE(gm->isMissionAlreadyCompletedBefore);
 }
 
