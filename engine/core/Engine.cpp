@@ -74,7 +74,10 @@ void Engine::DeliverEnable(Component* c) {
     c->enableCalled_ = true;
     Ref<Component> r(c);
     c->OnEnable();
-    if (r && !c->started_) pendingStart_.push_back(r);
+    if (r && !c->started_) {
+        pendingStart_.push_back(r);
+        GameObject::HierarchyChanged();
+    }
 }
 
 void Engine::DeliverDisable(Component* c) {
@@ -160,6 +163,8 @@ std::vector<Component*> Engine::Snapshot() const {
 }
 
 void Engine::RunStarts() {
+    // What still waits is disabled or inactive; only a change of the world can let it start.
+    if (startsCheckedAt_ == GameObject::HierarchyVersion()) return;
     // Start may create components; they start in the same pass.
     for (size_t guard = 0; !pendingStart_.empty() && guard < 64; ++guard) {
         auto batch = std::move(pendingStart_);
@@ -180,6 +185,9 @@ void Engine::RunStarts() {
             break;
         }
     }
+    const bool settled =
+        std::none_of(pendingStart_.begin(), pendingStart_.end(), [](auto& r) { return r && r->isActiveAndEnabled(); });
+    if (settled) startsCheckedAt_ = GameObject::HierarchyVersion();
 }
 
 void Engine::FixedStep() {

@@ -109,6 +109,7 @@ private:
     std::vector<std::unique_ptr<AsyncOperation>> loads_;
     std::vector<std::function<void(Scene&)>> sceneLoaded_;
     std::vector<Ref<Component>> pendingStart_;
+    std::uint64_t startsCheckedAt_ = 0;
     std::vector<Ref<Component>> deferredAwake_;
     // Weak: a scene unloaded in the same frame frees its objects before they are swept here.
     std::vector<Ref<GameObject>> deadComponentOwners_;

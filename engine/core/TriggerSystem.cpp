@@ -30,14 +30,21 @@ void Deliver(Collider* self, Collider* other, bool enter) {
 }  // namespace
 
 void TriggerSystem::Step(const std::vector<Scene*>& scenes) {
+    // The set of live colliders changes only with the world's shape; their bounds every step.
+    if (collidersVersion_ != GameObject::HierarchyVersion()) {
+        colliders_.clear();
+        for (Scene* s : scenes)
+            for (GameObject* g : s->Objects()) {
+                if (!g->activeInHierarchy()) continue;
+                for (auto& c : g->components())
+                    if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->enabled() && !col->IsDestroyed())
+                        colliders_.push_back(col);
+            }
+        collidersVersion_ = GameObject::HierarchyVersion();
+    }
     std::vector<Entry> entries;
-    for (Scene* s : scenes)
-        for (GameObject* g : s->Objects()) {
-            if (!g->activeInHierarchy()) continue;
-            for (auto& c : g->components())
-                if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->enabled() && !col->IsDestroyed())
-                    entries.push_back({col, col->bounds(), col->attachedRigidbody()});
-        }
+    entries.reserve(colliders_.size());
+    for (Collider* col : colliders_) entries.push_back({col, col->bounds(), col->attachedRigidbody()});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.bounds.min.z < b.bounds.min.z; });
 
     std::set<Key> now;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ private:
     };
     using Key = std::pair<int, int>;
     std::set<Key> current_;
+    std::vector<Collider*> colliders_;
+    std::uint64_t collidersVersion_ = 0;
     std::vector<std::pair<Key, Contact>> contacts_;
 };
 
