@@ -162,6 +162,16 @@ std::vector<Component*> Engine::Snapshot() const {
     return snapshot_;
 }
 
+template <class F>
+void Engine::ForEachLive(F&& call) {
+    const std::vector<Component*> list = Snapshot();
+    const std::uint64_t built = snapshotVersion_;
+    // While the world keeps its shape every listed component is still live; after a change
+    // (one of them disabled or destroyed another) each is checked again.
+    for (Component* c : list)
+        if (GameObject::HierarchyVersion() == built || c->isActiveAndEnabled()) call(c);
+}
+
 void Engine::RunStarts() {
     // What still waits is disabled or inactive; only a change of the world can let it start.
     if (startsCheckedAt_ == GameObject::HierarchyVersion()) return;
@@ -192,10 +202,7 @@ void Engine::RunStarts() {
 
 void Engine::FixedStep() {
     Time::inFixedStep_ = true;
-    auto callIfLive = [](Component* c, auto fn) {
-        if (c->isActiveAndEnabled()) fn(c);
-    };
-    for (Component* c : Snapshot()) callIfLive(c, [](Component* x) { x->FixedUpdate(); });
+    ForEachLive([](Component* c) { c->FixedUpdate(); });
     triggers_->Step({active_.get(), persistent_.get()});
     routines_->ResumeFixed();
     ForEachSystem(&EngineSystem::AfterFixedStep);
@@ -233,12 +240,10 @@ void Engine::Frame(float realDt) {
         FixedStep();
     }
 
-    for (Component* c : Snapshot())
-        if (c->isActiveAndEnabled()) c->Update();
+    ForEachLive([](Component* c) { c->Update(); });
     ForEachSystem(&EngineSystem::Update);
     routines_->ResumeAfterUpdate();
-    for (Component* c : Snapshot())
-        if (c->isActiveAndEnabled()) c->LateUpdate();
+    ForEachLive([](Component* c) { c->LateUpdate(); });
     ForEachSystem(&EngineSystem::LateUpdate);
     ForEachSystem(&EngineSystem::Render);
     routines_->ResumeEndOfFrame();

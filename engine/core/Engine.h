@@ -92,6 +92,9 @@ private:
     void RunStarts();
     void FixedStep();
     std::vector<Component*> Snapshot() const;
+    // Calls `call` on every started, enabled component of an active object, as of the call.
+    template <class F>
+    void ForEachLive(F&& call);
     mutable std::vector<Component*> snapshot_;
     mutable std::uint64_t snapshotVersion_ = 0;
     void CollectDestroyed();

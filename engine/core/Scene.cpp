@@ -31,7 +31,10 @@ std::vector<GameObject*> Scene::RootObjects() const {
 }
 
 void Scene::CollectDestroyed() {
+    // A destruction changes the world's shape; without one there is nothing to look for.
+    if (collectedAt_ == GameObject::HierarchyVersion()) return;
     bool any = std::any_of(objects_.begin(), objects_.end(), [](GameObject* g) { return g->IsDestroyed(); });
+    collectedAt_ = GameObject::HierarchyVersion();
     if (!any) return;
     std::vector<std::unique_ptr<GameObject>> dead;
     std::vector<std::unique_ptr<GameObject>> alive;
@@ -40,6 +43,7 @@ void Scene::CollectDestroyed() {
     objects_.clear();
     for (auto& p : owned_) objects_.push_back(p.get());
     dead.clear();
+    collectedAt_ = GameObject::HierarchyVersion();
 }
 
 void Scene::DestroyAll() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> objects_;
+    std::uint64_t collectedAt_ = 0;  // world version of the last look for destroyed objects
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ void Deliver(Collider* self, Collider* other, bool enter) {
 }  // namespace
 
 void TriggerSystem::Step(const std::vector<Scene*>& scenes) {
-    // The set of live colliders changes only with the world's shape; their bounds every step.
+    // Live colliders and their bodies change only with the world's shape; their bounds every step.
     if (collidersVersion_ != GameObject::HierarchyVersion()) {
         colliders_.clear();
         for (Scene* s : scenes)
@@ -38,13 +38,13 @@ void TriggerSystem::Step(const std::vector<Scene*>& scenes) {
                 if (!g->activeInHierarchy()) continue;
                 for (auto& c : g->components())
                     if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->enabled() && !col->IsDestroyed())
-                        colliders_.push_back(col);
+                        colliders_.push_back({col, col->attachedRigidbody()});
             }
         collidersVersion_ = GameObject::HierarchyVersion();
     }
     std::vector<Entry> entries;
     entries.reserve(colliders_.size());
-    for (Collider* col : colliders_) entries.push_back({col, col->bounds(), col->attachedRigidbody()});
+    for (auto [col, body] : colliders_) entries.push_back({col, col->bounds(), body});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.bounds.min.z < b.bounds.min.z; });
 
     std::set<Key> now;

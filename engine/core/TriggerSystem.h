@@ -9,6 +9,7 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
 class Scene;
 
 // Finds trigger overlaps after each fixed step and reports each contact's begin and end once.
@@ -22,7 +23,7 @@ private:
     };
     using Key = std::pair<int, int>;
     std::set<Key> current_;
-    std::vector<Collider*> colliders_;
+    std::vector<std::pair<Collider*, Rigidbody*>> colliders_;
     std::uint64_t collidersVersion_ = 0;
     std::vector<std::pair<Key, Contact>> contacts_;
 };

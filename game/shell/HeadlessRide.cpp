@@ -12,6 +12,7 @@
 #include "engine/data/MemoryPrefStore.h"
 #include "engine/data/PrefStore.h"
 #include "game/modes/UIController.h"
+#include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/AutopilotRider.h"
@@ -59,6 +60,8 @@ std::string HeadlessRideSummary::ToJson() const {
 HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
     engine::Engine world;
     engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefStore>());
+    // Nothing is drawn: the cheapest looks (no wheel spin, no weather effects) change no outcome.
+    PlayerDataPref::SetGameGraphicSetting(static_cast<int>(GraphicsQuality::Low));
     engine::Random::InitState(static_cast<int>(options.seed));
     Globals::InitializeSettings();
     GameStateManager::gameMode = options.mode;
