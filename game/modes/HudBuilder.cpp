@@ -215,11 +215,7 @@ void BuildPause(UIController& ui, GameObject* root, const HudData& d) {
     ui.settingPanel = box->gameObject();
     UiFactory::Label("settingTitle", ui.settingPanel, {0, 100}, {480, 60}, 44, d.pausedTitle);
     engine::Button* resume = UiFactory::Button("btnResume", ui.settingPanel, {0, -40}, {260, 90}, kGo, d.buttonResume);
-    resume->onClick.AddListener([&ui] {
-        ui.settingPanel->SetActive(false);
-        ui.mainPanel->SetActive(false);
-        Utility::ResumeGame();
-    });
+    resume->onClick.AddListener([&ui] { ui.OnResumeButtonClicked(); });
     ui.settingPanel->SetActive(false);
 }
 

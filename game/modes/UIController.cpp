@@ -1,6 +1,7 @@
 #include "game/modes/UIController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -130,6 +131,22 @@ void UIController::OnPauseButtonClicked() {
     Utility::PauseGame();
     Morrel::Master::Show(mainPanel);
     Morrel::Master::Show(settingPanel);
+}
+
+void UIController::OnResumeButtonClicked() {
+    if (!Utility::IsGamePaused()) return;
+    Morrel::Master::Hide(settingPanel);
+    Morrel::Master::Hide(mainPanel);
+    Utility::ResumeGame();
+}
+
+// Escape is the keyboard's pause button, and takes the ride back from the pause panel.
+void UIController::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (Utility::IsGamePaused() && settingPanel && settingPanel->activeSelf())
+        OnResumeButtonClicked();
+    else
+        OnPauseButtonClicked();
 }
 
 void UIController::RemoveAllUI() { HideRideHud(); }

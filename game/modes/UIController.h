@@ -58,6 +58,7 @@ public:
 
     void Awake() override { isPanelGameOverActive = false; }
     void Start() override;
+    void Update() override;
     void FixedUpdate() override;
 
     // Request for the end of the ride: the run controller's end conditions and the crash.
@@ -73,6 +74,7 @@ public:
     void ShowContinuePopup();
     void ShowGameOverPanel();
     void OnPauseButtonClicked();
+    void OnResumeButtonClicked();
     // The bike back on the road after a continue bought with `continuePrice` gold (0: by ad).
     void ContinueGame(int continuePrice);
 

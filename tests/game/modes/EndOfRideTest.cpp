@@ -52,6 +52,20 @@ TEST_F(HudTest, PauseDoesNothingDuringTheFirstCountdownAndPausesAfterIt) {
     EXPECT_TRUE(Shown(hud->settingPanel));
     EXPECT_TRUE(Click("btnResume"));
     EXPECT_FALSE(Utility::IsGamePaused());
+
+    // Escape is the keyboard's pause button, both ways.
+    auto pressEscape = [this] {
+        engine::Input::SetKey(engine::KeyCode::Escape, true);
+        world.Frame(0.02f);
+        engine::Input::SetKey(engine::KeyCode::Escape, false);
+        world.Frame(0.02f);
+    };
+    pressEscape();
+    EXPECT_TRUE(Utility::IsGamePaused());
+    EXPECT_TRUE(Shown(hud->settingPanel));
+    pressEscape();
+    EXPECT_FALSE(Utility::IsGamePaused());
+    EXPECT_FALSE(Shown(hud->settingPanel));
 }
 
 TEST_F(HudTest, CareerCrashWithTimeLeftRevivesAfterThreeSecondsWithoutAnOffer) {
