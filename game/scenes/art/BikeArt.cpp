@@ -6,9 +6,9 @@
 
 namespace game {
 
-CockpitParts BikeArt::Dress(engine::GameObject& bike, const CockpitSpec& spec) {
-    CockpitParts parts = CockpitArt::Build(spec, bike.transform());
-    engine::GameObject* anchor = ArtObject::Child(bike.transform(), "CameraAnchor", spec.head);
+CockpitParts BikeArt::Dress(engine::GameObject& bike, const CockpitSpec& cockpit) {
+    CockpitParts parts = CockpitArt::Build(cockpit, bike.transform());
+    engine::GameObject* anchor = ArtObject::Child(bike.transform(), "CameraAnchor", cockpit.head);
     bike.AddComponentWith<CameraMover>([&](CameraMover& m) { m.parentTrans = anchor->transform(); });
     if (auto* motor = bike.GetComponent<MotorMover>()) motor->handleWheelTrans = parts.handlebar;
     return parts;

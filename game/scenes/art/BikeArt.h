@@ -10,7 +10,7 @@ namespace game {
 // template when it builds the bike.
 class BikeArt {
 public:
-    static CockpitParts Dress(engine::GameObject& bike, const CockpitSpec& spec = {});
+    static CockpitParts Dress(engine::GameObject& bike, const CockpitSpec& cockpit = {});
 };
 
 }  // namespace game

@@ -95,14 +95,14 @@ engine::GameObject* Hand(engine::Transform* handlebar, const char* name, float s
 
 }  // namespace
 
-CockpitParts CockpitArt::Build(const CockpitSpec& spec, engine::Transform* bike) {
+CockpitParts CockpitArt::Build(const CockpitSpec& cockpit, engine::Transform* bike) {
     CockpitParts parts;
-    parts.root = ArtObject::Child(bike, "Cockpit", spec.head);
+    parts.root = ArtObject::Child(bike, "Cockpit", cockpit.head);
     engine::Transform* root = parts.root->transform();
 
     MeshBuilder body, screen;
-    body.Box({0, -0.62f, 0.2f}, {0.36f, 0.26f, 0.5f}, spec.paint);     // tank
-    body.Box({0, -0.335f, 0.56f}, {0.5f, 0.16f, 0.1f}, spec.paint);     // fairing under the dials
+    body.Box({0, -0.62f, 0.2f}, {0.36f, 0.26f, 0.5f}, cockpit.paint);     // tank
+    body.Box({0, -0.335f, 0.56f}, {0.5f, 0.16f, 0.1f}, cockpit.paint);     // fairing under the dials
     body.Box({0, -0.4f, 0.44f}, {0.1f, 0.1f, 0.08f}, kChrome);         // steering head
     screen.Box({0, -0.16f, 0.56f}, {0.3f, 0.05f, 0.01f}, {0.15f, 0.2f, 0.25f, 0.35f});
     ArtObject::MeshChild(root, "body", body.Build("CockpitBody"), ArtMaterials::Cockpit());

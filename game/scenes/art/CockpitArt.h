@@ -34,7 +34,7 @@ struct CockpitParts {
 // rpm dial with needles, digital speed, rpm and gear read-outs, and the headlight.
 class CockpitArt {
 public:
-    static CockpitParts Build(const CockpitSpec& spec, engine::Transform* bike);
+    static CockpitParts Build(const CockpitSpec& cockpit, engine::Transform* bike);
 };
 
 }  // namespace game

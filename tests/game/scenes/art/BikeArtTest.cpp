@@ -29,14 +29,14 @@ TEST(BikeArt, GivesTheBikeItsCockpitAndACameraThatRidesAtTheRidersEyes) {
     auto* motor = bike->AddComponent<game::MotorMover>();
     motor->SetEnabled(false);
     motor->curSpeed = 0;
-    game::CockpitSpec spec;
-    game::CockpitParts parts = game::BikeArt::Dress(*bike, spec);
+    game::CockpitSpec cockpit;
+    game::CockpitParts parts = game::BikeArt::Dress(*bike, cockpit);
 
     EXPECT_EQ(motor->handleWheelTrans, parts.handlebar);
     auto* mover = bike->GetComponent<game::CameraMover>();
     ASSERT_NE(mover, nullptr);
     engine.RunFor(1);
-    EXPECT_LT(Vector3::Distance(camObj->transform()->position(), bike->transform()->position() + spec.head), 1e-4f);
+    EXPECT_LT(Vector3::Distance(camObj->transform()->position(), bike->transform()->position() + cockpit.head), 1e-4f);
 }
 
 TEST(BikeArt, RoadLayoutsComeFromTheTrafficData) {
