@@ -34,9 +34,20 @@ engine::Prefab BikeTemplate::Load(const std::string& modelName) {
     return engine::Prefab(modelName, [data, modelName](engine::GameObject& root) {
         root.SetName(modelName);
         root.SetTag("Motor");
-        root.AddComponentWith<MotorMover>([&](MotorMover& bike) { Configure(bike, data); })->AddContactVolume();
-        BikeArt::Dress(root);
+        MotorMover* bike = root.AddComponentWith<MotorMover>([&](MotorMover& b) { Configure(b, data); });
+        bike->AddContactVolume();
+        WireInstruments(*bike, BikeArt::Dress(root));
     });
+}
+
+void BikeTemplate::WireInstruments(MotorMover& bike, const CockpitParts& cockpit) {
+    bike.hasAnalogSpeedIndicator = (bike.analogSpeedIndicator = cockpit.speedNeedle) != nullptr;
+    bike.hasAnalogRpmIndicator = (bike.analogRpmIndicator = cockpit.rpmNeedle) != nullptr;
+    bike.analogSpeedIndicatorAngleAtZero = bike.analogRpmIndicatorAngleAtZero = cockpit.needleAngleAtZero;
+    bike.analogSpeedIndicatorAngleAtMax = bike.analogRpmIndicatorAngleAtMax = cockpit.needleAngleAtMax;
+    bike.hasDigitalSpeedIndicator = (bike.digitalSpeedIndicatorText = cockpit.speedText) != nullptr;
+    bike.hasDigitalRpmIndicator = (bike.digitalRpmIndicatorText = cockpit.rpmText) != nullptr;
+    bike.hasDigitalGearIndicator = (bike.digitalGearIndicatorText = cockpit.gearText) != nullptr;
 }
 
 void BikeTemplate::Configure(MotorMover& bike, const nlohmann::json& j) {

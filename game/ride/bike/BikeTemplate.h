@@ -8,6 +8,8 @@
 
 namespace game {
 
+struct CockpitParts;
+
 class MotorMover;
 
 // Ride templates of the bikes, authored as data assets under "_Bikes/Ingame/<modelName>".
@@ -23,6 +25,8 @@ public:
     // Copies the authored members present in `j` onto the bike; values of the wrong kind and
     // gear lists without a driving gear are logged and ignored.
     static void Configure(MotorMover& bike, const nlohmann::json& j);
+    // The cockpit's needles and read-outs become the bike's instruments.
+    static void WireInstruments(MotorMover& bike, const CockpitParts& cockpit);
 };
 
 }  // namespace game

@@ -57,7 +57,10 @@ void MotorMover::Update() {
     HandleStall();
 }
 
-void MotorMover::FixedUpdate() { HandleLaneAndSide(); }
+void MotorMover::FixedUpdate() {
+    if (GameStateManager::gameState != GameState::Finished) HandleInstruments();
+    HandleLaneAndSide();
+}
 
 // True when the frame ends here. A crashed bike, or one whose run ended without the game-over
 // screen, only lets its engine wind down; behind the game-over screen it rides on.

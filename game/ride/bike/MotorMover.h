@@ -8,6 +8,7 @@
 #include "game/ride/run/RideTypes.h"
 
 namespace engine {
+class TextMesh;
 class Transform;
 class Collider;
 class MeshRenderer;
@@ -175,6 +176,25 @@ public:
                          bool& isOnOppositeLane);
     // The trigger box and kinematic body that report vehicle contacts.
     void AddContactVolume();
+
+    // Instruments of the rider's view (authored per bike; the cockpit art sets the objects).
+    bool hasAnalogSpeedIndicator = false;
+    engine::Transform* analogSpeedIndicator = nullptr;
+    float maxAnalogSpeedIndicatorValue = 360;
+    float analogSpeedIndicatorAngleAtZero = 135, analogSpeedIndicatorAngleAtMax = -135;
+    bool isAnalogSpeedIndicatorMph = false;
+    bool hasAnalogRpmIndicator = false;
+    engine::Transform* analogRpmIndicator = nullptr;
+    float maxAnalogRpmIndicatorValue = 16000;
+    float analogRpmIndicatorAngleAtZero = 135, analogRpmIndicatorAngleAtMax = -135;
+    bool hasDigitalSpeedIndicator = false;
+    engine::TextMesh* digitalSpeedIndicatorText = nullptr;
+    bool hasDigitalRpmIndicator = false;
+    engine::TextMesh* digitalRpmIndicatorText = nullptr;
+    bool hasDigitalGearIndicator = false;
+    engine::TextMesh* digitalGearIndicatorText = nullptr;
+    // Physics step: needles and read-outs follow speed, rpm and gear.
+    void HandleInstruments();
 
     void StartWheelie();
     void EndWheelie();
