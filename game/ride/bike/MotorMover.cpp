@@ -26,7 +26,10 @@ void MotorMover::Awake() {
     const MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
     ApplyStats(bike);
     if (!bike.soundEventName.empty()) eventName = bike.soundEventName;
+    SetUpGloves();
 }
+
+void MotorMover::Start() { SetUpLights(); }
 
 float MotorMover::GetSpeedKmh() const { return curSpeed * GameStateManager::msToKmhFactor; }
 float MotorMover::GetMaxSpeedKmh() const { return maxSpeed * GameStateManager::msToKmhFactor; }
@@ -58,7 +61,10 @@ void MotorMover::Update() {
 }
 
 void MotorMover::FixedUpdate() {
-    if (GameStateManager::gameState != GameState::Finished) HandleInstruments();
+    if (GameStateManager::gameState != GameState::Finished) {
+        HandleWheels(engine::Time::deltaTime());
+        HandleInstruments();
+    }
     HandleLaneAndSide();
 }
 
