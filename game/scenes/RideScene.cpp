@@ -12,6 +12,7 @@
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "game/scenes/SoundBoardBuilder.h"
 #include "game/scenes/art/RideArt.h"
 #include "game/ride/traffic/TrafficManager.h"
 
@@ -30,6 +31,7 @@ RideSceneData RideScene::LoadData() {
 }
 
 void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
+    SoundBoardBuilder::Ensure();
     engine::Engine::AwakeBatch batch;
     MissionManager* missions = engine::GameObject::Create("MissionManager", &scene)->AddComponent<MissionManager>();
     // The road is built for the place of the ride, which a career mission sets.
