@@ -85,7 +85,7 @@ void EngineSoundKit::UnPause() {
 
 float EngineSoundKit::TargetGain(const Voice& v) {
     const float load = Fraction(v.load, v.sound.loadLow, v.sound.loadHigh);
-    return v.volume * (v.sound.offLoadGain + (1 - v.sound.offLoadGain) * load);
+    return v.volume * v.sound.level * (v.sound.offLoadGain + (1 - v.sound.offLoadGain) * load);
 }
 
 float EngineSoundKit::TargetPitch(const Voice& v) {

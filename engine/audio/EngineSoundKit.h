@@ -19,6 +19,8 @@ struct EngineSoundEvent {
     // Load values that mean "coasting" and "full throttle"; the gain goes from offLoadGain to 1.
     float loadLow = 0, loadHigh = 1;
     float offLoadGain = 0.35f;
+    // Level of the whole event relative to the volume sent (a dense engine clip needs less).
+    float level = 1;
     // Time constant of the gain and pitch glide, in real seconds.
     float glide = 0.05f;
 };

@@ -34,14 +34,17 @@ float Read(const nlohmann::json& j, const char* key, float fallback) {
     return j.is_object() && j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
 }
 
-// One engine event per bike, pitched over the rpm range its ride template sends.
+// One engine event per bike, pitched over the rpm range its ride template sends. The catalogue
+// is read here: the scene is still being built, so the bike manager may not have woken yet.
 void DefineEngineSound(AudioManager& board) {
-    for (const MotorProperties& bike : MotorManager::Instance()->motorProperties) {
+    for (const MotorProperties& bike : MotorManager::ReadCatalogue()) {
         if (bike.soundEventName.empty()) continue;
         board.bikeSounds.push_back({bike.soundEventName, bike.modelName});
         const nlohmann::json j = engine::Assets::LoadJson(BikeTemplate::kFolder + bike.modelName);
         engine::EngineSoundEvent sound;
         sound.clip = ArtLibrary::Sound("engineLoop");
+        // Full throttle sits under a crash or a close pass rather than on top of them.
+        sound.level = 0.5f;
         sound.idleRpm = Read(j, "MinSoundRPM", 1000);
         sound.redlineRpm = Read(j, "MaxEngineRPM", 12000);
         sound.loadLow = Read(j, "minLoad", 0.44f);
@@ -58,10 +61,10 @@ void Configure(AudioManager& b, GameObject* board) {
     music->volumeParameter = "MusicVolume";
 
     b.menuMusicSource = Source(board, "menuMusic", true, music);
-    b.carCrash1Source = Source(board, "carCrash1", false, sfx, b.carCrash1Volume);
-    b.carCrash2Source = Source(board, "carCrash2", false, sfx, b.carCrash2Volume);
-    b.carCrash3Source = Source(board, "carCrash3", false, sfx, b.carCrash3Volume);
-    b.carCrash4Source = Source(board, "carCrash4", false, sfx, b.carCrash4Volume);
+    b.carCrash1Source = Source(board, "carCrash1", false, sfx);
+    b.carCrash2Source = Source(board, "carCrash2", false, sfx);
+    b.carCrash3Source = Source(board, "carCrash3", false, sfx);
+    b.carCrash4Source = Source(board, "carCrash4", false, sfx);
     b.carImpact1Source = Source(board, "carImpact1", false, sfx);
     b.carImpact2Source = Source(board, "carImpact2", false, sfx);
     b.carImpact3Source = Source(board, "carImpact3", false, sfx);
