@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "game/ride/run/Utility.h"
+
 namespace app {
 
 namespace {
@@ -14,6 +16,17 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+bool ParseLocation(const std::string& text, game::Location& out) {
+    static const std::map<std::string, game::Location> kNames{{"Highway", game::Location::Highway},
+                                                             {"Desert", game::Location::Desert},
+                                                             {"City", game::Location::City},
+                                                             {"Winter", game::Location::Winter}};
+    auto it = kNames.find(text);
+    if (it == kNames.end()) return false;
+    out = it->second;
+    return true;
 }
 
 }  // namespace
@@ -30,7 +43,9 @@ const char* AppOptions::Usage() {
            "  --seed N             seed for a reproducible ride\n"
            "  --autopilot          let the game steer and throttle\n"
            "  --mission K          career mission to ride\n"
-           "  --script FILE        replay a timed input script\n";
+           "  --script FILE        replay a timed input script\n"
+           "  --scene NAME         riding scene of --ride: map1Day, map2Day (noon) or map3Night\n"
+           "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n";
 }
 
 bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -57,6 +72,14 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
          }},
         {"--mission", [&](const std::string& v) { return ParseNumber(v, out.mission) && out.mission >= 0; }},
         {"--script", [&](const std::string& v) { return !(out.script = v).empty(); }},
+        {"--scene", [&](const std::string& v) { return game::Utility::IsRidingScene(out.scene = v); }},
+        {"--location",
+         [&](const std::string& v) {
+             game::Location l{};
+             if (!ParseLocation(v, l)) return false;
+             out.location = l;
+             return true;
+         }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ride/run/RideTypes.h"
+
 namespace app {
 
 // Command line of the lanesplit executable.
@@ -19,6 +21,8 @@ struct AppOptions {
     bool autopilot = false;
     int mission = -1;
     std::string script;
+    std::string scene;                     // a riding scene; empty: chosen at random
+    std::optional<game::Location> location;  // empty: the stored last selection
 
     // Fills `out` from argv; on a bad command line returns false with the reason in `error`.
     static bool Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error);

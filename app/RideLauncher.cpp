@@ -37,6 +37,8 @@ bool RideLauncher::ParseMode(const std::string& name, game::GameMode& mode) {
 std::string RideLauncher::Prepare(const AppOptions& options, game::GameMode mode) {
     game::GameStateManager::gameMode = mode;
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
+    if (options.location) game::GameStateManager::location = *options.location;
+    if (game::Utility::UseScene(options.scene)) return options.scene;
     return game::Utility::SelectScene();
 }
 

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     }
     if (!options.ride.empty() && options.headless)
         return game::HeadlessRide::Main(
-            {mode, options.seconds, options.seed.value_or(0), options.autopilot, options.mission});
+            {mode, options.seconds, options.seed.value_or(0), options.autopilot, options.mission, options.scene,
+             options.location});
 
     app::AppRunner runner(options);
     if (!runner.Open()) return 1;

@@ -79,7 +79,8 @@ HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
     const int crashesBefore = PlayerStats::lifetimeCrashes;
 
     RideScene::Register();
-    engine::SceneManager::LoadScene(Utility::SelectScene());
+    if (options.location) GameStateManager::location = *options.location;
+    engine::SceneManager::LoadScene(Utility::UseScene(options.scene) ? options.scene : Utility::SelectScene());
     world.Frame(kFrame);
     GameManager* gm = GameManager::Instance();
     if (options.autopilot) engine::GameObject::Create("AutopilotRider")->AddComponent<AutopilotRider>();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/ride/run/RideTypes.h"
@@ -13,6 +14,8 @@ struct HeadlessRideOptions {
     std::uint32_t seed = 0;
     bool autopilot = false;
     int mission = -1;  // Career: the mission index; -1 keeps the stored cursor
+    std::string scene;                 // a riding scene; empty: chosen at random
+    std::optional<Location> location;  // empty: the stored one (a career mission sets its own)
 };
 
 // The figures of one ride.

@@ -43,6 +43,10 @@ TEST(CommandLine, ExitCodesAndMessages) {
         {"--headless --frames 1 --seed x", 2, "bad value for --seed"},
         {"--headless", 2, "--headless needs --frames N"},
         {"--ride Sideways", 2, "unknown ride mode Sideways"},
+        {"--ride Endless --scene map4", 2, "bad value for --scene: map4"},
+        {"--ride Endless --location Moon", 2, "bad value for --location: Moon"},
+        {"--ride Endless --location city", 2, "bad value for --location: city"},
+        {"--headless --ride Relax --seconds 1 --scene map3Night --location Winter", 0, "\"mode\":\"Relax\""},
     };
     for (const Case& c : cases) {
         Outcome o = RunApp(c.args);

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
+#include "engine/render/TextMesh.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/scenes/art/BikeArt.h"
 
@@ -36,7 +37,9 @@ engine::Prefab BikeTemplate::Load(const std::string& modelName) {
         root.SetTag("Motor");
         MotorMover* bike = root.AddComponentWith<MotorMover>([&](MotorMover& b) { Configure(b, data); });
         bike->AddContactVolume();
-        WireInstruments(*bike, BikeArt::Dress(root));
+        const CockpitParts cockpit = BikeArt::Dress(root);
+        WireInstruments(*bike, cockpit);
+        WireLights(*bike, cockpit);
     });
 }
 
@@ -48,6 +51,14 @@ void BikeTemplate::WireInstruments(MotorMover& bike, const CockpitParts& cockpit
     bike.hasDigitalSpeedIndicator = (bike.digitalSpeedIndicatorText = cockpit.speedText) != nullptr;
     bike.hasDigitalRpmIndicator = (bike.digitalRpmIndicatorText = cockpit.rpmText) != nullptr;
     bike.hasDigitalGearIndicator = (bike.digitalGearIndicatorText = cockpit.gearText) != nullptr;
+}
+
+void BikeTemplate::WireLights(MotorMover& bike, const CockpitParts& cockpit) {
+    bike.spotLight = cockpit.headlight;
+    bike.hasSpotlight = cockpit.headlight != nullptr;
+    bike.leftHandMesh = cockpit.leftHand;
+    bike.rightHandMesh = cockpit.rightHand;
+    if (cockpit.speedText) bike.digitalIndicatorColorDay = bike.digitalIndicatorColorNight = cockpit.speedText->color;
 }
 
 void BikeTemplate::Configure(MotorMover& bike, const nlohmann::json& j) {

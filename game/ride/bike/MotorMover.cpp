@@ -26,6 +26,12 @@ void MotorMover::Awake() {
     const MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
     ApplyStats(bike);
     if (!bike.soundEventName.empty()) eventName = bike.soundEventName;
+    SetUpGloves();
+}
+
+void MotorMover::Start() {
+    SetUpLights();
+    StartEngineSound();
 }
 
 float MotorMover::GetSpeedKmh() const { return curSpeed * GameStateManager::msToKmhFactor; }
@@ -60,7 +66,10 @@ void MotorMover::Update() {
 
 void MotorMover::FixedUpdate() {
     CapEngineVolume();
-    if (GameStateManager::gameState != GameState::Finished) HandleInstruments();
+    if (GameStateManager::gameState != GameState::Finished) {
+        HandleWheels(engine::Time::deltaTime());
+        HandleInstruments();
+    }
     HandleLaneAndSide();
 }
 

@@ -17,7 +17,7 @@ constexpr float kRevLimiterLowPhase = 0.036f, kRevLimiterHighPhase = 0.06f;
 float Ease(float from, float to, float rate) { return from + (to - from) * std::clamp(rate, 0.0f, 1.0f); }
 }  // namespace
 
-void MotorMover::Start() {
+void MotorMover::StartEngineSound() {
     engineSound = gameObject()->AddComponent<engine::EngineSoundKit>();
     engineSound->Start(eventName);
     engineSound->SetVolume(eventName, minEngineVolume);

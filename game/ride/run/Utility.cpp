@@ -1,6 +1,8 @@
 #include "game/ride/run/Utility.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -10,13 +12,26 @@
 
 namespace game {
 
+namespace {
+constexpr std::array<std::string_view, 3> kScenes = {"map1Day", "map2Day", "map3Night"};
+}  // namespace
+
 // Without a sound board there is nothing to stop or pause.
 std::string Utility::SelectScene() {
-    static constexpr std::array<const char*, 3> kScenes = {"map1Day", "map2Day", "map3Night"};
-    std::string scene = kScenes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kScenes.size())))];
-    GameStateManager::timeOfDay = scene == "map3Night" ? TimeOfDay::Night : TimeOfDay::Noon;
+    std::string scene{kScenes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kScenes.size())))]};
+    UseScene(scene);
     if (!AudioManager::IsNull()) AudioManager::Instance()->StopAll();
     return scene;
+}
+
+bool Utility::IsRidingScene(const std::string& scene) {
+    return std::find(kScenes.begin(), kScenes.end(), scene) != kScenes.end();
+}
+
+bool Utility::UseScene(const std::string& scene) {
+    if (!IsRidingScene(scene)) return false;
+    GameStateManager::timeOfDay = scene == "map3Night" ? TimeOfDay::Night : TimeOfDay::Noon;
+    return true;
 }
 
 void Utility::PauseGame(bool /*fadeOutMusic*/) {

@@ -10,6 +10,10 @@ public:
     static float KmToMiles(float v) { return v * 0.621371f; }
     // Picks one of the riding scenes and sets the time of day to match it.
     static std::string SelectScene();
+    static bool IsRidingScene(const std::string& scene);
+    // Sets the time of day of the riding scene `scene` ("map3Night" is the night one); false,
+    // changing nothing, for a name that is not a riding scene.
+    static bool UseScene(const std::string& scene);
     // The time scale stays just above 0 so that nothing divides by it.
     static void PauseGame(bool fadeOutMusic = false);
     static void ResumeGame(bool unPauseAud = true);

@@ -22,6 +22,9 @@ public:
     static engine::MaterialPtr Shadow();      // transparent dark blobs under vehicles
     static engine::MaterialPtr Cockpit();
     static engine::MaterialPtr Glove();
+    // The gloves the rider can wear, numbered 1 to kGloveCount; null for any other number.
+    static constexpr int kGloveCount = 10;
+    static engine::MaterialPtr Glove(int number);
 
     // The groups the weather recolours: the car bodies, and what every location shares.
     static std::vector<engine::MaterialPtr> CarMaterials() { return {CarBody()}; }

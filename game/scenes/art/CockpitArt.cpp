@@ -23,7 +23,7 @@ constexpr Color kDialFace{0.05f, 0.05f, 0.06f, 1};
 constexpr Color kTick{0.9f, 0.9f, 0.9f, 1};
 constexpr Color kRedline{0.9f, 0.15f, 0.1f, 1};
 constexpr Color kNeedle{1.0f, 0.35f, 0.05f, 1};
-constexpr Color kGlove{0.22f, 0.22f, 0.25f, 1};
+constexpr Color kGlove{1, 1, 1, 1};  // the rider's glove material gives the colour
 constexpr float kDialRadius = 0.065f;
 constexpr float kGripX = 0.34f, kGripRise = 0.07f;
 // Dials lean back toward the rider.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/Assets.h"
+#include "game/ride/run/GameStateManager.h"
 #include "game/shell/HeadlessRide.h"
 
 namespace game {
@@ -55,6 +56,19 @@ TEST(HeadlessRide, ATimeTrialEndsWhenItsClockRunsOutEvenAfterACrash) {
     // 100 s on the clock after the countdown, then the end delay; a crash only costs time.
     EXPECT_GT(s.seconds, 100);
     EXPECT_LT(s.seconds, 120);
+}
+
+TEST(HeadlessRide, RidesTheSceneAndPlaceAskedFor) {
+    engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
+    HeadlessRideOptions options{GameMode::Endless, 1, 5, true, -1, "map3Night", Location::City};
+    HeadlessRide::Ride(options);
+    EXPECT_EQ(GameStateManager::timeOfDay, TimeOfDay::Night);
+    EXPECT_EQ(GameStateManager::location, Location::City);
+    options.scene = "map2Day";
+    options.location = Location::Winter;
+    HeadlessRide::Ride(options);
+    EXPECT_EQ(GameStateManager::timeOfDay, TimeOfDay::Noon);
+    EXPECT_EQ(GameStateManager::location, Location::Winter);
 }
 
 }  // namespace
