@@ -14,6 +14,7 @@
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/world/WeatherData.h"
 #include "game/ride/world/WeatherManager.h"
+#include "game/scenes/SoundBoardBuilder.h"
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/RideArt.h"
 #include "game/ride/traffic/TrafficManager.h"
@@ -48,6 +49,7 @@ void RideScene::BuildWeather(engine::Scene& scene) {
 }
 
 void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
+    SoundBoardBuilder::Ensure();
     engine::Engine::AwakeBatch batch;
     MissionManager* missions = engine::GameObject::Create("MissionManager", &scene)->AddComponent<MissionManager>();
     // The road is built for the place of the ride, which a career mission sets.

@@ -8,6 +8,7 @@
 #include "game/ride/run/RideTypes.h"
 
 namespace engine {
+class EngineSoundKit;
 class GameObject;
 class Light;
 class TextMesh;
@@ -117,6 +118,20 @@ public:
     float engineSoundPitch = 1;
     bool isRpmLimiterSoundLow = true;
     bool isHorning = false;
+    engine::EngineSoundKit* engineSound = nullptr;  // the engine-sound module, added at start
+    // MotorMover_Sound.cpp. At start: the module's voice and the board's engine loop.
+    void StartEngineSound();
+    void HornPressed();
+    void HornReleased();
+    void CapEngineVolume();  // every physics step, first
+    void HandleEngineLoad(float dt);
+    void HandleEngineSound(float dt);
+    // A crashed or stopped bike only lets its engine sound die away.
+    void WindDownEngineSound(float dt);
+    void SendEngineSoundPitch();
+    // Engine rpm → the rpm the module gets (MinSoundRPM at idle, MaxEngineRPM at the redline).
+    float SoundRpm(float rpm) const;
+    // --- End of engine sound.
 
     void Awake() override;
     void Start() override;

@@ -117,7 +117,8 @@ TEST(SoundSynth, EverySoundIsAudibleUnclippedAndOfItsRolesLength) {
 }
 
 TEST(SoundSynth, OneShotsStartAndEndSilentAndLoopsWrapWithoutAClick) {
-    const std::map<std::string, float> loopSeconds = {{"engineLoop", 1.0f}, {"motorHorn", 0.5f},
+    const std::map<std::string, float> loopSeconds = {{"engineLoop", 1.0f}, {"roadRushLoop", 2.0f},
+                                                      {"motorHorn", 0.5f},
                                                       {"metalScrapeLoop", 1.0f}, {"rain", 2.0f},
                                                       {"coinLoop", 0.5f}, {"clockTick", 1.0f},
                                                       {"menuMusic", 8.0f}};
