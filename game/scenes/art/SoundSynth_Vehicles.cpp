@@ -34,8 +34,11 @@ std::vector<float> SoundSynth::EngineLoop() {
         float tone = 0;
         for (int k = 1; k <= 28; ++k) {
             const float order = 0.5f * static_cast<float>(k);
-            // Whole orders carry the firing; a soft formant near the 3rd order keeps it throaty.
-            const float weight = (k % 2 == 0 ? 1.0f : 0.4f) / (1.0f + 0.12f * (order - 3.0f) * (order - 3.0f));
+            // Whole orders carry the firing; a soft formant near the 3rd order keeps it throaty and
+            // a weaker one near the 8th gives the intake's bark some presence.
+            const float throat = 1.0f / (1.0f + 0.08f * (order - 3.0f) * (order - 3.0f));
+            const float bark = 0.45f / (1.0f + 0.15f * (order - 8.0f) * (order - 8.0f));
+            const float weight = (k % 2 == 0 ? 1.0f : 0.4f) * (throat + bark);
             tone += std::sin(crank * static_cast<float>(k) + 0.9f * static_cast<float>(k * k)) * weight /
                     std::sqrt(order);
         }
