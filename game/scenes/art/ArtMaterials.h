@@ -26,9 +26,11 @@ public:
     static constexpr int kGloveCount = 10;
     static engine::MaterialPtr Glove(int number);
 
-    // The groups the weather recolours: the car bodies, and what every location shares.
+    // The groups the weather recolours: the car bodies, what every location shares, and each
+    // location's own.
     static std::vector<engine::MaterialPtr> CarMaterials() { return {CarBody()}; }
     static std::vector<engine::MaterialPtr> CommonMaterials() { return {Road()}; }
+    static std::vector<engine::MaterialPtr> LocationMaterials(Location location) { return {Scenery(location)}; }
 
 private:
     static engine::MaterialPtr Make(const std::string& name, bool unlit, bool transparent, bool additive);
