@@ -15,10 +15,10 @@ float Time(int i) { return static_cast<float>(i) / D::kRate; }
 }  // namespace
 
 std::vector<float> SoundSynth::EngineLoop() {
-    // One second of a twin, pitched by the engine-sound module from about 0.55x at idle to 2x at
-    // the redline. Crank orders are multiples of half the firing rate (the uneven beat of a
-    // twin); all of them stay below 1.2 kHz here, so even at 2x nothing nears the output's
-    // Nyquist and nothing aliases. Both rates are whole hertz, so the loop wraps exactly.
+    // One second of a twin, pitched by the engine-sound module from about 0.6x at idle to 2.2x
+    // at the redline. Crank orders are multiples of half the firing rate (the uneven beat of a
+    // twin); all of them stay below 1.2 kHz here, so even at the redline nothing nears the
+    // output's Nyquist and nothing aliases. Both rates are whole hertz: the loop wraps exactly.
     const float fire = 80.0f;
     const int n = D::Samples(1.0f);
     const int xfade = D::Samples(0.05f);
