@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
 #include "engine/data/ColorUtility.h"
+#include "engine/render/TextMesh.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/scenes/art/BikeArt.h"
 
@@ -67,7 +68,9 @@ engine::Prefab BikeTemplate::Load(const std::string& modelName) {
         root.SetTag("Motor");
         MotorMover* bike = root.AddComponentWith<MotorMover>([&](MotorMover& b) { Configure(b, data); });
         bike->AddContactVolume();
-        WireInstruments(*bike, BikeArt::Dress(root, StyleFor(*bike, data)));
+        const CockpitParts cockpit = BikeArt::Dress(root, StyleFor(*bike, data));
+        WireInstruments(*bike, cockpit);
+        WireLights(*bike, cockpit);
     });
 }
 
@@ -77,6 +80,14 @@ void BikeTemplate::WireInstruments(MotorMover& bike, const CockpitParts& cockpit
     bike.hasDigitalSpeedIndicator = (bike.digitalSpeedIndicatorText = cockpit.speedText) != nullptr;
     bike.hasDigitalRpmIndicator = (bike.digitalRpmIndicatorText = cockpit.rpmText) != nullptr;
     bike.hasDigitalGearIndicator = (bike.digitalGearIndicatorText = cockpit.gearText) != nullptr;
+}
+
+void BikeTemplate::WireLights(MotorMover& bike, const CockpitParts& cockpit) {
+    bike.spotLight = cockpit.headlight;
+    bike.hasSpotlight = cockpit.headlight != nullptr;
+    bike.leftHandMesh = cockpit.leftHand;
+    bike.rightHandMesh = cockpit.rightHand;
+    if (cockpit.speedText) bike.digitalIndicatorColorDay = bike.digitalIndicatorColorNight = cockpit.speedText->color;
 }
 
 void BikeTemplate::Configure(MotorMover& bike, const nlohmann::json& j) {

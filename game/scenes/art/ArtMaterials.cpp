@@ -81,4 +81,22 @@ engine::MaterialPtr ArtMaterials::Glove() {
     return m;
 }
 
+engine::MaterialPtr ArtMaterials::Glove(int number) {
+    static const std::array<engine::MaterialPtr, kGloveCount> gloves = [] {
+        // Black, brown leather, red, blue, white, yellow, green, orange, purple, carbon grey.
+        static constexpr engine::Color kColours[kGloveCount] = {
+            {0.2f, 0.2f, 0.23f, 1},  {0.42f, 0.26f, 0.15f, 1}, {0.7f, 0.1f, 0.1f, 1},   {0.12f, 0.25f, 0.65f, 1},
+            {0.85f, 0.85f, 0.85f, 1}, {0.85f, 0.7f, 0.1f, 1},  {0.15f, 0.5f, 0.2f, 1},  {0.9f, 0.4f, 0.05f, 1},
+            {0.4f, 0.15f, 0.55f, 1}, {0.35f, 0.36f, 0.4f, 1}};
+        std::array<engine::MaterialPtr, kGloveCount> made;
+        for (int i = 0; i < kGloveCount; ++i) {
+            made[static_cast<std::size_t>(i)] = Make("GloveMat" + std::to_string(i + 1), false, false, false);
+            made[static_cast<std::size_t>(i)]->SetColorMain(kColours[i]);
+        }
+        return made;
+    }();
+    if (number < 1 || number > kGloveCount) return nullptr;
+    return gloves[static_cast<std::size_t>(number - 1)];
+}
+
 }  // namespace game

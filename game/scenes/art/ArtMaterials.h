@@ -22,10 +22,15 @@ public:
     static engine::MaterialPtr Shadow();      // transparent dark blobs under vehicles
     static engine::MaterialPtr Cockpit();
     static engine::MaterialPtr Glove();
+    // The gloves the rider can wear, numbered 1 to kGloveCount; null for any other number.
+    static constexpr int kGloveCount = 10;
+    static engine::MaterialPtr Glove(int number);
 
-    // The groups the weather recolours: the car bodies, and what every location shares.
+    // The groups the weather recolours: the car bodies, what every location shares, and each
+    // location's own.
     static std::vector<engine::MaterialPtr> CarMaterials() { return {CarBody()}; }
     static std::vector<engine::MaterialPtr> CommonMaterials() { return {Road()}; }
+    static std::vector<engine::MaterialPtr> LocationMaterials(Location location) { return {Scenery(location)}; }
 
 private:
     static engine::MaterialPtr Make(const std::string& name, bool unlit, bool transparent, bool additive);
