@@ -1,5 +1,7 @@
 #include "game/scenes/SoundBoardBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -47,6 +49,8 @@ void DefineEngineSound(AudioManager& board) {
         sound.level = 0.5f;
         sound.idleRpm = Read(j, "MinSoundRPM", 1000);
         sound.redlineRpm = Read(j, "MaxEngineRPM", 12000);
+        // A higher-revving engine screams a little higher at its redline.
+        sound.redlinePitch *= std::sqrt(std::max(sound.redlineRpm, 1000.0f) / 12000.0f);
         sound.loadLow = Read(j, "minLoad", 0.44f);
         sound.loadHigh = Read(j, "maxLoad", 0.56f);
         engine::EngineSoundKit::Define(bike.soundEventName, sound);

@@ -9,6 +9,7 @@
 #include "game/modes/UIController.h"
 #include "game/ride/camera/CameraShaker.h"
 #include "game/progress/MotorManager.h"
+#include "game/ride/bike/AudioManager.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameStateManager.h"
 
@@ -80,6 +81,8 @@ bool MotorMover::HandleFinishedRun(float dt) {
     if (isCrashed || !gameOverShown) {
         curRpm = std::max(MinEngineRPM, curRpm - 10000.0f * dt);
         WindDownEngineSound(dt);
+        // Scraping belongs to a running ride; the border step, which stops it there, is skipped here.
+        AudioManager::Instance()->StopMetalScrapeLoop();
         return true;
     }
     EndWheelie();

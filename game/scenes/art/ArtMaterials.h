@@ -28,11 +28,12 @@ public:
 
     // The groups the weather recolours: the car bodies, what every location shares, and each
     // location's own.
-    static std::vector<engine::MaterialPtr> CarMaterials() { return {CarBody()}; }
+    static std::vector<engine::MaterialPtr> CarMaterials() { return {CarBody(), Glass()}; }
     static std::vector<engine::MaterialPtr> CommonMaterials() { return {Road()}; }
     static std::vector<engine::MaterialPtr> LocationMaterials(Location location) { return {Scenery(location)}; }
 
 private:
+    static engine::TexturePtr SoftDisc();
     static engine::MaterialPtr Make(const std::string& name, bool unlit, bool transparent, bool additive);
 };
 

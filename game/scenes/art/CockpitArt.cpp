@@ -93,7 +93,7 @@ CockpitParts CockpitArt::Build(const CockpitStyle& style, engine::Transform* bik
     BuildCluster(style, root, parts);
 
     parts.headlight = ArtObject::Child(root, "headlight", {0, -0.5f, 0.8f});
-    parts.headlight->transform()->SetLocalEulerAngles({6, 0, 0});
+    parts.headlight->transform()->SetLocalEulerAngles({18, 0, 0});
     auto* light = parts.headlight->AddComponent<engine::Light>();
     light->type = engine::LightType::Spot;
     light->color = {1.0f, 0.96f, 0.85f, 1};

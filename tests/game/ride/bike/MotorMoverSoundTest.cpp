@@ -185,5 +185,19 @@ TEST_F(BikeSound, ContactsPlayTheirSounds) {
     EXPECT_EQ(playing({b.carCrash1Source, b.carCrash2Source, b.carCrash3Source, b.carCrash4Source}), 1);
 }
 
+TEST_F(BikeSound, ACrashIntoTheBorderEndsTheScrape) {
+    bike->curSpeed = 50 * kKmh;
+    input->tilt = 0.5f;
+    PlaceBike(kBorder);
+    bike->HandleBorders();
+    ASSERT_TRUE(board->metalScrapeLoopSource->isPlaying());
+    bike->curSpeed = 150 * kKmh;
+    input->rightButtonPressed = true;
+    PlaceBike(kBorder);
+    Steps(3);
+    ASSERT_TRUE(bike->isCrashed);
+    EXPECT_FALSE(board->metalScrapeLoopSource->isPlaying());
+}
+
 }  // namespace
 }  // namespace game::testing
