@@ -103,7 +103,12 @@ engine::MaterialPtr ArtMaterials::Cockpit() {
 }
 
 engine::MaterialPtr ArtMaterials::Glove() {
-    static auto m = Make("Glove", false, false, false);
+    // Plain black leather until the rider's own glove material replaces it.
+    static auto m = [] {
+        auto g = Make("Glove", false, false, false);
+        g->SetColorMain({0.3f, 0.3f, 0.33f, 1});
+        return g;
+    }();
     return m;
 }
 
