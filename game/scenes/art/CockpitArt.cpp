@@ -27,7 +27,7 @@ constexpr Color kScreenTint{0.2f, 0.26f, 0.32f, 0.3f};
 // Instrument cluster, in the rider's eye space: +z ahead, +y up.
 constexpr float kDialRadius = 0.078f;
 constexpr float kDialX = 0.112f, kDialY = -0.205f, kClusterZ = 0.6f;
-constexpr float kReadoutY = -0.36f * kDialRadius, kUnitY = -0.62f * kDialRadius;
+constexpr float kReadoutY = -0.25f * kDialRadius, kUnitY = -0.55f * kDialRadius;
 
 // Turns a panel at `at` to face the eyes at the origin.
 Quaternion FacingEyes(Vector3 at) {
@@ -155,9 +155,9 @@ void CockpitArt::BuildCluster(const CockpitStyle& style, engine::Transform* root
 
     engine::Transform* speedDial = root->Find("speedDial");
     engine::Transform* rpmDial = root->Find("rpmDial");
-    parts.speedText = Text(speedDial, "speedText", {0, kReadoutY, -0.002f}, 0.02f, "0", style.readout);
+    parts.speedText = Text(speedDial, "speedText", {0, kReadoutY, -0.002f}, 0.018f, "0", style.readout);
     Text(speedDial, "unit", {0, kUnitY, -0.002f}, 0.009f, style.isMph ? "mph" : "km/h", kRed);
-    parts.rpmText = Text(rpmDial, "rpmText", {0, kReadoutY, -0.002f}, 0.015f, "0", style.readout);
+    parts.rpmText = Text(rpmDial, "rpmText", {0, kReadoutY, -0.002f}, 0.0125f, "0", style.readout);
     Text(rpmDial, "unit", {0, kUnitY, -0.002f}, 0.009f, "x1000 r/min", kRed);
 
     // Gear read-out between the dials, over a row of tell-tale lamps.
@@ -184,7 +184,7 @@ engine::Transform* CockpitArt::BuildDial(const CockpitStyle& style, engine::Tran
     face.Tube({0, 0, 0.012f}, {0, 0, 0}, kDialRadius, 24, style.dialFace);
     face.Tube({0, 0, 0.014f}, {0, 0, 0.002f}, kDialRadius + 0.008f, 24, kChrome);
     Arc(face, kDialRadius, kDialRadius + 0.008f, 0, 360, -0.004f, kChrome);
-    face.Box({0, kReadoutY, -0.0005f}, {0.056f, 0.02f, 0.001f}, kLcd);  // window of the digital read-out
+    face.Box({0, kReadoutY, -0.0005f}, {0.05f, 0.018f, 0.001f}, kLcd);  // window of the digital read-out
     ArtObject::Show(dial, face.Build(std::string(name) + "Face"), ArtMaterials::Cockpit());
 
     // Printed scale, backlit: minor marks every half step, numbers on the major ones, red zone.

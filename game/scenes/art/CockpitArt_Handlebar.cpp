@@ -35,6 +35,24 @@ void TurnedBox(MeshBuilder& b, Vector3 centre, Vector3 size, float pitch, float 
     b.ResetTransform();
 }
 
+// A block whose front (+z) and back faces differ in size: a hand narrowing to the wrist, a cuff
+// flaring toward the sleeve. Faces wound as MeshBuilder::Box winds them.
+void TaperedBox(MeshBuilder& b, Vector3 centre, engine::Vector2 front, engine::Vector2 back, float depth, float pitch,
+                float yaw, Color c) {
+    b.SetTransform(Matrix4x4::TRS(centre, Quaternion::Euler(pitch, yaw, 0), Vector3::One()));
+    auto P = [&](float x, float y, float z) {
+        const engine::Vector2 h = (z > 0 ? front : back) * 0.5f;
+        return Vector3{x * h.x, y * h.y, z * depth * 0.5f};
+    };
+    b.Quad(P(1, -1, -1), P(1, 1, -1), P(1, 1, 1), P(1, -1, 1), c);
+    b.Quad(P(-1, -1, 1), P(-1, 1, 1), P(-1, 1, -1), P(-1, -1, -1), c);
+    b.Quad(P(-1, 1, -1), P(-1, 1, 1), P(1, 1, 1), P(1, 1, -1), c);
+    b.Quad(P(-1, -1, 1), P(-1, -1, -1), P(1, -1, -1), P(1, -1, 1), c);
+    b.Quad(P(1, -1, 1), P(1, 1, 1), P(-1, 1, 1), P(-1, -1, 1), c);
+    b.Quad(P(-1, -1, -1), P(-1, 1, -1), P(1, 1, -1), P(1, -1, -1), c);
+    b.ResetTransform();
+}
+
 // A lever finger from the knuckle line at `x`: out over the lever, the tip hooked in front of it.
 void Finger(MeshBuilder& b, float x, Color c) {
     TurnedBox(b, {x, -0.014f, 0.022f}, {0.019f, 0.017f, 0.052f}, 32, 0, c);
@@ -43,7 +61,7 @@ void Finger(MeshBuilder& b, float x, Color c) {
 
 void Mirror(MeshBuilder& frame, MeshBuilder& glass, float side) {
     const Vector3 head{side * 0.31f, 0.14f, 0.0f};
-    frame.Tube({side * 0.15f, 0.07f, -0.08f}, head + Vector3{-side * 0.035f, -0.018f, 0.006f}, 0.006f, 6, kBlack);
+    frame.Tube({side * 0.2f, 0.062f, -0.095f}, head + Vector3{-side * 0.03f, -0.018f, 0.006f}, 0.006f, 6, kBlack);
     const Quaternion facing = Quaternion::Euler(0, side * -12, 0);
     frame.SetTransform(Matrix4x4::TRS(head, facing, Vector3::One()));
     frame.Box({0, 0, 0.004f}, {0.095f, 0.05f, 0.018f}, kBlack);
@@ -77,12 +95,8 @@ engine::Transform* CockpitArt::BuildHandlebar(engine::Transform* root) {
         mesh.Tube(clamp, {side * kGripIn, kGripY, kGripZ}, 0.011f, 8, kBlack);
         mesh.Tube({side * kGripIn, kGripY, kGripZ}, {side * kGripOut, kGripY, kGripZ}, kGripRadius, 12, kRubber);
         mesh.Tube({side * kGripOut, kGripY, kGripZ}, {side * (kGripOut + 0.016f), kGripY, kGripZ}, 0.014f, 8, kChrome);
-        // Lever perch; the brake side carries its fluid reservoir, the clutch side the switches.
-        mesh.Box({side * 0.145f, kGripY + 0.008f, kGripZ + 0.006f}, {0.03f, 0.026f, 0.03f}, kBlack);
-        if (side > 0)
-            mesh.Box({0.15f, kGripY + 0.026f, kGripZ - 0.002f}, {0.026f, 0.016f, 0.022f}, kBlack * 1.6f);
-        else
-            mesh.Box({-0.14f, kGripY + 0.002f, kGripZ - 0.004f}, {0.024f, 0.03f, 0.036f}, kBlack * 1.3f);
+        // Lever perch, kept low so the dials' lower edges stay in sight.
+        mesh.Box({side * 0.148f, kGripY + 0.004f, kGripZ + 0.006f}, {0.024f, 0.022f, 0.028f}, kBlack * 1.4f);
         Mirror(mesh, glass, side);
 
         // The lever pivots on the perch and reaches out in front of the grip.
@@ -101,7 +115,8 @@ engine::Transform* CockpitArt::BuildHandlebar(engine::Transform* root) {
                              ArtMaterials::Cockpit());
     }
     ArtObject::Show(bar, mesh.Build("Handlebar"), ArtMaterials::Cockpit());
-    ArtObject::MeshChild(bar->transform(), "mirrorGlass", glass.Build("MirrorGlass"), ArtMaterials::Lamp());
+    // Lit like the bodywork, so the glass darkens with the night instead of glowing.
+    ArtObject::MeshChild(bar->transform(), "mirrorGlass", glass.Build("MirrorGlass"), ArtMaterials::Cockpit());
     return bar->transform();
 }
 
@@ -111,9 +126,10 @@ engine::GameObject* CockpitArt::BuildHand(engine::Transform* handlebar, const ch
     engine::GameObject* hand = ArtObject::Child(handlebar, name, {side * kGripX, kGripY, kGripZ});
     MeshBuilder palm, fingers;
     // Back of the hand behind the grip's top, knuckle armour on the knuckle line, a short cuff.
-    TurnedBox(palm, {0, 0.026f, -0.036f}, {0.086f, 0.022f, 0.072f}, 10, 0, kGlove);
+    TaperedBox(palm, {0, 0.026f, -0.036f}, {0.086f, 0.022f}, {0.066f, 0.03f}, 0.072f, 10, 0, kGlove);
     TurnedBox(palm, {0, 0.03f, -0.006f}, {0.078f, 0.01f, 0.02f}, 0, 0, kArmour);
-    TurnedBox(palm, {side * 0.006f, 0.018f, -0.088f}, {0.08f, 0.04f, 0.045f}, -4, side * -12, kGloveSeam);
+    TaperedBox(palm, {side * 0.006f, 0.02f, -0.09f}, {0.066f, 0.036f}, {0.084f, 0.05f}, 0.045f, -4, side * -12,
+               kGloveSeam);
     // Ring and little finger stay wrapped round the grip, over the front and under it.
     for (int i = 0; i < 2; ++i) {
         const float x = side * (0.013f + 0.021f * static_cast<float>(i));
