@@ -1,6 +1,8 @@
 #include "game/scenes/art/ArtMaterials.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace game {
@@ -47,14 +49,43 @@ engine::MaterialPtr ArtMaterials::Visor() {
     return m;
 }
 
+engine::MaterialPtr ArtMaterials::LitWindows() {
+    static auto m = Make("LitWindows", false, false, false);
+    return m;
+}
+
+std::vector<engine::MaterialPtr> ArtMaterials::LocationMaterials(Location location) {
+    if (location == Location::City) return {Scenery(location), LitWindows()};
+    return {Scenery(location)};
+}
+
 engine::MaterialPtr ArtMaterials::Lamp() {
     static auto m = Make("Lamp", true, false, false);
     return m;
 }
 
 engine::MaterialPtr ArtMaterials::Glow() {
-    static auto m = Make("Glow", true, false, true);
+    static auto m = [] {
+        auto g = Make("Glow", true, false, true);
+        g->mainTexture = SoftDisc();
+        return g;
+    }();
     return m;
+}
+
+// White, its alpha falling off from the centre to nothing at the rim: a halo quad then reads as
+// light spilling round a lamp rather than as a lit card.
+engine::TexturePtr ArtMaterials::SoftDisc() {
+    constexpr int kSize = 32;
+    auto t = std::make_shared<engine::Texture2D>(kSize, kSize, "SoftDisc");
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
+            const float fall = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            t->SetPixel(x, y, {1, 1, 1, fall * fall});
+        }
+    t->Apply();
+    return t;
 }
 
 engine::MaterialPtr ArtMaterials::Shadow() {
@@ -72,7 +103,12 @@ engine::MaterialPtr ArtMaterials::Cockpit() {
 }
 
 engine::MaterialPtr ArtMaterials::Glove() {
-    static auto m = Make("Glove", false, false, false);
+    // Plain black leather until the rider's own glove material replaces it.
+    static auto m = [] {
+        auto g = Make("Glove", false, false, false);
+        g->SetColorMain({0.3f, 0.3f, 0.33f, 1});
+        return g;
+    }();
     return m;
 }
 
