@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -48,8 +49,7 @@ void EngineSoundKit::Start(const std::string& event) {
 }
 
 EngineSoundKit::Voice* EngineSoundKit::Live(const std::string& event) {
-    auto it = voices_.find(event);
-    return it != voices_.end() && it->second.source.get() ? &it->second : nullptr;
+    return const_cast<Voice*>(std::as_const(*this).Find(event));
 }
 
 const EngineSoundKit::Voice* EngineSoundKit::Find(const std::string& event) const {

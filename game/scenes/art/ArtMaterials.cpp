@@ -49,6 +49,16 @@ engine::MaterialPtr ArtMaterials::Visor() {
     return m;
 }
 
+engine::MaterialPtr ArtMaterials::LitWindows() {
+    static auto m = Make("LitWindows", false, false, false);
+    return m;
+}
+
+std::vector<engine::MaterialPtr> ArtMaterials::LocationMaterials(Location location) {
+    if (location == Location::City) return {Scenery(location), LitWindows()};
+    return {Scenery(location)};
+}
+
 engine::MaterialPtr ArtMaterials::Lamp() {
     static auto m = Make("Lamp", true, false, false);
     return m;

@@ -17,6 +17,7 @@ public:
     static engine::MaterialPtr CarBody();     // every traffic vehicle's paint and trim
     static engine::MaterialPtr Glass();
     static engine::MaterialPtr Visor();       // the bike's see-through windscreen
+    static engine::MaterialPtr LitWindows();  // rooms with the light on: lit by the sun by day, shining by night
     static engine::MaterialPtr Lamp();        // unlit: head, tail, stop and indicator lamps, lit windows
     static engine::MaterialPtr Glow();        // additive halos around lit lamps
     static engine::MaterialPtr Shadow();      // transparent dark blobs under vehicles
@@ -30,7 +31,7 @@ public:
     // location's own.
     static std::vector<engine::MaterialPtr> CarMaterials() { return {CarBody(), Glass()}; }
     static std::vector<engine::MaterialPtr> CommonMaterials() { return {Road()}; }
-    static std::vector<engine::MaterialPtr> LocationMaterials(Location location) { return {Scenery(location)}; }
+    static std::vector<engine::MaterialPtr> LocationMaterials(Location location);
 
 private:
     static engine::TexturePtr SoftDisc();

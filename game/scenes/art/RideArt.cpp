@@ -10,6 +10,7 @@
 #include "game/ride/world/MapLoop.h"
 #include "game/ride/world/MapLoopObject.h"
 #include "game/ride/world/SceneObjectHolder.h"
+#include "game/scenes/art/ArtMaterials.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ RideArt::Built RideArt::Build(engine::Scene& scene, const RoadLayout& layout, Ti
     engine::RenderSettings::fog = true;
     engine::RenderSettings::fogMode = engine::FogMode::ExponentialSquared;
     engine::RenderSettings::fogDensity = timeOfDay == TimeOfDay::Night ? 0.009f : 0.006f;
+    ArtMaterials::LitWindows()->unlit = timeOfDay != TimeOfDay::Noon;  // the rooms' own light after dark
 
     // The bike sets the sun's intensity for the time of day when it starts.
     b.sun = engine::GameObject::Create("Directional light", &scene);

@@ -68,6 +68,7 @@ TEST_F(RideSceneBuild, ANightRideTakesItsLooksFromTheWeatherOfItsPlace) {
     EXPECT_EQ(ArtMaterials::CarBody()->color(), (engine::Color{0.35f, 0.35f, 0.35f, 1}));
     EXPECT_EQ(ArtMaterials::Road()->color(), w.diffuseColor);
     EXPECT_EQ(ArtMaterials::Scenery(Location::Desert)->color(), w.diffuseColor);
+    EXPECT_TRUE(ArtMaterials::LitWindows()->unlit) << "lit rooms shine after dark";
     EXPECT_TRUE(GameStateManager::isRaining);
     EXPECT_FALSE(GameStateManager::isLensFlareActive);
     engine::GameObject* headlight = GameManager::Instance()->motorMover->spotLight;
