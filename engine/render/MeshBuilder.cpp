@@ -66,6 +66,22 @@ void MeshBuilder::Cylinder(Vector3 c, float r, float height, int segments, Color
     }
 }
 
+void MeshBuilder::Tube(Vector3 from, Vector3 to, float radius, int segments, Color color) {
+    Vector3 d = to - from;
+    float len = d.Magnitude();
+    if (len <= 0) return;
+    d = d / len;
+    // Turn the cylinder's y axis onto the tube's direction; straight down needs any half turn.
+    Vector3 axis = Vector3::Cross(Vector3::Up(), d);
+    float angle = std::acos(std::clamp(Vector3::Dot(Vector3::Up(), d), -1.0f, 1.0f)) * kRad2Deg;
+    Quaternion turn = axis.Magnitude() > 1e-6f ? Quaternion::AngleAxis(angle, axis)
+                                               : (d.y > 0 ? Quaternion::Identity() : Quaternion::AngleAxis(180, Vector3::Right()));
+    Matrix4x4 saved = xf_;
+    xf_ = saved * Matrix4x4::TRS((from + to) * 0.5f, turn, Vector3::One());
+    Cylinder({}, radius, len, segments, color);
+    xf_ = saved;
+}
+
 void MeshBuilder::Merge(const Mesh& mesh, const Matrix4x4& m, Color tint) {
     Matrix4x4 saved = xf_;
     xf_ = saved * m;

@@ -11,6 +11,7 @@
 #include "game/menus/LanguageHelper.h"
 #include "game/modes/UIController.h"
 #include "game/progress/PlayerDataPref.h"
+#include "game/ride/bike/AudioManager.h"
 #include "game/ride/run/ConstValue.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
@@ -25,7 +26,7 @@ void ContinuePopup::Awake() {
 }
 
 void ContinuePopup::ShowPopup() {
-    // Every ride sound stops here once the sound board exists.
+    AudioManager::Instance()->StopAll();
     GameMode mode = GameStateManager::gameMode;
     bool timeUp = mode == GameMode::Career || mode == GameMode::TimeTrial ||
                   (mode == GameMode::Endless && GameManager::Instance()->endlessNonThrottleTime >= 180);
@@ -60,6 +61,7 @@ void ContinuePopup::HandleContinue() {
 
 void ContinuePopup::YesClicked() {
     CallAdsManager::ShowInter("click_continue_btnGroup");
+    AudioManager::Instance()->PlayButtonClick();
     int price = Utility::GetContinuePrice();
     if (PlayerDataPref::totalGem() < price) return;
     isContinueActive = false;
@@ -72,10 +74,12 @@ void ContinuePopup::YesClicked() {
 
 void ContinuePopup::NoClicked() {
     CallAdsManager::ShowInter("click_continue_btnGroup");
+    AudioManager::Instance()->PlayButtonClick();
     ToGameOver();
 }
 
 void ContinuePopup::FreeClicked() {
+    AudioManager::Instance()->PlayButtonClick();
     if (!CallAdsManager::RewardedIsReady()) {
         ToGameOver();
         return;

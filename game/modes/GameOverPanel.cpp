@@ -18,6 +18,7 @@
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
 #include "game/progress/SaveManager.h"
+#include "game/ride/bike/AudioManager.h"
 #include "game/ride/run/ConstValue.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
@@ -40,7 +41,7 @@ void GameOverPanel::Awake() {
 void GameOverPanel::SetValue() {
     GameManager* run = GameManager::Instance();
     currentMission = run->currentMission ? run->currentMission : &MissionManager::Instance()->GetSelectedMission();
-    // Every ride sound stops here once the sound board exists.
+    AudioManager::Instance()->StopAll();
     const CustomConfigValue& economy = CustomConfigValue::Builtin();
     totalScore = static_cast<int>(run->GetScore());
     distanceValue = run->distanceInMeters * 0.001f;
@@ -70,6 +71,7 @@ void GameOverPanel::SetValue() {
 void GameOverPanel::ApplyCareerCompletion() {
     GameManager* run = GameManager::Instance();
     missionReward = currentMission->GetCashReward();
+    AudioManager::Instance()->PlayMissionReward();
     if (run->isMissionCompletedWithStar) {
         if (currentMission->missionState != MissionState::CompletedWithStar) {
             currentMission->missionState = MissionState::CompletedWithStar;
@@ -154,6 +156,7 @@ void GameOverPanel::PlayShow() {
 
 void GameOverPanel::PlayAnim() {
     if (isLevelUp) SetButtonsInteractable(false);
+    AudioManager::Instance()->PlayCoinCounter();
     PlayShow();
     StartCoroutine(AfterShow());
 }
@@ -161,12 +164,16 @@ void GameOverPanel::PlayAnim() {
 engine::Routine GameOverPanel::AfterShow() {
     co_await engine::WaitForSecondsRealtime(1);
     // The level-up award reaches the lifetime record only; no popup is shown.
-    if (isLevelUp) PlayerStats::lifetimeGold += Utility::CalculateLevelAwardGold(levelAfter);
+    if (isLevelUp) {
+        AudioManager::Instance()->PlayLevelUp();
+        PlayerStats::lifetimeGold += Utility::CalculateLevelAwardGold(levelAfter);
+    }
     isLevelUp = false;
     SetButtonsInteractable(true);
 }
 
 void GameOverPanel::X3Coin_OnClick() {
+    AudioManager::Instance()->PlayButtonClick();
     if (btnX3Coin) btnX3Coin->interactable = false;
     if (!CallAdsManager::RewardedIsReady()) return;
     CallAdsManager::ShowRewardVideo("gameOver_x3_" + std::string(ToString(GameStateManager::gameMode)), [this] {
@@ -192,6 +199,7 @@ void GameOverPanel::SaveResult() {
 
 void GameOverPanel::HomeClicked() {
     if (leaving_) return;
+    AudioManager::Instance()->PlayButtonClick();
     SaveResult();
     ChangeScene(true);
 }
@@ -199,12 +207,15 @@ void GameOverPanel::HomeClicked() {
 void GameOverPanel::RestartClicked() {
     if (leaving_) return;
     GameTracking::PlayerRestartGameOver(ConstValue::GetGameModePos());
+    AudioManager::Instance()->PlayButtonClick();
     SaveResult();
     ChangeScene(false);
 }
 
 void GameOverPanel::NextClicked() {
     if (leaving_) return;
+    AudioManager::Instance()->StopAll();
+    AudioManager::Instance()->PlayButtonClick();
     SaveResult();
     willOpenCareerMenu = true;
     ChangeScene(false);

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
@@ -18,6 +19,8 @@
 #include "game/modes/UIController.h"
 #include "game/modes/UIMoveGroup.h"
 #include "game/modes/UIMover.h"
+#include "game/progress/PlayerDataPref.h"
+#include "game/ride/bike/AudioManager.h"
 #include "game/ride/run/Utility.h"
 #include "game/scenes/UiFactory.h"
 #include "game/shell/LoadingScene.h"
@@ -45,6 +48,7 @@ const Color kGo{0.16f, 0.7f, 0.35f, 1};
 const Color kStop{0.8f, 0.22f, 0.25f, 1};
 const Color kNeutral{0.25f, 0.3f, 0.4f, 1};
 const Color kGold{1, 0.78f, 0.2f, 1};
+const Color kTrack{0.3f, 0.32f, 0.38f, 1};
 
 void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
     auto* group = root->AddComponent<UIMoveGroup>();
@@ -210,11 +214,19 @@ void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
 void BuildPause(UIController& ui, GameObject* root, const HudData& d) {
     ui.mainPanel = UiFactory::Overlay("MainPanel", root, kDim)->gameObject();
     ui.mainPanel->SetActive(false);
-    // The in-ride settings panel; for now it offers only the way back into the ride.
+    // The in-ride settings panel: the volume and the way back into the ride.
     engine::Image* box = UiFactory::Panel("SettingPanel", root, {0, 0}, {520, 320}, kBox);
     ui.settingPanel = box->gameObject();
     UiFactory::Label("settingTitle", ui.settingPanel, {0, 100}, {480, 60}, 44, d.pausedTitle);
-    engine::Button* resume = UiFactory::Button("btnResume", ui.settingPanel, {0, -40}, {260, 90}, kGo, d.buttonResume);
+    UiFactory::Label("txtVolume", ui.settingPanel, {-165, 20}, {160, 44}, 28, d.captionVolume);
+    engine::Slider* volume = UiFactory::Slider("sliderVolume", ui.settingPanel, {70, 20}, {280, 18}, kTrack, kGo);
+    volume->SetValueWithoutNotify(PlayerDataPref::MusicVolume());
+    // One setting for music and effects alike.
+    volume->onValueChanged.AddListener([](float v) {
+        AudioManager::Instance()->SetMusicVolume(v);
+        AudioManager::Instance()->SetSfxVolume(v);
+    });
+    engine::Button* resume = UiFactory::Button("btnResume", ui.settingPanel, {0, -80}, {260, 90}, kGo, d.buttonResume);
     resume->onClick.AddListener([&ui] { ui.OnResumeButtonClicked(); });
     ui.settingPanel->SetActive(false);
 }

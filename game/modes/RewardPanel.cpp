@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/ride/bike/AudioManager.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ engine::Tween RewardPanel::Pop(engine::GameObject* popup, bool show) {
 void RewardPanel::ShowFeature(FeatureType type, const std::string& sprite, const std::string& itemName, int level) {
     if (!unlockFeaturePopup) return;
     unlockFeaturePopup->Moto(type, sprite, itemName, level);
+    AudioManager::Instance()->PlayFeatureUnlock();
     featurePopupAnim.Kill();
     featurePopupAnim = Pop(unlockFeaturePopup->gameObject(), true);
 }

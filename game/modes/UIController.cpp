@@ -22,6 +22,7 @@
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
 #include "game/progress/SaveManager.h"
+#include "game/ride/bike/AudioManager.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/ConstValue.h"
@@ -125,7 +126,8 @@ void UIController::ActiveTxtMover(UILocation location, engine::Color color, cons
 }
 
 void UIController::OnPauseButtonClicked() {
-    // The clock tick is muted and the click played here once the ride's sound board exists.
+    AudioManager::Instance()->SetClockTickVolume(0);
+    AudioManager::Instance()->PlayButtonClick();
     if (GameStateManager::gameState != GameState::Running || Utility::IsGamePaused() || Run()->isOnFirstCountdown)
         return;
     Utility::PauseGame();
@@ -194,7 +196,7 @@ engine::Routine UIController::EndOfRide() {
     gameOver = true;
     Morrel::Master::Show(mainPanel);
     CallAdsManager::ShowInter("game_over");
-    // All ride sounds pause here once the sound board exists.
+    AudioManager::Instance()->PauseAll();
     bool straightToResults = GameStateManager::lifeCount <= 0 ||
                              (mode == GameMode::Career ? run->isMissionCompleted
                                                        : run->endlessNonThrottleTime >= kIdleLimit);
@@ -231,8 +233,11 @@ void UIController::ShowGameOverPanel() { StartCoroutine(GameOverSequence()); }
 engine::Routine UIController::GameOverSequence() {
     bool completed = Run()->isMissionCompleted;
     engine::GameObject* banner = completed ? finish : failed;
-    // The finish or game-over sound plays with the banner once the sound board exists.
     Morrel::Master::Show(banner);
+    if (completed)
+        AudioManager::Instance()->PlayFinish();
+    else
+        AudioManager::Instance()->PlayGameOver();
     co_await engine::WaitForSecondsRealtime(2);
     Morrel::Master::Hide(banner);
     co_await engine::WaitForSecondsRealtime(2);
@@ -273,7 +278,7 @@ void UIController::ContinueGame(int continuePrice) {
         blinkMotorAfterCountdown = true;
         StartCountAndRun();
     }
-    // All ride sounds resume here once the sound board exists.
+    AudioManager::Instance()->UnPauseAll();
     isGameOverAvailable = true;
 }
 

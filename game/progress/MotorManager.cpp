@@ -12,23 +12,26 @@ void MotorManager::Init() {
     SaveManager::LoadMotorStats(motorProperties);
 }
 
-void MotorManager::LoadCatalogue(const std::string& asset) {
-    motorProperties.clear();
+void MotorManager::LoadCatalogue(const std::string& asset) { motorProperties = ReadCatalogue(asset); }
+
+std::vector<MotorProperties> MotorManager::ReadCatalogue(const std::string& asset) {
+    std::vector<MotorProperties> bikes;
     const nlohmann::json doc = engine::Assets::LoadJson(asset);
     if (auto list = doc.find("motorProperties"); doc.is_object() && list != doc.end() && list->is_array()) {
         for (const auto& entry : *list) {
             MotorProperties bike;
             if (!engine::JsonUtility::FromJsonOverwrite(entry, bike))
-                engine::Debug::LogWarning("bike " + std::to_string(motorProperties.size()) + " of '" + asset +
+                engine::Debug::LogWarning("bike " + std::to_string(bikes.size()) + " of '" + asset +
                                           "' is malformed; using default values");
-            motorProperties.push_back(bike);
+            bikes.push_back(bike);
         }
     }
-    if (motorProperties.empty()) {
+    if (bikes.empty()) {
         engine::Debug::LogWarning("bike catalogue '" + asset + "' has no bikes; using a default bike");
-        motorProperties.emplace_back();
-        motorProperties.front().isOwned = true;
+        bikes.emplace_back();
+        bikes.front().isOwned = true;
     }
+    return bikes;
 }
 
 MotorProperties& MotorManager::GetCurrentMotoDataIndex() {

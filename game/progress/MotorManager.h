@@ -23,6 +23,8 @@ public:
 
     // A missing or malformed catalogue leaves one free, owned bike with the initial values.
     void LoadCatalogue(const std::string& asset = kCatalogueAsset);
+    // The authored catalogue alone, without the stored records.
+    static std::vector<MotorProperties> ReadCatalogue(const std::string& asset = kCatalogueAsset);
 
 protected:
     void Init() override;

@@ -12,6 +12,8 @@
 #include "game/progress/PlayerStats.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Utility.h"
+#include "game/ride/bike/AudioManager.h"
+#include "game/scenes/SoundBoardBuilder.h"
 #include "game/scenes/UiFactory.h"
 #include "game/shell/LoadingScene.h"
 
@@ -36,6 +38,8 @@ void ModeButton(GameObject* canvas, GameMode mode, float y) {
 void MenuScene::Register() { engine::SceneManager::Register("Menu", [](engine::Scene& scene) { Build(scene); }); }
 
 void MenuScene::Build(engine::Scene& scene) {
+    AudioManager* sound = SoundBoardBuilder::Ensure();
+    sound->PlayMenuMusic();
     engine::Engine::AwakeBatch batch;
     GameObject* canvas = UiFactory::Canvas("MenuCanvas", scene, 0);
     UiFactory::Label("txtTitle", canvas, {0, 260}, {900, 100}, 72, "LANESPLIT");

@@ -12,6 +12,10 @@
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "game/ride/world/WeatherData.h"
+#include "game/ride/world/WeatherManager.h"
+#include "game/scenes/SoundBoardBuilder.h"
+#include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/RideArt.h"
 #include "game/ride/traffic/TrafficManager.h"
 
@@ -29,13 +33,30 @@ RideSceneData RideScene::LoadData() {
     return data;
 }
 
+void RideScene::BuildWeather(engine::Scene& scene) {
+    const WeatherData lists = WeatherData::Load(GameStateManager::location);
+    engine::GameObject::Create("WeatherManager", &scene)->AddComponentWith<WeatherManager>([&](WeatherManager& w) {
+        w.weatherList = lists.weatherList;
+        w.eveningWeatherList = lists.eveningWeatherList;
+        w.nightWeatherList = lists.nightWeatherList;
+        w.affectedMaterialsCars = ArtMaterials::CarMaterials();
+        w.affectedMaterialsCommon = ArtMaterials::CommonMaterials();
+        w.affectedMaterialsForHighway = ArtMaterials::LocationMaterials(Location::Highway);
+        w.affectedMaterialsForDesert = ArtMaterials::LocationMaterials(Location::Desert);
+        w.affectedMaterialsForCity = ArtMaterials::LocationMaterials(Location::City);
+        w.affectedMaterialsForWinter = ArtMaterials::LocationMaterials(Location::Winter);
+    });
+}
+
 void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
+    SoundBoardBuilder::Ensure();
     engine::Engine::AwakeBatch batch;
     MissionManager* missions = engine::GameObject::Create("MissionManager", &scene)->AddComponent<MissionManager>();
     // The road is built for the place of the ride, which a career mission sets.
     if (GameStateManager::gameMode == GameMode::Career) GameManager::ApplyMissionRoad(missions->GetSelectedMission());
     RideArt::Build(scene, RoadLayout::FromSegment(GameManager::TrafficSegmentName(), GameStateManager::location),
                    GameStateManager::timeOfDay);
+    BuildWeather(scene);
     engine::GameObject::Create("InputController", &scene)->AddComponentWith<InputController>([&](InputController& c) {
         c.useMouse = data.useMouse;
         c.tiltDamping = data.tiltDamping;

@@ -26,6 +26,8 @@ public:
 
     static void Register();
     static void Build(engine::Scene& scene, const RideSceneData& data);
+    // The weather manager with the place's authored weather lists and the art's material groups.
+    static void BuildWeather(engine::Scene& scene);
     // The authored values, or the built-in ones when the asset is missing or malformed.
     static RideSceneData LoadData();
 };

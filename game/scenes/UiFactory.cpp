@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -63,6 +64,20 @@ engine::Image* UiFactory::Fill(const std::string& name, GameObject* parent, Vect
     img->fillMethod = method;
     img->raycastTarget = false;
     return img;
+}
+
+engine::Slider* UiFactory::Slider(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
+                                  engine::Color track, engine::Color fill) {
+    engine::Image* bar = Panel(name, parent, pos, size, track);
+    engine::Image* filled = Overlay(name + "Fill", bar->gameObject(), fill);
+    filled->raycastTarget = false;
+    engine::Image* handle = Panel(name + "Handle", bar->gameObject(), {0, 0}, {size.y, size.y * 1.6f}, fill);
+    handle->raycastTarget = false;
+    auto* s = bar->gameObject()->AddComponent<engine::Slider>();
+    s->targetGraphic = bar;
+    s->fillRect = filled->rectTransform();
+    s->handleRect = handle->rectTransform();
+    return s;
 }
 
 engine::Image* UiFactory::Overlay(const std::string& name, GameObject* parent, engine::Color color) {

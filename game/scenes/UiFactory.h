@@ -8,6 +8,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Scene;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -31,6 +32,9 @@ public:
                                   engine::Vector2 anchor = {0.5f, 0.5f});
     static engine::Image* Fill(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,
                                engine::Vector2 size, engine::Color color, engine::FillMethod method);
+    // A horizontal slider from 0 to 1: a track that takes the pointer, a fill and a handle.
+    static engine::Slider* Slider(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,
+                                  engine::Vector2 size, engine::Color track, engine::Color fill);
     // A plain image covering its whole parent.
     static engine::Image* Overlay(const std::string& name, engine::GameObject* parent, engine::Color color);
 };

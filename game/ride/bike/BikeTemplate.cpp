@@ -3,6 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
+#include "engine/data/ColorUtility.h"
+#include "engine/render/TextMesh.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/scenes/art/BikeArt.h"
 
@@ -14,6 +16,36 @@ void ReadFloat(const nlohmann::json& j, const char* key, float& field) {
 }
 void ReadBool(const nlohmann::json& j, const char* key, bool& field) {
     if (auto it = j.find(key); it != j.end() && it->is_boolean()) field = it->get<bool>();
+}
+// A scale's end must be above zero, or a needle could not be placed on it.
+void ReadPositive(const nlohmann::json& j, const char* key, float& field) {
+    float v = 0;
+    ReadFloat(j, key, v);
+    if (v > 0) field = v;
+    else if (j.contains(key)) engine::Debug::LogWarning(std::string("ride template: ") + key + " must be above 0");
+}
+void ReadColor(const nlohmann::json& j, const char* key, engine::Color& field) {
+    engine::Color c;
+    if (auto it = j.find(key); it != j.end() && it->is_string() && engine::ColorUtility::TryParseHtmlString(*it, c))
+        field = c;
+}
+// The dials are printed on the needles' own scales; the rpm dial turns red at the engine's limit.
+CockpitStyle StyleFor(const MotorMover& bike, const nlohmann::json& j) {
+    CockpitStyle style;
+    style.speedDial = {bike.maxAnalogSpeedIndicatorValue, bike.analogSpeedIndicatorAngleAtZero,
+                       bike.analogSpeedIndicatorAngleAtMax};
+    style.isMph = bike.isAnalogSpeedIndicatorMph;
+    style.rpmDial = {bike.maxAnalogRpmIndicatorValue, bike.analogRpmIndicatorAngleAtZero,
+                     bike.analogRpmIndicatorAngleAtMax};
+    style.redlineRpm = bike.MaxEngineRPM;
+    auto it = j.is_object() ? j.find("cockpit") : j.end();
+    if (it != j.end() && it->is_object()) {
+        ReadColor(*it, "paint", style.paint);
+        ReadColor(*it, "dialFace", style.dialFace);
+        ReadColor(*it, "needle", style.needle);
+        ReadColor(*it, "readout", style.readout);
+    }
+    return style;
 }
 // Index 0 is unused and 1 is neutral, so a usable list has at least one driving gear.
 std::vector<float> ReadGearRatio(const nlohmann::json& j) {
@@ -36,18 +68,26 @@ engine::Prefab BikeTemplate::Load(const std::string& modelName) {
         root.SetTag("Motor");
         MotorMover* bike = root.AddComponentWith<MotorMover>([&](MotorMover& b) { Configure(b, data); });
         bike->AddContactVolume();
-        WireInstruments(*bike, BikeArt::Dress(root));
+        const CockpitParts cockpit = BikeArt::Dress(root, StyleFor(*bike, data));
+        WireInstruments(*bike, cockpit);
+        WireLights(*bike, cockpit);
     });
 }
 
 void BikeTemplate::WireInstruments(MotorMover& bike, const CockpitParts& cockpit) {
     bike.hasAnalogSpeedIndicator = (bike.analogSpeedIndicator = cockpit.speedNeedle) != nullptr;
     bike.hasAnalogRpmIndicator = (bike.analogRpmIndicator = cockpit.rpmNeedle) != nullptr;
-    bike.analogSpeedIndicatorAngleAtZero = bike.analogRpmIndicatorAngleAtZero = cockpit.needleAngleAtZero;
-    bike.analogSpeedIndicatorAngleAtMax = bike.analogRpmIndicatorAngleAtMax = cockpit.needleAngleAtMax;
     bike.hasDigitalSpeedIndicator = (bike.digitalSpeedIndicatorText = cockpit.speedText) != nullptr;
     bike.hasDigitalRpmIndicator = (bike.digitalRpmIndicatorText = cockpit.rpmText) != nullptr;
     bike.hasDigitalGearIndicator = (bike.digitalGearIndicatorText = cockpit.gearText) != nullptr;
+}
+
+void BikeTemplate::WireLights(MotorMover& bike, const CockpitParts& cockpit) {
+    bike.spotLight = cockpit.headlight;
+    bike.hasSpotlight = cockpit.headlight != nullptr;
+    bike.leftHandMesh = cockpit.leftHand;
+    bike.rightHandMesh = cockpit.rightHand;
+    if (cockpit.speedText) bike.digitalIndicatorColorDay = bike.digitalIndicatorColorNight = cockpit.speedText->color;
 }
 
 void BikeTemplate::Configure(MotorMover& bike, const nlohmann::json& j) {
@@ -73,6 +113,13 @@ void BikeTemplate::Configure(MotorMover& bike, const nlohmann::json& j) {
     ReadFloat(j, "wheelieCamHeightCoeff", bike.wheelieCamHeightCoeff);
     ReadFloat(j, "wheelieCamStrafeCoeff", bike.wheelieCamStrafeCoeff);
     ReadBool(j, "rotateHandleAroundZ", bike.rotateHandleAroundZ);
+    ReadPositive(j, "maxAnalogSpeedIndicatorValue", bike.maxAnalogSpeedIndicatorValue);
+    ReadFloat(j, "analogSpeedIndicatorAngleAtZero", bike.analogSpeedIndicatorAngleAtZero);
+    ReadFloat(j, "analogSpeedIndicatorAngleAtMax", bike.analogSpeedIndicatorAngleAtMax);
+    ReadBool(j, "isAnalogSpeedIndicatorMph", bike.isAnalogSpeedIndicatorMph);
+    ReadPositive(j, "maxAnalogRpmIndicatorValue", bike.maxAnalogRpmIndicatorValue);
+    ReadFloat(j, "analogRpmIndicatorAngleAtZero", bike.analogRpmIndicatorAngleAtZero);
+    ReadFloat(j, "analogRpmIndicatorAngleAtMax", bike.analogRpmIndicatorAngleAtMax);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/modes/UIController.h"
 #include "game/ride/camera/CameraShaker.h"
 #include "game/progress/MotorManager.h"
+#include "game/ride/bike/AudioManager.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameStateManager.h"
 
@@ -26,6 +27,12 @@ void MotorMover::Awake() {
     const MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
     ApplyStats(bike);
     if (!bike.soundEventName.empty()) eventName = bike.soundEventName;
+    SetUpGloves();
+}
+
+void MotorMover::Start() {
+    SetUpLights();
+    StartEngineSound();
 }
 
 float MotorMover::GetSpeedKmh() const { return curSpeed * GameStateManager::msToKmhFactor; }
@@ -52,13 +59,18 @@ void MotorMover::Update() {
     HandleWheelie(dt);
     HandleLeanAngles();
     HandleHandlebar(dt);
-    // 10. engine load and engine sound.
+    HandleEngineLoad(dt);
+    HandleEngineSound(dt);
     HandleCameraShake(dt);
     HandleStall();
 }
 
 void MotorMover::FixedUpdate() {
-    if (GameStateManager::gameState != GameState::Finished) HandleInstruments();
+    CapEngineVolume();
+    if (GameStateManager::gameState != GameState::Finished) {
+        HandleWheels(engine::Time::deltaTime());
+        HandleInstruments();
+    }
     HandleLaneAndSide();
 }
 
@@ -68,6 +80,9 @@ bool MotorMover::HandleFinishedRun(float dt) {
     const bool gameOverShown = UIController::Instance()->isPanelGameOverActive;
     if (isCrashed || !gameOverShown) {
         curRpm = std::max(MinEngineRPM, curRpm - 10000.0f * dt);
+        WindDownEngineSound(dt);
+        // Scraping belongs to a running ride; the border step, which stops it there, is skipped here.
+        AudioManager::Instance()->StopMetalScrapeLoop();
         return true;
     }
     EndWheelie();
@@ -90,12 +105,13 @@ void MotorMover::HandleCameraShake(float dt) {
     CameraShaker::Instance()->ShakeWithSpeed(kmh + brakingShake_);
 }
 
-// Desktop keys feed the same sources as the on-screen controls. R (horn) is read before the
-// arrows once the horn is in.
+// Desktop keys feed the same sources as the on-screen controls.
 void MotorMover::HandleKeyboardShortcuts() {
     using engine::Input;
     using engine::KeyCode;
     InputController* input = InputController::Instance();
+    if (Input::GetKeyDown(KeyCode::R)) HornPressed();
+    if (Input::GetKeyUp(KeyCode::R)) HornReleased();
     if (Input::GetKeyDown(KeyCode::W)) StartWheelie();
     if (Input::GetKeyUp(KeyCode::W)) EndWheelie();
     if (Input::GetKeyDown(KeyCode::LeftArrow)) input->leftButtonPressed = true;

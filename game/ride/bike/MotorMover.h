@@ -8,6 +8,9 @@
 #include "game/ride/run/RideTypes.h"
 
 namespace engine {
+class EngineSoundKit;
+class GameObject;
+class Light;
 class TextMesh;
 class Transform;
 class Collider;
@@ -115,8 +118,23 @@ public:
     float engineSoundPitch = 1;
     bool isRpmLimiterSoundLow = true;
     bool isHorning = false;
+    engine::EngineSoundKit* engineSound = nullptr;  // the engine-sound module, added at start
+    // MotorMover_Sound.cpp. At start: the module's voice and the board's engine loop.
+    void StartEngineSound();
+    void HornPressed();
+    void HornReleased();
+    void CapEngineVolume();  // every physics step, first
+    void HandleEngineLoad(float dt);
+    void HandleEngineSound(float dt);
+    // A crashed or stopped bike only lets its engine sound die away.
+    void WindDownEngineSound(float dt);
+    void SendEngineSoundPitch();
+    // Engine rpm → the rpm the module gets (MinSoundRPM at idle, MaxEngineRPM at the redline).
+    float SoundRpm(float rpm) const;
+    // --- End of engine sound.
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void FixedUpdate() override;
 
@@ -195,6 +213,30 @@ public:
     engine::TextMesh* digitalGearIndicatorText = nullptr;
     // Physics step: needles and read-outs follow speed, rpm and gear.
     void HandleInstruments();
+
+    // --- Lights, gloves and wheels (MotorMover_Lights.cpp; the cockpit art sets the objects).
+    enum class SpotLightState { Closed = 0, LongInLight = 1, ShortInDark = 2, LongInDark = 3, ShortInTunnel = 4, LongInTunnel = 5 };
+    bool hasSpotlight = true;
+    engine::GameObject* spotLight = nullptr;  // the headlight, with its spot light
+    float shortSpotLightIntensityInDark = 4.2f;
+    float longSpotLightIntensityInLight = 0.8f, longSpotLightIntensityInDark = 4.5f;
+    float shortSpotLightIntensityInTunnel = 1.5f, longSpotLightIntensityInTunnel = 1.7f;
+    SpotLightState spotLightState = SpotLightState::Closed, oldSpotLightState = SpotLightState::Closed;
+    engine::Color digitalIndicatorColorDay{0, 0, 0, 1}, digitalIndicatorColorNight{0, 0, 0, 1};
+    engine::Light* directionalLight = nullptr;  // the scene's sun, found at start
+    engine::Color orjAmbientColor{}, orjDirectionalColor{};
+    engine::GameObject* leftHandMesh = nullptr;
+    engine::GameObject* rightHandMesh = nullptr;
+    bool wheelRotate = false;
+    std::vector<engine::Transform*> objWheel;
+    float rotateRatio = 50, wheelAngel = 0.5f;
+    // At creation: the headlight intensities and the selected gloves on both hands.
+    void SetUpGloves();
+    // At start: headlight, read-out colours and sun for the time of day; the ambient colour saved.
+    void SetUpLights();
+    // Physics step: the wheels spin with the speed.
+    void HandleWheels(float dt);
+    // --- End of lights, gloves and wheels.
 
     void StartWheelie();
     void EndWheelie();

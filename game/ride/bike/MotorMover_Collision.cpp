@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/modes/UIController.h"
 #include "game/progress/PlayerStats.h"
+#include "game/ride/bike/AudioManager.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/camera/CameraMover.h"
 #include "game/ride/camera/CameraShaker.h"
@@ -41,6 +42,10 @@ bool MotorMover::HandleBorders() {
         if (HitBorder(left + quarterWidth)) return true;
         isScrapingLeft = tilt < 0 && !GameStateManager::isInCrossroad;
     }
+    if (GameStateManager::gameState == GameState::Running && (isScrapingLeft || isScrapingRight))
+        AudioManager::Instance()->PlayMetalScrapeLoop();
+    else
+        AudioManager::Instance()->StopMetalScrapeLoop();
     return false;
 }
 
@@ -52,6 +57,7 @@ bool MotorMover::HitBorder(float edgeX) {
     EndWheelie();
     transform()->SetPosition({edgeX, 0, transform()->position().z});
     if (canPlayHit) {
+        AudioManager::Instance()->PlayCarImpact();
         curSpeed = std::max(baseSpeed, curSpeed - KmhToSpeed(13));
         canPlayHit = false;
         CameraShaker::Instance()->CrashWithSpeed(GetSpeedKmh());
@@ -85,6 +91,8 @@ void MotorMover::OnTriggerEnter(engine::Collider* other) {
 
 void MotorMover::HitTrafficSlowly(TrafficMover* tm, float speedLossKmh) {
     CameraShaker::Instance()->CrashWithSpeed(GetSpeedKmh());
+    AudioManager::Instance()->PlayCarImpact();
+    AudioManager::Instance()->PlayHorn(tm->hornType);
     hasHitVehicle = true;
     curSpeed = std::max(0.0f, tm->curSpeed - KmhToSpeed(speedLossKmh));
     tm->hasBeenHit = true;
@@ -123,6 +131,7 @@ void MotorMover::Crash() {
     UIController::Instance()->HandleGameOver();
     if (auto* mover = gameObject()->GetComponentInChildren<CameraMover>(true)) mover->Push();
     GameManager::Instance()->speedOnCrash = GetSpeedKmh();
+    AudioManager::Instance()->PlayCarCrash();
     InputController::Instance()->ReleaseAllSources();
     ++PlayerStats::lifetimeCrashes;
     SetRenderersVisible(false);

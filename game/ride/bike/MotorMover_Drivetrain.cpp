@@ -88,7 +88,7 @@ void MotorMover::ShiftGear(int gear) {
 
 void MotorMover::SetRevLimiter(bool active) {
     isRevLimiterActive = active;
-    // The engine-sound module takes engineSoundPitch, times revLimiterPitchCoeff while limiting.
+    SendEngineSoundPitch();
 }
 
 float MotorMover::GetEngineRPM(float dt) {

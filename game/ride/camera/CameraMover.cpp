@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/ride/bike/MotorMover.h"
+#include "game/ride/camera/CameraShaker.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameStateManager.h"
 
@@ -92,6 +93,7 @@ void CameraMover::Place(float dt) {
         {anchor.x + oldStrafeX, anchor.y + wheelieHeightTarget, anchor.z + forwardDistance + (fov - 60) / 120});
 
     if (!finished && audioManagerTrans) audioManagerTrans->SetLocalPosition(cameraTrans->localPosition());
+    if (auto* shaker = cameraTrans->gameObject()->GetComponent<CameraShaker>()) shaker->ApplyView();
 }
 
 void CameraMover::Push() {

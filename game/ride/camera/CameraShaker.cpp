@@ -17,6 +17,12 @@ void CameraShaker::Awake() {
     if (skyCamera) skyCamTrans = skyCamera->transform();
 }
 
+void CameraShaker::ApplyView() {
+    if (!cam) return;
+    engine::Matrix4x4 shake = engine::Matrix4x4::TRS(-shakePosition, shakeRotation, {1, 1, -1});
+    cam->SetWorldToCameraMatrix(shake * camTrans->localToWorldMatrix().InverseAffine());
+}
+
 void CameraShaker::LateUpdate() {
     if (!cam) return;
     const float dt = engine::Time::deltaTime();
@@ -36,8 +42,7 @@ void CameraShaker::LateUpdate() {
     const float s = std::sin(timer), c = std::cos(timer);
     shakePosition = engine::Vector3(mod1 * s, mod2 * c, mod3 * s) * curShakeAmount;
     shakeRotation = engine::Quaternion::Euler(engine::Vector3(mod1 * c, mod2 * s, mod3 * c) * curRotationAmount).Normalized();
-    engine::Matrix4x4 shake = engine::Matrix4x4::TRS(-shakePosition, shakeRotation, {1, 1, -1});
-    cam->SetWorldToCameraMatrix(shake * camTrans->localToWorldMatrix().InverseAffine());
+    ApplyView();
 
     if (timer > 2 * engine::kPi) {
         // New signs per axis each cycle; until the first one ends they are 0 and nothing shakes.

@@ -25,6 +25,9 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    // The view from the camera's transform as it is now, with the current shake: the rig calls
+    // it after placing the camera, so the view never lags a frame behind the bike.
+    void ApplyView();
 
     // Every frame from the bike, with its km/h plus the braking term.
     void ShakeWithSpeed(float speed);

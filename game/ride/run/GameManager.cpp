@@ -17,6 +17,7 @@
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
 #include "game/ride/traffic/TrafficManager.h"
+#include "game/ride/world/WeatherManager.h"
 
 namespace game {
 
@@ -30,10 +31,12 @@ void GameManager::Awake() {
     timeLeft = 100;
     if (GameStateManager::gameMode == GameMode::Career) SetUpMission();
     TrafficManager::Instance()->SetTrafficSegment(TrafficSegmentName());
-    // At Start the weather manager picks a random weather (WeatherManager.SetRandomWeather).
     Globals::gamesPlayed += 1;
     PlayerStats::gamesPlayedAfterLastAd += 1;
 }
+
+// After the scene is built and before its first frame.
+void GameManager::Start() { WeatherManager::Instance()->SetRandomWeather(); }
 
 void GameManager::CreateBike() {
     const std::string& model = MotorManager::Instance()->GetCurrentMotoDataIndex().modelName;

@@ -51,6 +51,7 @@ public:
     bool deactiveBtn = false;
 
     void Awake() override;
+    void Start() override;
     void FixedUpdate() override;
 
     float GetScore() const { return score; }

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/NumberFormat.h"
+#include "game/ride/bike/AudioManager.h"
 #include "game/ride/run/GameStateManager.h"
 
 namespace game {
@@ -15,10 +16,11 @@ namespace {
 constexpr std::array<std::string_view, 3> kScenes = {"map1Day", "map2Day", "map3Night"};
 }  // namespace
 
+// Without a sound board there is nothing to stop or pause.
 std::string Utility::SelectScene() {
     std::string scene{kScenes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kScenes.size())))]};
     UseScene(scene);
-    // Every sound stops here as well (AudioManager.StopAll) once the sound board exists.
+    if (!AudioManager::IsNull()) AudioManager::Instance()->StopAll();
     return scene;
 }
 
@@ -34,12 +36,12 @@ bool Utility::UseScene(const std::string& scene) {
 
 void Utility::PauseGame(bool /*fadeOutMusic*/) {
     engine::Time::SetTimeScale(1e-7f);
-    // The sound board pauses all sounds here (AudioManager.PauseAll) once it exists.
+    if (!AudioManager::IsNull()) AudioManager::Instance()->PauseAll();
 }
 
-void Utility::ResumeGame(bool /*unPauseAud*/) {
+void Utility::ResumeGame(bool unPauseAud) {
     engine::Time::SetTimeScale(1);
-    // With unPauseAud the sound board resumes all sounds here once it exists.
+    if (unPauseAud && !AudioManager::IsNull()) AudioManager::Instance()->UnPauseAll();
 }
 
 bool Utility::IsGamePaused() { return engine::Time::timeScale() < 0.1f; }

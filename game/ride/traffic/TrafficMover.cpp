@@ -11,6 +11,7 @@
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
 #include "game/ride/traffic/TrafficManager.h"
+#include "game/ride/world/WeatherManager.h"
 
 namespace game {
 
@@ -112,8 +113,7 @@ void TrafficMover::Activate(int idLane, bool isOppositeLane, engine::Vector3 pos
     }
     SetStopLights(false);
     SetIndicators(false, false);
-    // The weather's sun side is not wired in yet; the shadow takes the no-sun-on-the-right side.
-    PlaceShadow(false);
+    PlaceShadow(WeatherManager::Instance()->GetActiveWeather().sunOrientation == SunOrientation::Right);
 
     gameObject()->SetActive(true);
     isActive = true;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/ride/bike/AudioManager.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
@@ -59,6 +60,7 @@ void TrafficMover::ReportClosePass(float dz) {
         return;
     const float dx = GetPosX() - motorMover->GetPosX();
     if (!(std::fabs(dx) < halfWidth + motorHalfWidth + 1) || !(dz + frontLength > -3.5f)) return;
+    AudioManager::Instance()->PlayTrafficPass();
     hasGivenOvertakeScore = true;
     if (GameManager* run = GameManager::Instance()) run->CloseCall(dx < 0);
 }

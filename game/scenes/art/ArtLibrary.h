@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "game/scenes/art/RoadArt.h"
 #include "game/scenes/art/VehicleArt.h"
 
@@ -19,6 +20,10 @@ public:
     static engine::GameObject* BuildVehicle(const VehicleShape& shape, engine::Transform* parent, std::string name) {
         return VehicleArt::Build(shape, parent, std::move(name));
     }
+
+    // A material by its asset path: the gloves "_GloveMats/GloveMat1" to "GloveMat10"; null for
+    // any other path.
+    static engine::MaterialPtr Material(std::string_view path);
 
     // The synthesised clip of a sound-board source ("carCrash1", "engineLoop", …), made on first
     // request and shared after that; null for an unknown name.

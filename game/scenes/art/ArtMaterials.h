@@ -17,17 +17,24 @@ public:
     static engine::MaterialPtr CarBody();     // every traffic vehicle's paint and trim
     static engine::MaterialPtr Glass();
     static engine::MaterialPtr Visor();       // the bike's see-through windscreen
+    static engine::MaterialPtr LitWindows();  // rooms with the light on: lit by the sun by day, shining by night
     static engine::MaterialPtr Lamp();        // unlit: head, tail, stop and indicator lamps, lit windows
     static engine::MaterialPtr Glow();        // additive halos around lit lamps
     static engine::MaterialPtr Shadow();      // transparent dark blobs under vehicles
     static engine::MaterialPtr Cockpit();
     static engine::MaterialPtr Glove();
+    // The gloves the rider can wear, numbered 1 to kGloveCount; null for any other number.
+    static constexpr int kGloveCount = 10;
+    static engine::MaterialPtr Glove(int number);
 
-    // The groups the weather recolours: the car bodies, and what every location shares.
-    static std::vector<engine::MaterialPtr> CarMaterials() { return {CarBody()}; }
+    // The groups the weather recolours: the car bodies, what every location shares, and each
+    // location's own.
+    static std::vector<engine::MaterialPtr> CarMaterials() { return {CarBody(), Glass()}; }
     static std::vector<engine::MaterialPtr> CommonMaterials() { return {Road()}; }
+    static std::vector<engine::MaterialPtr> LocationMaterials(Location location);
 
 private:
+    static engine::TexturePtr SoftDisc();
     static engine::MaterialPtr Make(const std::string& name, bool unlit, bool transparent, bool additive);
 };
 

@@ -8,6 +8,7 @@ namespace game {
 void HandPoser::Start() {
     animator_ = GetComponent<engine::Animator>();
     fingers_ = transform()->Find("fingers");
+    if (engine::Transform* bar = transform()->parent()) lever_ = bar->Find(isRightHand ? "brakeLever" : "clutchLever");
 }
 
 void HandPoser::Update() {
@@ -22,8 +23,11 @@ void HandPoser::Update() {
     const float k = engine::Mathf::Clamp01(poseRate * dt);
     twist_ = engine::Mathf::Lerp(twist_, isRightHand && animator_->GetBool(throttle) ? twistAngle : 0, k);
     squeeze_ = engine::Mathf::Lerp(squeeze_, squeezeLeft_ > 0 ? squeezeAngle : 0, k);
-    transform()->SetLocalEulerAngles({twist_, 0, 0});
+    transform()->SetLocalEulerAngles({restAngle + twist_, 0, 0});
     if (fingers_) fingers_->SetLocalEulerAngles({squeeze_, 0, 0});
+    // The brake lever reaches toward +x and the clutch lever toward −x: each swings back by its own sign.
+    if (lever_ && squeezeAngle != 0)
+        lever_->SetLocalEulerAngles({0, (isRightHand ? 1.0f : -1.0f) * leverAngle * squeeze_ / squeezeAngle, 0});
 }
 
 }  // namespace game

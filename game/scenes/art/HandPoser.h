@@ -7,12 +7,15 @@ namespace game {
 
 // Poses a gloved hand from its animator: the right hand twists the throttle while "throttle"
 // is set and pulls the brake lever on "brake"; the left one pulls the clutch on
-// "activateClutch". The fingers are the child "fingers".
+// "activateClutch". The curling fingers are the child "fingers"; the lever is the handlebar's
+// child "brakeLever" or "clutchLever" and swings back toward the grip with them.
 class HandPoser : public engine::Component {
 public:
     bool isRightHand = true;
+    float restAngle = -30;     // the hand's roll about the grip at rest, the back turned to the rider
     float twistAngle = -25;    // grip roll with the throttle open, degrees
     float squeezeAngle = 35;   // fingers on the lever, degrees
+    float leverAngle = 14;     // lever travel at a full pull, degrees
     float squeezeTime = 0.25f; // how long a lever pull lasts, seconds
     float poseRate = 18;       // easing per second
 
@@ -25,6 +28,7 @@ public:
 private:
     engine::Animator* animator_ = nullptr;
     engine::Transform* fingers_ = nullptr;
+    engine::Transform* lever_ = nullptr;
     float twist_ = 0, squeeze_ = 0, squeezeLeft_ = 0;
 };
 

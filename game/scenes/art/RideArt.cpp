@@ -2,43 +2,25 @@
 
 #include "engine/core/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/ride/camera/CameraShaker.h"
 #include "game/ride/traffic/CrossroadDetector.h"
 #include "game/ride/world/MapLoop.h"
 #include "game/ride/world/MapLoopObject.h"
+#include "game/ride/world/SceneObjectHolder.h"
+#include "game/scenes/art/ArtMaterials.h"
 
 namespace game {
 
-using engine::Color;
-
-namespace {
-
-struct Sky {
-    Color fog, ambient, horizon;
-};
-
-Sky SkyFor(TimeOfDay t) {
-    switch (t) {
-        case TimeOfDay::Noon: return {{0.72f, 0.8f, 0.9f, 1}, {0.45f, 0.45f, 0.5f, 1}, {0.62f, 0.74f, 0.9f, 1}};
-        case TimeOfDay::Evening: return {{0.75f, 0.55f, 0.45f, 1}, {0.35f, 0.3f, 0.32f, 1}, {0.85f, 0.5f, 0.35f, 1}};
-        case TimeOfDay::Night: return {{0.05f, 0.06f, 0.1f, 1}, {0.14f, 0.14f, 0.2f, 1}, {0.03f, 0.04f, 0.08f, 1}};
-    }
-    return SkyFor(TimeOfDay::Noon);
-}
-
-}  // namespace
-
 RideArt::Built RideArt::Build(engine::Scene& scene, const RoadLayout& layout, TimeOfDay timeOfDay) {
     Built b;
-    const Sky sky = SkyFor(timeOfDay);
+    // The fog's, the ambient light's and the sky's colours come with the ride's weather.
     engine::RenderSettings::fog = true;
     engine::RenderSettings::fogMode = engine::FogMode::ExponentialSquared;
     engine::RenderSettings::fogDensity = timeOfDay == TimeOfDay::Night ? 0.009f : 0.006f;
-    engine::RenderSettings::fogColor = sky.fog;
-    engine::RenderSettings::ambientLight = sky.ambient;
-    engine::RenderSettings::skyboxTint = sky.horizon;
+    ArtMaterials::LitWindows()->unlit = timeOfDay != TimeOfDay::Noon;  // the rooms' own light after dark
 
     // The bike sets the sun's intensity for the time of day when it starts.
     b.sun = engine::GameObject::Create("Directional light", &scene);
@@ -50,6 +32,17 @@ RideArt::Built RideArt::Build(engine::Scene& scene, const RoadLayout& layout, Ti
     skyCam->depth = -1;
     skyCam->cullingMask = 0;  // only its clear: the sky behind everything
     skyCam->clearFlags = engine::CameraClearFlags::Skybox;
+
+    // The weather shows it where its sun stands, and hides it where there is none.
+    b.lensFlare = engine::GameObject::Create("LensFlare", &scene);
+    auto* flare = b.lensFlare->AddComponent<engine::LensFlare>();
+    flare->color = {1, 0.93f, 0.78f, 1};
+    flare->brightness = 0.6f;  // a glare, not a second sun
+    engine::GameObject::Create("SceneObjectHolder", &scene)->AddComponentWith<SceneObjectHolder>([&](SceneObjectHolder& h) {
+        h.skyCamera = b.skyCamera;
+        h.directionalLight = b.sun;
+        h.lensFlare = b.lensFlare;
+    });
 
     b.mainCamera = engine::GameObject::Create("Main Camera", &scene);
     b.mainCamera->SetTag("MainCamera");

@@ -4,6 +4,7 @@
 
 #include "engine/render/MeshBuilder.h"
 #include "game/scenes/art/ArtMaterials.h"
+#include "game/ride/world/WindMillRotator.h"
 #include "game/scenes/art/ArtObject.h"
 #include "game/scenes/art/SynthDsp.h"
 
@@ -60,7 +61,27 @@ void Hills(MeshBuilder& b, const RoadLayout& l, Rand& r, Color c, float minH, fl
         }
 }
 
-void Highway(MeshBuilder& b, const RoadLayout& l, Rand& r) {
+// A wind turbine standing at `at`: the tower joins the scenery mesh; the rotor, facing the
+// road, is an object of its own that turns (its local up is the axle).
+void WindTurbine(MeshBuilder& b, engine::Transform* root, Vector3 at) {
+    constexpr float kHubHeight = 30;
+    const Color white{0.88f, 0.89f, 0.9f, 1};
+    b.Cylinder({at.x, kHubHeight / 2, at.z}, 0.8f, kHubHeight, 8, white);
+    b.Box({at.x, kHubHeight, at.z}, {1.8f, 1.8f, 3.6f}, white);  // nacelle
+    engine::GameObject* rotor = ArtObject::Child(root, "windmillRotor", {at.x, kHubHeight, at.z - 2.2f});
+    rotor->transform()->SetLocalEulerAngles({90, 0, 0});
+    MeshBuilder blades;
+    blades.Cylinder({}, 0.7f, 1.0f, 8, white);
+    for (int i = 0; i < 3; ++i) {
+        blades.SetTransform(engine::Matrix4x4::TRS({}, engine::Quaternion::Euler(0, 120.0f * static_cast<float>(i), 0),
+                                                   Vector3::One()));
+        blades.Box({7.5f, 0, 0}, {14, 0.3f, 1.1f}, white);
+    }
+    ArtObject::Show(rotor, blades.Build("WindmillRotor"), ArtMaterials::Scenery(Location::Highway));
+    rotor->AddComponent<WindMillRotator>();
+}
+
+void Highway(MeshBuilder& b, engine::Transform* root, const RoadLayout& l, Rand& r) {
     Ground(b, l, 160, {0.28f, 0.45f, 0.2f, 1});
     for (float side : {-1.0f, 1.0f})
         for (float z = 3; z < l.length; z += r.Uniform(6, 14)) {
@@ -68,6 +89,8 @@ void Highway(MeshBuilder& b, const RoadLayout& l, Rand& r) {
             Tree(b, {Beyond(l, side, r.Uniform(6, 40)), 0, z}, h, {0.15f, 0.36f + r.Uniform(0, 0.1f), 0.12f, 1}, false);
         }
     Hills(b, l, r, {0.25f, 0.4f, 0.22f, 1}, 15, 35);
+    const float side = r.Uniform(0, 1) < 0.5f ? -1.0f : 1.0f;
+    WindTurbine(b, root, {Beyond(l, side, r.Uniform(55, 75)), 0, r.Uniform(0.2f, 0.8f) * l.length});
 }
 
 void Desert(MeshBuilder& b, const RoadLayout& l, Rand& r) {
@@ -91,7 +114,8 @@ void Desert(MeshBuilder& b, const RoadLayout& l, Rand& r) {
     }
 }
 
-void City(MeshBuilder& b, MeshBuilder& windows, MeshBuilder& lamps, const RoadLayout& l, Rand& r) {
+void City(MeshBuilder& b, MeshBuilder& windows, MeshBuilder& litWindows, MeshBuilder& lamps, const RoadLayout& l,
+          Rand& r) {
     Ground(b, l, 160, {0.4f, 0.4f, 0.41f, 1});
     const Color pane{0.55f, 0.6f, 0.68f, 1}, lit{1.0f, 0.85f, 0.55f, 1};
     for (float side : {-1.0f, 1.0f}) {
@@ -109,11 +133,13 @@ void City(MeshBuilder& b, MeshBuilder& windows, MeshBuilder& lamps, const RoadLa
             float wx = face - side * 0.03f;
             for (float y = 3; y + 2 < h; y += 3.5f)
                 for (float wz = z + 1.5f; wz + 2 < z + w - 1.0f; wz += 3) {
-                    Color c = r.Next() > 0.55f ? lit : pane;
+                    const bool isLit = r.Next() > 0.55f;
+                    MeshBuilder& into = isLit ? litWindows : windows;
+                    const Color c = isLit ? lit : pane;
                     // One quad per pane, facing the road.
                     Vector3 a{wx, y, wz}, b{wx, y + 1.6f, wz}, cc{wx, y + 1.6f, wz + 1.6f}, d{wx, y, wz + 1.6f};
-                    if (side > 0) windows.Quad(d, cc, b, a, c);
-                    else windows.Quad(a, b, cc, d, c);
+                    if (side > 0) into.Quad(d, cc, b, a, c);
+                    else into.Quad(a, b, cc, d, c);
                 }
             z += w;
         }
@@ -142,16 +168,18 @@ void Winter(MeshBuilder& b, const RoadLayout& l, Rand& r) {
 engine::GameObject* SceneryArt::Build(const RoadLayout& l, engine::Transform* parent, unsigned seed) {
     engine::GameObject* root = ArtObject::Child(parent, "scenery");
     Rand r(seed * 7919u + static_cast<unsigned>(l.location));
-    MeshBuilder b, windows, lamps;
+    MeshBuilder b, windows, litWindows, lamps;
     switch (l.location) {
-        case Location::Highway: Highway(b, l, r); break;
+        case Location::Highway: Highway(b, root->transform(), l, r); break;
         case Location::Desert: Desert(b, l, r); break;
-        case Location::City: City(b, windows, lamps, l, r); break;
+        case Location::City: City(b, windows, litWindows, lamps, l, r); break;
         case Location::Winter: Winter(b, l, r); break;
     }
     engine::MaterialPtr mat = ArtMaterials::Scenery(l.location);
     ArtObject::Show(root, b.Build("Scenery"), mat);
     if (!windows.empty()) ArtObject::MeshChild(root->transform(), "windows", windows.Build("Windows"), ArtMaterials::Glass());
+    if (!litWindows.empty())
+        ArtObject::MeshChild(root->transform(), "litWindows", litWindows.Build("LitWindows"), ArtMaterials::LitWindows());
     if (!lamps.empty()) ArtObject::MeshChild(root->transform(), "lamps", lamps.Build("StreetLamps"), ArtMaterials::Lamp());
     return root;
 }

@@ -24,6 +24,7 @@ struct SoundSynth::Recipe {
 const std::vector<SoundSynth::Recipe>& SoundSynth::Recipes() {
     static const std::vector<Recipe> recipes = {
         {"engineLoop", true, [] { return EngineLoop(); }},
+        {"roadRushLoop", true, [] { return RoadRushLoop(); }},
         {"carCrash1", false, [] { return Crash(1); }},
         {"carCrash2", false, [] { return Crash(2); }},
         {"carCrash3", false, [] { return Crash(3); }},

@@ -29,6 +29,7 @@ private:
 
     // Vehicles and the road.
     static std::vector<float> EngineLoop();
+    static std::vector<float> RoadRushLoop();
     static std::vector<float> Crash(unsigned variant);
     static std::vector<float> Impact(unsigned variant);
     static std::vector<float> TrafficPass(unsigned variant);

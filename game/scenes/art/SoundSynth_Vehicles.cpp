@@ -15,34 +15,63 @@ float Time(int i) { return static_cast<float>(i) / D::kRate; }
 }  // namespace
 
 std::vector<float> SoundSynth::EngineLoop() {
-    // One second of a twin at idle: the loop is pitched up by the mixer as the engine revs. The
-    // firing rate is a whole number of hertz so the loop wraps exactly; half orders give the
-    // uneven beat of a twin.
-    const float fire = 40.0f;
+    // One second of a twin, pitched by the engine-sound module from about 0.6x at idle to 2.2x
+    // at the redline. Crank orders are multiples of half the firing rate (the uneven beat of a
+    // twin); all of them stay below 1.2 kHz here, so even at the redline nothing nears the
+    // output's Nyquist and nothing aliases. Both rates are whole hertz: the loop wraps exactly.
+    const float fire = 80.0f;
     const int n = D::Samples(1.0f);
     const int xfade = D::Samples(0.05f);
     std::vector<float> out(n + xfade);
     D::Noise noise(7);
-    D::Biquad body;
-    body.BandPass(180, 1.2f);
-    D::OnePoleLowPass soften(1800);
+    D::Biquad exhaust, lowA, lowB;
+    exhaust.BandPass(300, 0.8f);
+    lowA.LowPass(2000, 0.6f);
+    lowB.LowPass(2600, 0.6f);
     for (int i = 0; i < n + xfade; ++i) {
-        float t = Time(i);
-        float phase = D::kTwoPi * fire * t;
+        const float t = Time(i);
+        const float crank = D::kTwoPi * 0.5f * fire * t;
         float tone = 0;
-        for (int k = 1; k <= 24; ++k) {
-            float order = 0.5f * static_cast<float>(k);
-            // A gentle formant near 3rd–4th order keeps it throaty rather than buzzy.
-            float formant = 1.0f / (1.0f + 0.08f * (order - 3.5f) * (order - 3.5f));
-            tone += std::sin(phase * order + 0.7f * static_cast<float>(k)) * formant / order;
+        for (int k = 1; k <= 28; ++k) {
+            const float order = 0.5f * static_cast<float>(k);
+            // Whole orders carry the firing; a soft formant near the 3rd order keeps it throaty and
+            // a weaker one near the 8th gives the intake's bark some presence.
+            const float throat = 1.0f / (1.0f + 0.08f * (order - 3.0f) * (order - 3.0f));
+            const float bark = 0.45f / (1.0f + 0.15f * (order - 8.0f) * (order - 8.0f));
+            const float weight = (k % 2 == 0 ? 1.0f : 0.4f) * (throat + bark);
+            tone += std::sin(crank * static_cast<float>(k) + 0.9f * static_cast<float>(k * k)) * weight /
+                    std::sqrt(order);
         }
-        // Exhaust pulses: noise gated by the firing phase.
-        float gate = std::pow(0.5f + 0.5f * std::cos(phase), 6.0f);
-        float rumble = body.Process(noise.Next()) * gate * 2.5f;
-        out[i] = soften.Process(tone * 0.6f + rumble);
+        // Each firing pushes a breath of exhaust noise.
+        const float pulse = std::pow(0.5f + 0.5f * std::cos(2 * crank), 4.0f);
+        const float breath = exhaust.Process(noise.Next()) * (0.3f + pulse);
+        // Soft saturation rounds the peaks into warmth instead of buzz.
+        const float v = std::tanh(1.3f * (0.45f * tone + 1.6f * breath));
+        out[i] = lowB.Process(lowA.Process(v));
     }
     D::MakeSeamless(out, xfade);
     D::Finish(out, 0.7f, 0);
+    return out;
+}
+
+std::vector<float> SoundSynth::RoadRushLoop() {
+    // What riding sounds like apart from the engine: the wind round the helmet and the tyres'
+    // low roar on asphalt, slowly breathing so the loop is not a flat hiss.
+    D::Noise noise(9);
+    const int n = D::Samples(2.0f);
+    const int xfade = D::Samples(0.25f);
+    std::vector<float> out(n + xfade);
+    D::Biquad wind, tyres;
+    tyres.LowPass(180, 0.8f);
+    for (int i = 0; i < n + xfade; ++i) {
+        const float t = Time(i);
+        const float gust = 0.5f + 0.5f * std::sin(D::kTwoPi * 0.5f * t);
+        wind.BandPass(650 + 250 * gust, 0.7f);
+        const float v = wind.Process(noise.Next()) * (0.6f + 0.4f * gust) + tyres.Process(noise.Next()) * 2.2f;
+        out[i] = v;
+    }
+    D::MakeSeamless(out, xfade);
+    D::Finish(out, 0.6f, 0);
     return out;
 }
 

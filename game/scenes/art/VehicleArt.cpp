@@ -132,8 +132,9 @@ void Lamp(engine::Transform* vehicle, const std::string& name, Vector3 fallback,
     for (Vector3 c : lenses) {
         lens.Box(c, size, color);
         float facing = t->localPosition().z + c.z >= 0 ? 1.0f : -1.0f;
-        float hx = size.x * 1.6f + 0.1f, hy = size.y * 1.6f + 0.1f, z = c.z + facing * (size.z / 2 + 0.02f);
-        Color glow{color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 0.5f};
+        // The halo's texture fades to its rim, so it spans well beyond the lens.
+        float hx = size.x * 2.2f + 0.3f, hy = size.y * 2.2f + 0.3f, z = c.z + facing * (size.z / 2 + 0.02f);
+        Color glow{color.r, color.g, color.b, 0.9f};
         Vector3 a{c.x - hx, c.y - hy, z}, b{c.x - hx, c.y + hy, z}, cc{c.x + hx, c.y + hy, z}, d{c.x + hx, c.y - hy, z};
         // Both windings: the halo is seen from either side.
         halo.Quad(a, b, cc, d, glow);

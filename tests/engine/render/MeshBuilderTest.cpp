@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/MeshBuilder.h"
 
 using namespace engine;
@@ -53,6 +55,35 @@ TEST(MeshBuilder, CylinderFacesOutwardAndKeepsAtLeastThreeSides) {
     EXPECT_TRUE(m->IsValid());
     EXPECT_EQ(m->triangleCount(), 3 * 4);  // side quad + two cap triangles per segment
     ExpectOutwardFacing(*m, {0, 1, 0});
+}
+
+TEST(MeshBuilder, TubeRunsBetweenItsEndsInAnyDirection) {
+    struct Case {
+        Vector3 from, to;
+    };
+    // Slanted, along x, straight up and straight down (the turn that has no single axis).
+    for (Case c : {Case{{0, 0, 0}, {1, 2, 3}}, Case{{-1, 0, 0}, {1, 0, 0}}, Case{{0, 0, 0}, {0, 2, 0}},
+                   Case{{0, 2, 0}, {0, 0, 0}}}) {
+        MeshBuilder b;
+        b.Tube(c.from, c.to, 0.1f, 8, Color::White());
+        MeshPtr m = b.Build("tube");
+        ASSERT_TRUE(m->IsValid());
+        Vector3 axis = (c.to - c.from).Normalized();
+        float lo = 1e9f, hi = -1e9f, farthest = 0;
+        for (const Vector3& v : m->vertices) {
+            float along = Vector3::Dot(v - c.from, axis);
+            lo = std::min(lo, along);
+            hi = std::max(hi, along);
+            farthest = std::max(farthest, (v - c.from - axis * along).Magnitude());
+        }
+        EXPECT_NEAR(lo, 0, 1e-4f);
+        EXPECT_NEAR(hi, Vector3::Distance(c.from, c.to), 1e-4f);
+        EXPECT_NEAR(farthest, 0.1f, 1e-4f);
+        ExpectOutwardFacing(*m, (c.from + c.to) * 0.5f);
+    }
+    MeshBuilder none;
+    none.Tube({1, 1, 1}, {1, 1, 1}, 0.1f, 8, Color::White());
+    EXPECT_TRUE(none.empty());
 }
 
 TEST(MeshBuilder, TransformMovesPointsAndTurnsNormals) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSettings.h"
+#include "game/ride/run/Utility.h"
+#include "game/ride/world/WeatherManager.h"
+#include "game/scenes/art/ArtMaterials.h"
 #include "game/ride/world/MapLoop.h"
 #include "game/scenes/RideScene.h"
 #include "game/ride/run/RideFixture.h"
@@ -44,6 +48,33 @@ TEST_F(RideSceneBuild, ACareerRideBuildsTheRoadOfItsMission) {
     ASSERT_NE(road, nullptr);
     EXPECT_NEAR(road->TerrainRightBorder(), 2.96184f, 1e-3);
     EXPECT_NEAR(road->TerrainLeftBorder(), -2.96184f, 1e-3);
+}
+
+// The ride's looks come from a weather of the place's night list, and the art's materials show it.
+TEST_F(RideSceneBuild, ANightRideTakesItsLooksFromTheWeatherOfItsPlace) {
+    GameStateManager::location = Location::Desert;
+    RideScene::Register();
+    ASSERT_TRUE(Utility::UseScene("map3Night"));
+    engine::SceneManager::LoadScene("map3Night");
+    Steps(1);
+    WeatherManager* weather = WeatherManager::Instance();
+    ASSERT_FALSE(weather->nightWeatherList.empty());
+    const Weather& w = weather->GetActiveWeather();
+    bool fromNightList = false;
+    for (const Weather& n : weather->nightWeatherList) fromNightList = fromNightList || n.weatherName == w.weatherName;
+    EXPECT_TRUE(fromNightList) << w.weatherName;
+    EXPECT_EQ(engine::RenderSettings::fogColor, w.fogColor);
+    EXPECT_EQ(engine::RenderSettings::ambientLight, w.ambientColor);
+    EXPECT_EQ(ArtMaterials::CarBody()->color(), (engine::Color{0.35f, 0.35f, 0.35f, 1}));
+    EXPECT_EQ(ArtMaterials::Road()->color(), w.diffuseColor);
+    EXPECT_EQ(ArtMaterials::Scenery(Location::Desert)->color(), w.diffuseColor);
+    EXPECT_TRUE(ArtMaterials::LitWindows()->unlit) << "lit rooms shine after dark";
+    EXPECT_TRUE(GameStateManager::isRaining);
+    EXPECT_FALSE(GameStateManager::isLensFlareActive);
+    engine::GameObject* headlight = GameManager::Instance()->motorMover->spotLight;
+    ASSERT_NE(headlight, nullptr);
+    EXPECT_TRUE(headlight->activeInHierarchy());
+    engine::RenderSettings::Reset();
 }
 
 TEST_F(RideSceneBuild, AMissingSceneAssetGivesTheBuiltInValues) {

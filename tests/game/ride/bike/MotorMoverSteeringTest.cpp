@@ -112,6 +112,7 @@ TEST_F(Steering, OnlyTheBikesOwnMotionMovesIt) {
 }
 
 TEST_F(Steering, TheHandlebarTurnsOnlyWhenTheBikeHasARearContactPoint) {
+    bike->wheeliePos = nullptr;  // the ride templates give one; this bike goes without at first
     engine::GameObject* bar = engine::GameObject::Create("Handle", bike->transform());
     bike->handleWheelTrans = bar->transform();
     input->tilt = 1;

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/camera/CameraMover.h"
+#include "game/ride/camera/CameraShaker.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameStateManager.h"
 
@@ -184,6 +185,19 @@ TEST_F(CameraMoverTest, ACrashThrowsTheCameraOnTheHeadAndAResetBringsItBack) {
     EXPECT_EQ(headBody->velocity, Vector3());
     engine.RunFor(0.5f, kDt);
     EXPECT_EQ(head->transform()->position(), Vector3(0, 5, -1000));
+}
+
+// The shaker on the camera updates before the bike's rig (the camera is older than the bike), yet
+// the view it sets must be from where the rig put the camera this frame: a view a frame behind
+// would push the cockpit away from the eyes by the distance ridden in that frame.
+TEST_F(CameraMoverTest, TheShakenViewIsTakenFromWhereTheCameraIsThisFrame) {
+    cam->gameObject()->AddComponent<game::CameraShaker>();
+    for (int i = 1; i <= 5; ++i) {
+        bike->transform()->SetPosition({kAnchor.x, 0, kAnchor.z + 0.6f * i});
+        engine.Frame(kDt);
+        Vector3 anchorInView = cam->worldToCameraMatrix().MultiplyPoint(mover->parentTrans->position());
+        EXPECT_LT(anchorInView.Magnitude(), 1e-3f) << "frame " << i;
+    }
 }
 
 }  // namespace

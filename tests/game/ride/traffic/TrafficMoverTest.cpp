@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/ride/world/WeatherManager.h"
 #include "tests/game/ride/traffic/TrafficFixture.h"
 
 using namespace traffic_test;
@@ -176,6 +177,19 @@ TEST_F(TrafficFixture, ActivationSetsSpeedLightsAndShadowBySide) {
     const float z = oncoming.GetPosZ();
     Step();
     EXPECT_LT(oncoming.GetPosZ(), z);
+}
+
+TEST_F(TrafficFixture, ASunOnTheRightPutsTheShadowOnTheOtherSide) {
+    BuildIdle(2);
+    WeatherManager::Instance()->activeWeather.sunOrientation = SunOrientation::Right;
+    TrafficMover& same = Mover(0);
+    TrafficMover& oncoming = Mover(1);
+    same.Activate(1, false, {0, 0, 100}, true);
+    oncoming.Activate(0, true, {-3, 0, 100}, false);
+    EXPECT_EQ(same.shadowTrans->localPosition(), (engine::Vector3{-0.25f, 0.02f, -0.3f}));
+    EXPECT_EQ(same.shadowTrans->localScale().x, 2);
+    EXPECT_EQ(oncoming.shadowTrans->localPosition(), (engine::Vector3{0.25f, 0.02f, 0.3f}));
+    EXPECT_EQ(oncoming.shadowTrans->localScale().x, -2);
 }
 
 TEST_F(TrafficFixture, NoonFlashRunsOnceOnlyForABikeInItsLane) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/ride/run/RideFixture.h"
 #include "game/ride/traffic/TrafficManager.h"
@@ -22,6 +23,9 @@ TEST_F(TrafficRide, RideFillsWithTrafficAheadOfTheBike) {
     };
     GameStateManager::trafficWarmedUp = true;
     RideScene::Register();
+    // How many cars a minute brings depends on the draws; seeded, the ride does not depend on
+    // what earlier tests left in the generator.
+    engine::Random::InitState(1);
     for (Case c : {Case{Location::Highway, DifficultyMode::TwoWay, "Generic_TwoWay"},
                    Case{Location::City, DifficultyMode::OneWay, "City_OneWay"}}) {
         SCOPED_TRACE(c.layout);

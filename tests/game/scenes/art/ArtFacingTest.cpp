@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/scenes/art/ArtLibrary.h"
+#include "game/scenes/art/CockpitArt.h"
 
 // The renderer culls back faces, so whatever the camera sees first along a line of sight must be
 // a front face: rays cast at the built art from the sides it is seen from may only hit fronts.
@@ -90,6 +91,30 @@ Sight Look(const std::vector<Tri>& tris, int axis, float sign, int grid = 48) {
     return s;
 }
 
+// Rays from one point (the rider's eyes) through a grid over a window of the view, x and y the
+// slopes of the ray to the window's edges at unit distance ahead (+z).
+Sight LookFrom(const std::vector<Tri>& tris, Vector3 eye, float x0, float x1, float y0, float y1, int grid = 48) {
+    Sight s;
+    for (int i = 0; i < grid; ++i)
+        for (int j = 0; j < grid; ++j) {
+            const float fx = (static_cast<float>(i) + 0.37f) / grid, fy = (static_cast<float>(j) + 0.61f) / grid;
+            const Vector3 dir = Vector3{x0 + (x1 - x0) * fx, y0 + (y1 - y0) * fy, 1}.Normalized();
+            float best = 1e30f;
+            bool front = false;
+            for (const Tri& t : tris) {
+                float d = Hit(t, eye, dir);
+                if (d <= 0 || d > best + 1e-4f) continue;
+                bool f = Vector3::Dot(Vector3::Cross(t.b - t.a, t.c - t.a), dir) < 0;
+                front = d < best - 1e-4f ? f : front || f;
+                best = std::min(best, d);
+            }
+            if (best == 1e30f) continue;
+            ++s.hits;
+            s.backs += !front;
+        }
+    return s;
+}
+
 struct View {
     int axis;
     float sign;
@@ -129,6 +154,17 @@ TEST_F(ArtFacingTest, VehiclesShowTheirFrontsFromEverySideButBelow) {
         GameObject* v = game::ArtLibrary::BuildVehicle(shape, nullptr, "vehicle " + std::to_string(static_cast<int>(kind)));
         ExpectOnlyFronts(v, {kFromAbove, kFromBehind, kFromAhead, kFromLeft, kFromRight});
     }
+}
+
+// The rider sees the cockpit only from the eyes; over the lower part of the widest view (70
+// degrees high, 16:9) every first face a line of sight meets is a front.
+TEST_F(ArtFacingTest, TheCockpitShowsItsFrontsToTheRidersEyes) {
+    GameObject* bike = GameObject::Create("Bike");
+    game::CockpitStyle style;
+    game::CockpitParts parts = game::CockpitArt::Build(style, bike->transform());
+    Sight s = LookFrom(WorldTriangles(parts.root), parts.root->transform()->position(), -1.25f, 1.25f, -0.7f, -0.08f);
+    EXPECT_GT(s.hits, 500);
+    EXPECT_EQ(s.backs, 0) << s.backs << " of " << s.hits << " rays see a back";
 }
 
 }  // namespace

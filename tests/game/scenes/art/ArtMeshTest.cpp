@@ -208,8 +208,10 @@ TEST_F(ArtMeshTest, RoadPiecesPaintLaneDividersBetweenLanesAndKeepSceneryOffTheR
             // Nothing stands on the road below the height of a truck (street lamps may overhang).
             int onRoad = 0;
             for (auto* r : piece->transform()->Find("scenery")->gameObject()->GetComponentsInChildren<MeshRenderer>())
-                for (const Vector3& p : r->mesh->vertices)
+                for (const Vector3& local : r->mesh->vertices) {
+                    const Vector3 p = r->transform()->localToWorldMatrix().MultiplyPoint(local);  // the piece is at the origin
                     onRoad += p.x > l.leftBorder + 1e-3f && p.x < l.rightBorder - 1e-3f && p.y < 4.5f;
+                }
             EXPECT_EQ(onRoad, 0);
         }
     }

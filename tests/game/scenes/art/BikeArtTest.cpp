@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/LogCapture.h"
 #include "engine/render/Camera.h"
+#include "game/ride/bike/BikeTemplate.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/camera/CameraMover.h"
 #include "game/ride/controls/InputController.h"
@@ -29,7 +33,7 @@ TEST(BikeArt, GivesTheBikeItsCockpitAndACameraThatRidesAtTheRidersEyes) {
     auto* motor = bike->AddComponent<game::MotorMover>();
     motor->SetEnabled(false);
     motor->curSpeed = 0;
-    game::CockpitSpec cockpit;
+    game::CockpitStyle cockpit;
     game::CockpitParts parts = game::BikeArt::Dress(*bike, cockpit);
 
     EXPECT_EQ(motor->handleWheelTrans, parts.handlebar);
@@ -37,6 +41,34 @@ TEST(BikeArt, GivesTheBikeItsCockpitAndACameraThatRidesAtTheRidersEyes) {
     ASSERT_NE(mover, nullptr);
     engine.RunFor(1);
     EXPECT_LT(Vector3::Distance(camObj->transform()->position(), bike->transform()->position() + cockpit.head), 1e-4f);
+}
+
+// Every ride template prints its dials on the scales its needles turn on, and its rpm dial
+// reaches past the engine's limit so the needle never leaves the print.
+TEST(BikeArt, EveryRideTemplatePrintsTheScalesItsNeedlesUse) {
+    for (const char* model : {"scoot_125", "street_300", "roadster_500", "cafe_650", "naked_750", "sport_600",
+                              "tourer_900", "super_1000", "hyper_1300", "apex_r"}) {
+        SCOPED_TRACE(model);
+        engine::Engine engine;
+        GameObject* bike = game::BikeTemplate::Load(model).Instantiate();
+        auto* motor = bike->GetComponent<game::MotorMover>();
+        ASSERT_NE(motor, nullptr);
+        EXPECT_GT(motor->maxAnalogRpmIndicatorValue, motor->MaxEngineRPM);
+        EXPECT_EQ(motor->analogSpeedIndicator->parent(), bike->transform()->Find("Cockpit/speedDial"));
+        struct Dial {
+            const char* path;
+            float max, unit;
+        };
+        for (Dial d : {Dial{"Cockpit/speedDial", motor->maxAnalogSpeedIndicatorValue, 1},
+                       Dial{"Cockpit/rpmDial", motor->maxAnalogRpmIndicatorValue, 1000}}) {
+            engine::Transform* dial = bike->transform()->Find(d.path);
+            ASSERT_NE(dial, nullptr) << d.path;
+            const float step = game::CockpitArt::ScaleStep(d.max / d.unit);
+            const long top = std::lround(std::floor(d.max / d.unit / step + 1e-3f) * step);
+            EXPECT_NE(dial->Find("label" + std::to_string(top)), nullptr) << d.path << " " << top;
+            EXPECT_EQ(dial->Find("label" + std::to_string(std::lround(static_cast<float>(top) + step))), nullptr) << d.path;
+        }
+    }
 }
 
 TEST(BikeArt, RoadLayoutsComeFromTheTrafficData) {

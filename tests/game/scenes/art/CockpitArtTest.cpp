@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,15 +13,31 @@
 namespace {
 
 using engine::GameObject;
+using engine::Transform;
 using engine::Vector3;
 using game::CockpitArt;
 using game::CockpitParts;
+using game::CockpitStyle;
+
+CockpitStyle SmallBike() {
+    CockpitStyle style;
+    style.speedDial = {280, 120, -120};
+    style.rpmDial = {12000, 135, -135};
+    style.redlineRpm = 10500;
+    return style;
+}
 
 class CockpitArtTest : public ::testing::Test {
 protected:
     engine::Engine engine;
     GameObject* bike = GameObject::Create("Bike");
-    CockpitParts parts = CockpitArt::Build({}, bike->transform());
+    CockpitStyle style = SmallBike();
+    CockpitParts parts = CockpitArt::Build(style, bike->transform());
+
+    // Where a point of `t` lies in the plane of the dial that carries it.
+    static Vector3 InDial(Transform* dial, Transform* t, Vector3 local = {}) {
+        return dial->InverseTransformPoint(t->TransformPoint(local));
+    }
 };
 
 TEST_F(CockpitArtTest, HasEveryPartTheBikeDrivesAndDrawableMeshes) {
@@ -32,33 +51,88 @@ TEST_F(CockpitArtTest, HasEveryPartTheBikeDrivesAndDrawableMeshes) {
                     static_cast<void*>(parts.headlight)})
         EXPECT_NE(p, nullptr);
     EXPECT_NE(parts.headlight->GetComponent<engine::Light>(), nullptr);
-    // The hands ride on the handlebar, so steering turns them with it.
-    EXPECT_TRUE(parts.leftHand->transform()->IsChildOf(parts.handlebar));
-    EXPECT_TRUE(parts.rightHand->transform()->IsChildOf(parts.handlebar));
-    // The instruments sit ahead of and below the rider's eyes.
-    for (engine::Transform* t : {parts.speedNeedle, parts.rpmNeedle, parts.gearText->transform()}) {
+    // The hands and levers ride on the handlebar, so steering turns them with it.
+    for (const char* name : {"leftHand", "rightHand", "brakeLever", "clutchLever", "leftHand/fingers", "rightHand/fingers"})
+        EXPECT_NE(parts.handlebar->Find(name), nullptr) << name;
+    // The instruments sit ahead of and below the rider's eyes, the speed dial on the left.
+    for (Transform* t : {parts.speedNeedle, parts.rpmNeedle, parts.gearText->transform()}) {
         Vector3 local = parts.root->transform()->InverseTransformPoint(t->position());
         EXPECT_GT(local.z, 0.3f);
         EXPECT_LT(local.y, -0.1f);
     }
+    EXPECT_LT(parts.speedNeedle->position().x, parts.rpmNeedle->position().x);
+}
+
+// The road ahead and the traffic on it stay in sight: nothing of the cockpit rises above a line
+// about 6 degrees under the eyes' horizon.
+TEST_F(CockpitArtTest, StaysBelowTheRoadAhead) {
+    Transform* root = parts.root->transform();
+    for (auto* r : parts.root->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        for (const Vector3& v : r->mesh->vertices) {
+            Vector3 p = root->InverseTransformPoint(r->transform()->TransformPoint(v));
+            if (p.z <= 0.05f) continue;  // behind the near plane, never drawn
+            EXPECT_LT(p.y / p.z, -0.1f) << r->gameObject()->name();
+        }
+    }
 }
 
 TEST_F(CockpitArtTest, NeedlesSweepFromLowerLeftOverTheTopToLowerRight) {
-    engine::Transform* needle = parts.speedNeedle;
+    engine::Transform* needle = parts.rpmNeedle;
     auto tip = [&](float angle) {
         needle->SetLocalEulerAngles({0, 0, angle});
-        // The needle's tip, in its dial's plane.
-        Vector3 world = needle->TransformPoint({0, 0.05f, 0});
-        return needle->parent()->InverseTransformPoint(world);
+        return InDial(needle->parent(), needle, {0, 0.05f, 0});
     };
-    Vector3 zero = tip(parts.needleAngleAtZero), mid = tip((parts.needleAngleAtZero + parts.needleAngleAtMax) / 2),
-            full = tip(parts.needleAngleAtMax);
+    const game::DialScale& s = style.rpmDial;
+    Vector3 zero = tip(s.angleAtZero), mid = tip((s.angleAtZero + s.angleAtMax) / 2), full = tip(s.angleAtMax);
     EXPECT_LT(zero.x, 0);
     EXPECT_LT(zero.y, 0);
     EXPECT_NEAR(mid.x, 0, 1e-4f);
     EXPECT_GT(mid.y, 0);
     EXPECT_GT(full.x, 0);
     EXPECT_LT(full.y, 0);
+}
+
+// Each printed number sits where the needle points at that value, so the dial reads true.
+TEST_F(CockpitArtTest, PrintedNumbersLieUnderTheNeedleAtTheirValue) {
+    struct Dial {
+        Transform* needle;
+        game::DialScale scale;
+        float unit;
+        std::vector<int> numbers;
+    };
+    for (const Dial& d : {Dial{parts.speedNeedle, style.speedDial, 1, {0, 40, 80, 120, 160, 200, 240, 280}},
+                          Dial{parts.rpmNeedle, style.rpmDial, 1000, {0, 2, 4, 6, 8, 10, 12}}}) {
+        Transform* dial = d.needle->parent();
+        int printed = 0;
+        for (Transform* child : dial->children())
+            if (child->gameObject()->name().rfind("label", 0) == 0) ++printed;
+        EXPECT_EQ(printed, static_cast<int>(d.numbers.size())) << dial->gameObject()->name();
+        for (int n : d.numbers) {
+            Transform* label = dial->Find("label" + std::to_string(n));
+            ASSERT_NE(label, nullptr) << dial->gameObject()->name() << " " << n;
+            EXPECT_EQ(label->gameObject()->GetComponent<engine::TextMesh>()->text, std::to_string(n));
+            d.needle->SetLocalEulerAngles({0, 0, d.scale.AngleOf(static_cast<float>(n) * d.unit)});
+            Vector3 pointer = InDial(dial, d.needle, {0, 1, 0}) - InDial(dial, d.needle);
+            Vector3 at = label->localPosition();
+            EXPECT_NEAR(std::atan2(at.x, at.y), std::atan2(pointer.x, pointer.y), 1e-3f)
+                << dial->gameObject()->name() << " " << n;
+        }
+    }
+    // Numbers in the red zone are printed red; below it they are not.
+    auto colourOf = [&](const char* name) {
+        return parts.rpmNeedle->parent()->Find(name)->gameObject()->GetComponent<engine::TextMesh>()->color;
+    };
+    EXPECT_GT(colourOf("label12").r, 2 * colourOf("label12").g);
+    EXPECT_LT(colourOf("label10").r, 2 * colourOf("label10").g);
+}
+
+TEST(CockpitArt, ScaleStepsAreRoundAndEndOnTheDialsLastValueWhenTheyCan) {
+    struct Case {
+        float max, step;
+    };
+    for (Case c : {Case{360, 40}, Case{300, 30}, Case{280, 40}, Case{160, 20}, Case{16, 2}, Case{10, 1}, Case{12, 2},
+                   Case{220, 30}, Case{1, 0.1f}})
+        EXPECT_NEAR(CockpitArt::ScaleStep(c.max), c.step, 1e-4f) << c.max;
 }
 
 TEST_F(CockpitArtTest, HandsFollowTheirAnimatorParameters) {
@@ -85,6 +159,34 @@ TEST_F(CockpitArtTest, HandsFollowTheirAnimatorParameters) {
     engine.RunFor(0.15f);
     EXPECT_GT(left->squeeze(), 10);
     EXPECT_GT(right->twist(), -5);
+}
+
+// A pull brings the lever's tip and the fingertips back toward the rider, on both sides.
+TEST_F(CockpitArtTest, APullSwingsTheLeverAndFingersBackTowardTheGrip) {
+    struct Side {
+        const char* lever;
+        GameObject* hand;
+        engine::Animator* animator;
+        const char* trigger;
+        float outward;
+    };
+    for (const Side& s : {Side{"brakeLever", parts.rightHand, parts.rightHandAnimator, "brake", 1},
+                          Side{"clutchLever", parts.leftHand, parts.leftHandAnimator, "activateClutch", -1}}) {
+        SCOPED_TRACE(s.lever);
+        Transform* bar = parts.handlebar;
+        Transform* lever = bar->Find(s.lever);
+        Transform* fingers = s.hand->transform()->Find("fingers");
+        engine.RunFor(0.3f);
+        auto leverTip = [&] { return bar->InverseTransformPoint(lever->TransformPoint({s.outward * 0.15f, 0, 0.02f})); };
+        auto fingerTip = [&] { return bar->InverseTransformPoint(fingers->TransformPoint({0, -0.037f, 0.049f})); };
+        Vector3 leverAtRest = leverTip(), fingerAtRest = fingerTip();
+        s.animator->SetTrigger(s.trigger);
+        engine.RunFor(0.2f);
+        EXPECT_LT(leverTip().z, leverAtRest.z - 0.02f);
+        EXPECT_LT(fingerTip().z, fingerAtRest.z - 0.005f);
+        engine.RunFor(0.6f);
+        EXPECT_NEAR(leverTip().z, leverAtRest.z, 1e-3f);
+    }
 }
 
 }  // namespace

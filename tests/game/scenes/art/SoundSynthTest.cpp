@@ -117,7 +117,8 @@ TEST(SoundSynth, EverySoundIsAudibleUnclippedAndOfItsRolesLength) {
 }
 
 TEST(SoundSynth, OneShotsStartAndEndSilentAndLoopsWrapWithoutAClick) {
-    const std::map<std::string, float> loopSeconds = {{"engineLoop", 1.0f}, {"motorHorn", 0.5f},
+    const std::map<std::string, float> loopSeconds = {{"engineLoop", 1.0f}, {"roadRushLoop", 2.0f},
+                                                      {"motorHorn", 0.5f},
                                                       {"metalScrapeLoop", 1.0f}, {"rain", 2.0f},
                                                       {"coinLoop", 0.5f}, {"clockTick", 1.0f},
                                                       {"menuMusic", 8.0f}};
@@ -172,6 +173,22 @@ TEST(SoundSynth, NothingIsHissy) {
         }
         EXPECT_LT(high / all, 0.05) << name;
     }
+}
+
+// The engine module plays this loop at up to about twice its pitch: content above 2.5 kHz
+// would turn shrill there, and near the clip's Nyquist it would alias.
+TEST(SoundSynth, TheEngineLoopIsBandLimitedAndStillHasBodyAndPresence) {
+    std::vector<double> p = BandProfile(AllSounds().at("engineLoop"));
+    double low = 0, mid = 0, high = 0, all = 0;
+    for (std::size_t b = 0; b < p.size(); ++b) {
+        const double hz = 60 * std::pow(10000.0 / 60, static_cast<double>(b) / static_cast<double>(p.size()));
+        const double e = p[b] * p[b];
+        all += e;
+        (hz < 250 ? low : hz < 2500 ? mid : high) += e;
+    }
+    EXPECT_LT(high / all, 0.01);
+    EXPECT_GT(low / all, 0.3);
+    EXPECT_GT(mid / all, 0.15);
 }
 
 TEST(SoundSynth, IsRepeatableLeavesTheGameRandomAloneAndRejectsUnknownNames) {
