@@ -27,7 +27,7 @@ void MotorMover::Awake() {
     const MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
     ApplyStats(bike);
     if (!bike.soundEventName.empty()) eventName = bike.soundEventName;
-    SetUpGloves();
+    PrepareLightsAndGloves();
 }
 
 void MotorMover::Start() {

@@ -231,7 +231,7 @@ public:
     std::vector<engine::Transform*> objWheel;
     float rotateRatio = 50, wheelAngel = 0.5f;
     // At creation: the headlight intensities and the selected gloves on both hands.
-    void SetUpGloves();
+    void PrepareLightsAndGloves();
     // At start: headlight, read-out colours and sun for the time of day; the ambient colour saved.
     void SetUpLights();
     // Physics step: the wheels spin with the speed.

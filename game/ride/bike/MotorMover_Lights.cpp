@@ -36,7 +36,7 @@ void DressHand(engine::GameObject* hand, const engine::MaterialPtr& glove) {
 
 }  // namespace
 
-void MotorMover::SetUpGloves() {
+void MotorMover::PrepareLightsAndGloves() {
     shortSpotLightIntensityInDark = 4.2f;
     longSpotLightIntensityInLight = 0.8f;
     longSpotLightIntensityInDark = 4.5f;
