@@ -1,7 +1,9 @@
 #include "game/scenes/art/CockpitArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/ArtObject.h"
@@ -117,11 +119,9 @@ void CockpitArt::BuildBody(const CockpitStyle& style, engine::Transform* root) {
     for (int i = 0; i + 1 < 4; ++i)
         for (int j = 0; j + 1 < 6; ++j) {
             // The middle facets a shade lighter, like a painted crest catching the sky.
-            Color c = j == 2 ? style.paint * 1.25f : style.paint;
-            c.a = 1;
+            const Color c = j == 2 ? style.paint.Shaded(1.25f) : style.paint;
             body.Quad(at(kTank[i], j), at(kTank[i], j + 1), at(kTank[i + 1], j + 1), at(kTank[i + 1], j), c);
         }
-    body.Tube({0, -0.262f, 0.36f}, {0, -0.258f, 0.36f}, 0.035f, 10, kChrome);  // filler cap
 
     // Headlight cowl hugging the cluster (each dial brings its own cup): a bridge between the
     // dials carrying the gear panel, and a painted brim over both.
@@ -166,7 +166,7 @@ void CockpitArt::BuildCluster(const CockpitStyle& style, engine::Transform* root
     lcd.Box({0, 0, 0.003f}, {0.05f, 0.064f, 0.004f}, kLcd);
     constexpr Color kTellTales[] = {{0.1f, 0.8f, 0.2f, 1}, {0.15f, 0.35f, 0.95f, 1}, {0.95f, 0.6f, 0.05f, 1}};
     for (int i = 0; i < 3; ++i)
-        lamps.Box({(static_cast<float>(i) - 1) * 0.016f, -0.05f, 0.0f}, {0.01f, 0.008f, 0.003f}, kTellTales[i] * 0.55f);
+        lamps.Box({(static_cast<float>(i) - 1) * 0.016f, -0.05f, 0.0f}, {0.01f, 0.008f, 0.003f}, kTellTales[i].Shaded(0.55f));
     ArtObject::Show(gear, lcd.Build("GearPanel"), ArtMaterials::Cockpit());
     ArtObject::MeshChild(gear->transform(), "tellTales", lamps.Build("TellTales"), ArtMaterials::Lamp());
     parts.gearText = Text(gear->transform(), "gearText", {0, 0.002f, -0.001f}, 0.05f, "1", style.readout);
@@ -212,7 +212,7 @@ engine::Transform* CockpitArt::BuildDial(const CockpitStyle& style, engine::Tran
     const float w = 0.0035f;
     needle.Quad({-w, -0.16f * kDialRadius, -0.003f}, {-w * 0.3f, 0.9f * kDialRadius, -0.003f},
                 {w * 0.3f, 0.9f * kDialRadius, -0.003f}, {w, -0.16f * kDialRadius, -0.003f}, style.needle);
-    needle.Tube({0, 0, -0.002f}, {0, 0, -0.006f}, 0.009f, 12, kHousing * 1.5f);
+    needle.Tube({0, 0, -0.002f}, {0, 0, -0.006f}, 0.009f, 12, kHousing.Shaded(1.5f));
     engine::GameObject* n = ArtObject::MeshChild(dial->transform(), "needle", needle.Build("Needle"),
                                                  ArtMaterials::Lamp());
     n->transform()->SetLocalEulerAngles({0, 0, scale.angleAtZero});

@@ -80,7 +80,7 @@ engine::Transform* CockpitArt::BuildHandlebar(engine::Transform* root) {
     engine::GameObject* bar = ArtObject::Child(root, "handlebar", kPivot);
     MeshBuilder mesh, glass;
     // Top yoke with the steering stem nut and the fork tubes through it, raked down out of view.
-    mesh.Box({0, -0.012f, 0.01f}, {0.25f, 0.02f, 0.08f}, kAlloy * 0.55f);
+    mesh.Box({0, -0.012f, 0.01f}, {0.25f, 0.02f, 0.08f}, kAlloy.Shaded(0.55f));
     mesh.Tube({0, 0, 0.01f}, {0, 0.012f, 0.01f}, 0.02f, 8, kChrome);
     for (float side : {-1.0f, 1.0f}) {
         mesh.Tube({side * 0.105f, 0.012f, 0.02f}, {side * 0.105f, -0.5f, 0.2f}, 0.024f, 10, kChrome);
@@ -96,7 +96,7 @@ engine::Transform* CockpitArt::BuildHandlebar(engine::Transform* root) {
         mesh.Tube({side * kGripIn, kGripY, kGripZ}, {side * kGripOut, kGripY, kGripZ}, kGripRadius, 12, kRubber);
         mesh.Tube({side * kGripOut, kGripY, kGripZ}, {side * (kGripOut + 0.016f), kGripY, kGripZ}, 0.014f, 8, kChrome);
         // Lever perch, kept low so the dials' lower edges stay in sight.
-        mesh.Box({side * 0.148f, kGripY + 0.004f, kGripZ + 0.006f}, {0.024f, 0.022f, 0.028f}, kBlack * 1.4f);
+        mesh.Box({side * 0.148f, kGripY + 0.004f, kGripZ + 0.006f}, {0.024f, 0.022f, 0.028f}, kBlack.Shaded(1.4f));
         Mirror(mesh, glass, side);
 
         // The lever pivots on the perch and reaches out in front of the grip.
