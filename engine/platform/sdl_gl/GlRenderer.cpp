@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/sdl_gl/GlCameraPlan.h"
 #include "engine/platform/sdl_gl/GlShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
@@ -195,7 +196,7 @@ void GlRenderer::RenderFrame(int width, int height) {
         warnedNoCamera_ = true;
     }
     if (!cams.empty()) warnedNoCamera_ = false;
-    for (Camera* cam : cams) DrawCamera(*cam, width, height);
+    for (const GlCameraPlan::Pass& pass : GlCameraPlan::Of(cams)) DrawCamera(*pass.camera, pass.sky, width, height);
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -237,7 +238,7 @@ void GlRenderer::DrawSky() {
     ++stats_.drawCalls;
 }
 
-void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
+void GlRenderer::DrawCamera(const Camera& cam, bool withSky, int width, int height) {
     View v{};
     float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     v.view = cam.worldToCameraMatrix();
@@ -258,7 +259,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     Clear(cam);
-    bool sky = cam.clearFlags == CameraClearFlags::Skybox && sky_.valid();
+    bool sky = withSky && sky_.valid();
     if (SceneProgram(0, false, 0).valid())
         DrawBatches(v, cam, sky);
     else if (sky)

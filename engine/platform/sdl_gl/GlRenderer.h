@@ -80,7 +80,8 @@ private:
 
     void Collect();
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
-    void DrawCamera(const Camera& cam, int width, int height);
+    // `withSky`: this camera's own skybox or one handed on by a sky-only camera before it.
+    void DrawCamera(const Camera& cam, bool withSky, int width, int height);
     void Clear(const Camera& cam);
     void DrawSky();
     // The sun and the local lights nearest the camera, for this camera's batches.
