@@ -97,6 +97,8 @@ struct Color {
     float r = 0, g = 0, b = 0, a = 1;
     constexpr bool operator==(const Color&) const = default;
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
+    // Lighter or darker by `k`, as opaque (or as see-through) as before.
+    constexpr Color Shaded(float k) const { return {r * k, g * k, b * k, a}; }
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
     static constexpr Color White() { return {1, 1, 1, 1}; }

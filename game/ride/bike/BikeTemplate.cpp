@@ -87,6 +87,8 @@ void BikeTemplate::WireLights(MotorMover& bike, const CockpitParts& cockpit) {
     bike.hasSpotlight = cockpit.headlight != nullptr;
     bike.leftHandMesh = cockpit.leftHand;
     bike.rightHandMesh = cockpit.rightHand;
+    bike.leftHandAnimator = cockpit.leftHandAnimator;
+    bike.rightHandAnimator = cockpit.rightHandAnimator;
     if (cockpit.speedText) bike.digitalIndicatorColorDay = bike.digitalIndicatorColorNight = cockpit.speedText->color;
 }
 

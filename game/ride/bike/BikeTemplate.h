@@ -27,8 +27,8 @@ public:
     static void Configure(MotorMover& bike, const nlohmann::json& j);
     // The cockpit's needles and read-outs become the bike's instruments.
     static void WireInstruments(MotorMover& bike, const CockpitParts& cockpit);
-    // The cockpit's headlight and gloved hands become the bike's; the read-outs keep their own
-    // colour by day and by night.
+    // The cockpit's headlight and gloved hands (with their animators) become the bike's; the
+    // read-outs keep their own colour by day and by night.
     static void WireLights(MotorMover& bike, const CockpitParts& cockpit);
 };
 

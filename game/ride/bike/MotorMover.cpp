@@ -68,6 +68,7 @@ void MotorMover::Update() {
 void MotorMover::FixedUpdate() {
     CapEngineVolume();
     if (GameStateManager::gameState != GameState::Finished) {
+        HandleHands();
         HandleWheels(engine::Time::deltaTime());
         HandleInstruments();
     }

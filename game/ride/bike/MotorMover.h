@@ -8,6 +8,7 @@
 #include "game/ride/run/RideTypes.h"
 
 namespace engine {
+class Animator;
 class EngineSoundKit;
 class GameObject;
 class Light;
@@ -214,7 +215,7 @@ public:
     // Physics step: needles and read-outs follow speed, rpm and gear.
     void HandleInstruments();
 
-    // --- Lights, gloves and wheels (MotorMover_Lights.cpp; the cockpit art sets the objects).
+    // --- Lights, gloves, hands and wheels (MotorMover_Lights.cpp; the cockpit art sets the objects).
     enum class SpotLightState { Closed = 0, LongInLight = 1, ShortInDark = 2, LongInDark = 3, ShortInTunnel = 4, LongInTunnel = 5 };
     bool hasSpotlight = true;
     engine::GameObject* spotLight = nullptr;  // the headlight, with its spot light
@@ -227,16 +228,22 @@ public:
     engine::Color orjAmbientColor{}, orjDirectionalColor{};
     engine::GameObject* leftHandMesh = nullptr;
     engine::GameObject* rightHandMesh = nullptr;
+    engine::Animator* leftHandAnimator = nullptr;
+    engine::Animator* rightHandAnimator = nullptr;
+    int clutchAnimationId = 0, throttleAnimationId = 0, brakeAnimationId = 0;  // hashed at creation
+    bool oldGasPressed = false, oldBrakePressed = false;
     bool wheelRotate = false;
     std::vector<engine::Transform*> objWheel;
     float rotateRatio = 50, wheelAngel = 0.5f;
-    // At creation: the headlight intensities and the selected gloves on both hands.
+    // At creation: the headlight intensities, the selected gloves on both hands and the hands'
+    // animation ids.
     void PrepareLightsAndGloves();
     // At start: headlight, read-out colours and sun for the time of day; the ambient colour saved.
     void SetUpLights();
-    // Physics step: the wheels spin with the speed.
+    // Physics step: the hands follow throttle and brake, the wheels spin with the speed.
+    void HandleHands();
     void HandleWheels(float dt);
-    // --- End of lights, gloves and wheels.
+    // --- End of lights, gloves, hands and wheels.
 
     void StartWheelie();
     void EndWheelie();

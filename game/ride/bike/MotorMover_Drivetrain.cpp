@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/render/Animator.h"
 #include "game/progress/MotorProperties.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/InputController.h"
@@ -82,7 +83,7 @@ void MotorMover::ShiftGear(int gear) {
     if (gear == curGear) return;
     curGear = gear;
     changingGear = true;
-    // The left hand's clutch animation fires here once the cockpit is in.
+    if (leftHandAnimator) leftHandAnimator->SetTrigger(clutchAnimationId);
     SetRevLimiter(false);
 }
 

@@ -3,11 +3,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
 #include "game/ride/bike/MotorMover.h"
+#include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
 #include "game/scenes/art/ArtLibrary.h"
@@ -42,6 +44,10 @@ void MotorMover::PrepareLightsAndGloves() {
     longSpotLightIntensityInDark = 4.5f;
     shortSpotLightIntensityInTunnel = 1.5f;
     longSpotLightIntensityInTunnel = 1.7f;
+
+    clutchAnimationId = engine::Animator::StringToHash("activateClutch");
+    throttleAnimationId = engine::Animator::StringToHash("throttle");
+    brakeAnimationId = engine::Animator::StringToHash("brake");
 
     const std::string name = "_GloveMats/GloveMat" + std::to_string(Globals::selectedGloveIndex + 1);
     engine::MaterialPtr glove = ArtLibrary::Material(name);
@@ -78,6 +84,18 @@ void MotorMover::SetUpLights() {
     if (directionalLight) directionalLight->intensity = sun.intensity;
     orjDirectionalColor = {sun.colourFactor, sun.colourFactor, sun.colourFactor, 1};
     orjAmbientColor = engine::RenderSettings::ambientLight;
+}
+
+void MotorMover::HandleHands() {
+    const InputController* input = InputController::Instance();
+    if (input->gasPressed != oldGasPressed) {
+        if (rightHandAnimator) rightHandAnimator->SetBool(throttleAnimationId, input->gasPressed);
+        oldGasPressed = input->gasPressed;
+    }
+    if (input->brakePressed != oldBrakePressed) {
+        if (input->brakePressed && rightHandAnimator) rightHandAnimator->SetTrigger(brakeAnimationId);
+        oldBrakePressed = input->brakePressed;
+    }
 }
 
 void MotorMover::HandleWheels(float dt) {

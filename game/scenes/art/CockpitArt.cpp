@@ -1,7 +1,9 @@
 #include "game/scenes/art/CockpitArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/ArtObject.h"
@@ -25,8 +27,8 @@ constexpr Color kLcd{0.03f, 0.07f, 0.08f, 1};
 constexpr Color kScreenTint{0.2f, 0.26f, 0.32f, 0.3f};
 
 // Instrument cluster, in the rider's eye space: +z ahead, +y up.
-constexpr float kDialRadius = 0.078f;
-constexpr float kDialX = 0.112f, kDialY = -0.205f, kClusterZ = 0.6f;
+constexpr float kDialRadius = 0.075f;
+constexpr float kDialX = 0.106f, kDialY = -0.205f, kClusterZ = 0.6f;
 constexpr float kReadoutY = -0.25f * kDialRadius, kUnitY = -0.55f * kDialRadius;
 
 // Turns a panel at `at` to face the eyes at the origin.
@@ -117,32 +119,28 @@ void CockpitArt::BuildBody(const CockpitStyle& style, engine::Transform* root) {
     for (int i = 0; i + 1 < 4; ++i)
         for (int j = 0; j + 1 < 6; ++j) {
             // The middle facets a shade lighter, like a painted crest catching the sky.
-            Color c = j == 2 ? style.paint * 1.25f : style.paint;
-            c.a = 1;
+            const Color c = j == 2 ? style.paint.Shaded(1.25f) : style.paint;
             body.Quad(at(kTank[i], j), at(kTank[i], j + 1), at(kTank[i + 1], j + 1), at(kTank[i + 1], j), c);
         }
-    body.Tube({0, -0.262f, 0.36f}, {0, -0.258f, 0.36f}, 0.035f, 10, kChrome);  // filler cap
 
-    // Headlight cowl around the cluster: a dark housing behind the dials, painted flanks and lip.
-    const Vector3 housing{0, kDialY, kClusterZ + 0.03f};
+    // Headlight cowl hugging the cluster (each dial brings its own cup): a bridge between the
+    // dials carrying the gear panel, and a painted brim over both.
+    const Vector3 housing{0, kDialY, kClusterZ + 0.02f};
     body.SetTransform(Matrix4x4::TRS(housing, FacingEyes(housing), Vector3::One()));
-    body.Box({0, 0, 0}, {2 * kDialX + 2 * kDialRadius + 0.05f, 2 * kDialRadius + 0.04f, 0.03f}, kHousing);
-    body.Box({0, kDialRadius + 0.028f, -0.01f}, {2 * kDialX + 2 * kDialRadius + 0.09f, 0.018f, 0.07f}, style.paint);
-    for (float side : {-1.0f, 1.0f}) {
-        body.SetTransform(Matrix4x4::TRS(housing, FacingEyes(housing) * Quaternion::Euler(0, side * -24, 0),
-                                         Vector3::One()));
-        body.Box({side * (kDialX + kDialRadius + 0.045f), -0.005f, 0.0f}, {0.03f, 2 * kDialRadius + 0.06f, 0.12f},
+    body.Box({0, 0.01f, 0.004f}, {2 * (kDialX - kDialRadius), 0.12f, 0.02f}, kHousing);
+    body.Box({0, kDialRadius + 0.012f, -0.012f}, {2 * (kDialX + kDialRadius) + 0.02f, 0.012f, 0.06f}, style.paint);
+    for (float side : {-1.0f, 1.0f})
+        body.Box({side * (kDialX + kDialRadius + 0.004f), kDialRadius - 0.02f, -0.01f}, {0.012f, 0.056f, 0.056f},
                  style.paint);
-    }
     body.ResetTransform();
     ArtObject::MeshChild(root, "body", body.Build("CockpitBody"), ArtMaterials::Cockpit());
 
     // A short tinted screen on the cowl's lip; it stays below the road ahead.
     MeshBuilder screen;
-    const Vector3 lip{0, kDialY + kDialRadius + 0.035f, kClusterZ + 0.03f};
+    const Vector3 lip{0, kDialY + kDialRadius + 0.02f, kClusterZ + 0.035f};
     // Rising from the lip and leaning back toward the rider.
     screen.SetTransform(Matrix4x4::TRS(lip, Quaternion::Euler(-117, 0, 0), Vector3::One()));
-    screen.Box({0, 0, 0.012f}, {2 * kDialX + 2 * kDialRadius + 0.06f, 0.004f, 0.024f}, kScreenTint);
+    screen.Box({0, 0, 0.012f}, {2 * (kDialX + kDialRadius), 0.004f, 0.024f}, kScreenTint);
     screen.ResetTransform();
     ArtObject::MeshChild(root, "windscreen", screen.Build("Windscreen"), ArtMaterials::Visor());
 }
@@ -168,7 +166,7 @@ void CockpitArt::BuildCluster(const CockpitStyle& style, engine::Transform* root
     lcd.Box({0, 0, 0.003f}, {0.05f, 0.064f, 0.004f}, kLcd);
     constexpr Color kTellTales[] = {{0.1f, 0.8f, 0.2f, 1}, {0.15f, 0.35f, 0.95f, 1}, {0.95f, 0.6f, 0.05f, 1}};
     for (int i = 0; i < 3; ++i)
-        lamps.Box({(static_cast<float>(i) - 1) * 0.016f, -0.05f, 0.0f}, {0.01f, 0.008f, 0.003f}, kTellTales[i] * 0.55f);
+        lamps.Box({(static_cast<float>(i) - 1) * 0.016f, -0.05f, 0.0f}, {0.01f, 0.008f, 0.003f}, kTellTales[i].Shaded(0.55f));
     ArtObject::Show(gear, lcd.Build("GearPanel"), ArtMaterials::Cockpit());
     ArtObject::MeshChild(gear->transform(), "tellTales", lamps.Build("TellTales"), ArtMaterials::Lamp());
     parts.gearText = Text(gear->transform(), "gearText", {0, 0.002f, -0.001f}, 0.05f, "1", style.readout);
@@ -183,6 +181,7 @@ engine::Transform* CockpitArt::BuildDial(const CockpitStyle& style, engine::Tran
     MeshBuilder face;
     face.Tube({0, 0, 0.012f}, {0, 0, 0}, kDialRadius, 24, style.dialFace);
     face.Tube({0, 0, 0.014f}, {0, 0, 0.002f}, kDialRadius + 0.008f, 24, kChrome);
+    face.Tube({0, 0, 0.034f}, {0, 0, 0.014f}, kDialRadius + 0.014f, 16, kHousing);
     Arc(face, kDialRadius, kDialRadius + 0.008f, 0, 360, -0.004f, kChrome);
     face.Box({0, kReadoutY, -0.0005f}, {0.05f, 0.018f, 0.001f}, kLcd);  // window of the digital read-out
     ArtObject::Show(dial, face.Build(std::string(name) + "Face"), ArtMaterials::Cockpit());
@@ -213,7 +212,7 @@ engine::Transform* CockpitArt::BuildDial(const CockpitStyle& style, engine::Tran
     const float w = 0.0035f;
     needle.Quad({-w, -0.16f * kDialRadius, -0.003f}, {-w * 0.3f, 0.9f * kDialRadius, -0.003f},
                 {w * 0.3f, 0.9f * kDialRadius, -0.003f}, {w, -0.16f * kDialRadius, -0.003f}, style.needle);
-    needle.Tube({0, 0, -0.002f}, {0, 0, -0.006f}, 0.009f, 12, kHousing * 1.5f);
+    needle.Tube({0, 0, -0.002f}, {0, 0, -0.006f}, 0.009f, 12, kHousing.Shaded(1.5f));
     engine::GameObject* n = ArtObject::MeshChild(dial->transform(), "needle", needle.Build("Needle"),
                                                  ArtMaterials::Lamp());
     n->transform()->SetLocalEulerAngles({0, 0, scale.angleAtZero});

@@ -64,11 +64,11 @@ void Mirror(MeshBuilder& frame, MeshBuilder& glass, float side) {
     frame.Tube({side * 0.2f, 0.062f, -0.095f}, head + Vector3{-side * 0.03f, -0.018f, 0.006f}, 0.006f, 6, kBlack);
     const Quaternion facing = Quaternion::Euler(0, side * -12, 0);
     frame.SetTransform(Matrix4x4::TRS(head, facing, Vector3::One()));
-    frame.Box({0, 0, 0.004f}, {0.095f, 0.05f, 0.018f}, kBlack);
+    frame.Box({0, 0, 0.004f}, {0.08f, 0.042f, 0.016f}, kBlack);
     frame.ResetTransform();
     // The glass shows sky over road, enough to read as a reflection.
     glass.SetTransform(Matrix4x4::TRS(head, facing, Vector3::One()));
-    constexpr float w = 0.041f, h = 0.02f, z = -0.0055f;
+    constexpr float w = 0.034f, h = 0.016f, z = -0.0045f;
     glass.Quad({-w, 0, z}, {-w, h, z}, {w, h, z}, {w, 0, z}, {0.62f, 0.72f, 0.84f, 1});
     glass.Quad({-w, -h, z}, {-w, 0, z}, {w, 0, z}, {w, -h, z}, {0.34f, 0.36f, 0.4f, 1});
     glass.ResetTransform();
@@ -80,7 +80,7 @@ engine::Transform* CockpitArt::BuildHandlebar(engine::Transform* root) {
     engine::GameObject* bar = ArtObject::Child(root, "handlebar", kPivot);
     MeshBuilder mesh, glass;
     // Top yoke with the steering stem nut and the fork tubes through it, raked down out of view.
-    mesh.Box({0, -0.012f, 0.01f}, {0.25f, 0.02f, 0.08f}, kAlloy * 0.55f);
+    mesh.Box({0, -0.012f, 0.01f}, {0.25f, 0.02f, 0.08f}, kAlloy.Shaded(0.55f));
     mesh.Tube({0, 0, 0.01f}, {0, 0.012f, 0.01f}, 0.02f, 8, kChrome);
     for (float side : {-1.0f, 1.0f}) {
         mesh.Tube({side * 0.105f, 0.012f, 0.02f}, {side * 0.105f, -0.5f, 0.2f}, 0.024f, 10, kChrome);
@@ -96,7 +96,7 @@ engine::Transform* CockpitArt::BuildHandlebar(engine::Transform* root) {
         mesh.Tube({side * kGripIn, kGripY, kGripZ}, {side * kGripOut, kGripY, kGripZ}, kGripRadius, 12, kRubber);
         mesh.Tube({side * kGripOut, kGripY, kGripZ}, {side * (kGripOut + 0.016f), kGripY, kGripZ}, 0.014f, 8, kChrome);
         // Lever perch, kept low so the dials' lower edges stay in sight.
-        mesh.Box({side * 0.148f, kGripY + 0.004f, kGripZ + 0.006f}, {0.024f, 0.022f, 0.028f}, kBlack * 1.4f);
+        mesh.Box({side * 0.148f, kGripY + 0.004f, kGripZ + 0.006f}, {0.024f, 0.022f, 0.028f}, kBlack.Shaded(1.4f));
         Mirror(mesh, glass, side);
 
         // The lever pivots on the perch and reaches out in front of the grip.
@@ -109,7 +109,7 @@ engine::Transform* CockpitArt::BuildHandlebar(engine::Transform* root) {
 
         // The jacket sleeve reaches back from the wrist, below the view's edge.
         MeshBuilder sleeve;
-        TurnedBox(sleeve, {side * (kGripX + 0.065f), kGripY - 0.02f, kGripZ - 0.21f}, {0.095f, 0.08f, 0.2f}, -14,
+        TurnedBox(sleeve, {side * (kGripX + 0.05f), kGripY - 0.06f, kGripZ - 0.19f}, {0.08f, 0.07f, 0.17f}, -24,
                   side * -20, kSleeve);
         ArtObject::MeshChild(bar->transform(), side > 0 ? "rightSleeve" : "leftSleeve", sleeve.Build("Sleeve"),
                              ArtMaterials::Cockpit());

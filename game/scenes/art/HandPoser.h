@@ -16,7 +16,7 @@ public:
     float twistAngle = -25;    // grip roll with the throttle open, degrees
     float squeezeAngle = 35;   // fingers on the lever, degrees
     float leverAngle = 14;     // lever travel at a full pull, degrees
-    float squeezeTime = 0.25f; // how long a lever pull lasts, seconds
+    float squeezeTime = 0.35f; // how long a lever pull lasts, seconds
     float poseRate = 18;       // easing per second
 
     void Start() override;

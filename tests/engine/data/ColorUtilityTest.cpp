@@ -75,3 +75,9 @@ TEST(ColorUtilityTest, HexRoundTrips) {
         EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(c), hex);
     }
 }
+
+TEST(Color, ShadingChangesLightButNotOpacity) {
+    constexpr engine::Color c{0.4f, 0.2f, 0.1f, 0.5f};
+    static_assert(c.Shaded(2) == engine::Color{0.8f, 0.4f, 0.2f, 0.5f});
+    EXPECT_EQ((c * 2).a, 1.0f);  // unlike scaling the whole colour
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -97,6 +98,37 @@ TEST_F(BikeLightsTest, AGloveWithoutMaterialLeavesTheHandsAsBuilt) {
     StartAt(TimeOfDay::Noon);
     for (engine::MeshRenderer* r : bike->leftHandMesh->GetComponentsInChildren<engine::MeshRenderer>(true))
         EXPECT_EQ(r->material(), ArtMaterials::Glove().get());
+}
+
+TEST_F(BikeLightsTest, HandsFollowThrottleBrakeAndGearChanges) {
+    StartAt(TimeOfDay::Noon);
+    engine::Animator* right = bike->rightHandAnimator;
+    engine::Animator* left = bike->leftHandAnimator;
+    ASSERT_TRUE(right && left);
+    const int brake = engine::Animator::StringToHash("brake");
+    const int clutch = engine::Animator::StringToHash("activateClutch");
+    ASSERT_EQ(bike->brakeAnimationId, brake);
+    auto step = [&](bool gas, bool brakeHeld) {
+        input->gasPressed = gas;
+        input->brakePressed = brakeHeld;
+        bike->HandleHands();
+    };
+    step(true, false);
+    EXPECT_TRUE(right->GetBool("throttle"));
+    step(false, true);
+    EXPECT_FALSE(right->GetBool("throttle"));
+    const int pulls = right->TriggerCount(brake);
+    step(false, true);  // held: no second pull
+    step(false, false);
+    EXPECT_EQ(right->TriggerCount(brake), pulls);
+    step(false, true);
+    EXPECT_EQ(right->TriggerCount(brake), pulls + 1);
+
+    const int clutches = left->TriggerCount(clutch);
+    bike->ShiftGear(bike->curGear);  // the same gear is no change
+    EXPECT_EQ(left->TriggerCount(clutch), clutches);
+    bike->ShiftGear(bike->curGear == 2 ? 3 : 2);
+    EXPECT_EQ(left->TriggerCount(clutch), clutches + 1);
 }
 
 TEST_F(BikeLightsTest, WheelsSpinAboutTheirOwnAxleWithSpeed) {

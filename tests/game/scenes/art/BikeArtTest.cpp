@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/ColorUtility.h"
 #include "engine/data/LogCapture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/progress/MotorManager.h"
 #include "game/ride/bike/BikeTemplate.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/camera/CameraMover.h"
@@ -43,16 +47,21 @@ TEST(BikeArt, GivesTheBikeItsCockpitAndACameraThatRidesAtTheRidersEyes) {
     EXPECT_LT(Vector3::Distance(camObj->transform()->position(), bike->transform()->position() + cockpit.head), 1e-4f);
 }
 
-// Every ride template prints its dials on the scales its needles turn on, and its rpm dial
-// reaches past the engine's limit so the needle never leaves the print.
-TEST(BikeArt, EveryRideTemplatePrintsTheScalesItsNeedlesUse) {
-    for (const char* model : {"scoot_125", "street_300", "roadster_500", "cafe_650", "naked_750", "sport_600",
-                              "tourer_900", "super_1000", "hyper_1300", "apex_r"}) {
-        SCOPED_TRACE(model);
-        engine::Engine engine;
-        GameObject* bike = game::BikeTemplate::Load(model).Instantiate();
+// Every bike of the catalogue prints its dials on the scales its needles turn on, its speed dial
+// reaches the bike's top speed at full upgrade and its rpm dial past the engine's limit, so the
+// needles never leave the print.
+TEST(BikeArt, EveryBikePrintsTheScalesItsNeedlesUse) {
+    engine::Engine engine;
+    const std::vector<game::MotorProperties> catalogue = game::MotorManager::Instance()->motorProperties;
+    ASSERT_FALSE(catalogue.empty());
+    for (game::MotorProperties stats : catalogue) {
+        SCOPED_TRACE(stats.modelName);
+        GameObject* bike = game::BikeTemplate::Load(stats.modelName).Instantiate();
         auto* motor = bike->GetComponent<game::MotorMover>();
         ASSERT_NE(motor, nullptr);
+        stats.powerUpgradeCur = stats.powerUpgradeMax;
+        motor->ApplyStats(stats);
+        EXPECT_GE(motor->maxAnalogSpeedIndicatorValue, motor->GetMaxSpeedKmh());
         EXPECT_GT(motor->maxAnalogRpmIndicatorValue, motor->MaxEngineRPM);
         EXPECT_EQ(motor->analogSpeedIndicator->parent(), bike->transform()->Find("Cockpit/speedDial"));
         struct Dial {
@@ -68,7 +77,32 @@ TEST(BikeArt, EveryRideTemplatePrintsTheScalesItsNeedlesUse) {
             EXPECT_NE(dial->Find("label" + std::to_string(top)), nullptr) << d.path << " " << top;
             EXPECT_EQ(dial->Find("label" + std::to_string(std::lround(static_cast<float>(top) + step))), nullptr) << d.path;
         }
+        GameObject::Destroy(bike);
     }
+}
+
+// A template's cockpit colours reach the paint and the dials; a dial end that is not above zero
+// is refused with a warning and the bike keeps its built-in scale.
+TEST(BikeArt, RideTemplatesGiveTheCockpitItsColoursAndRefuseEmptyScales) {
+    engine::Engine engine;
+    GameObject* bike = game::BikeTemplate::Load("cafe_650").Instantiate();
+    engine::Color paint, face;
+    ASSERT_TRUE(engine::ColorUtility::TryParseHtmlString("#6B4226", paint));
+    ASSERT_TRUE(engine::ColorUtility::TryParseHtmlString("#EDE6D2", face));
+    auto hasColour = [&](const char* path, engine::Color c) {
+        const auto& colours = bike->transform()->Find(path)->gameObject()->GetComponent<engine::MeshRenderer>()->mesh->colors;
+        return std::find(colours.begin(), colours.end(), c) != colours.end();
+    };
+    EXPECT_TRUE(hasColour("Cockpit/body", paint));
+    EXPECT_TRUE(hasColour("Cockpit/speedDial", face));
+
+    game::MotorMover m;
+    LogCapture log;
+    game::BikeTemplate::Configure(
+        m, nlohmann::json::parse(R"({"maxAnalogSpeedIndicatorValue": 0, "maxAnalogRpmIndicatorValue": 12000})"));
+    EXPECT_EQ(m.maxAnalogSpeedIndicatorValue, 360);
+    EXPECT_EQ(m.maxAnalogRpmIndicatorValue, 12000);
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "maxAnalogSpeedIndicatorValue"));
 }
 
 TEST(BikeArt, RoadLayoutsComeFromTheTrafficData) {
