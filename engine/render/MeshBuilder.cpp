@@ -29,9 +29,13 @@ void MeshBuilder::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color) 
     mesh_.indices.insert(mesh_.indices.end(), {i0, i1, i2, i0, i2, i3});
 }
 
-void MeshBuilder::Box(Vector3 c, Vector3 s, Color color) {
-    Vector3 h = s * 0.5f;
-    auto P = [&](float x, float y, float z) { return Vector3{c.x + x * h.x, c.y + y * h.y, c.z + z * h.z}; };
+void MeshBuilder::Box(Vector3 c, Vector3 s, Color color) { TaperedBox(c, {s.x, s.y}, {s.x, s.y}, s.z, color); }
+
+void MeshBuilder::TaperedBox(Vector3 c, Vector2 front, Vector2 back, float depth, Color color) {
+    auto P = [&](float x, float y, float z) {
+        const Vector2 h = (z > 0 ? front : back) * 0.5f;
+        return Vector3{c.x + x * h.x, c.y + y * h.y, c.z + z * depth * 0.5f};
+    };
     // Each face wound so that Cross(b - a, c - a) points outward.
     Quad(P(1, -1, -1), P(1, 1, -1), P(1, 1, 1), P(1, -1, 1), color);      // +x
     Quad(P(-1, -1, 1), P(-1, 1, 1), P(-1, 1, -1), P(-1, -1, -1), color);  // -x

@@ -14,6 +14,8 @@ public:
 
     // Axis-aligned box (in the current transform) with flat faces.
     void Box(Vector3 center, Vector3 size, Color color);
+    // A box whose +z face is `front` wide and high and whose −z face is `back`, `depth` apart.
+    void TaperedBox(Vector3 center, Vector2 front, Vector2 back, float depth, Color color);
     // Cylinder along the local y axis, capped; `segments` is clamped to at least 3.
     void Cylinder(Vector3 center, float radius, float height, int segments, Color color);
     // Capped cylinder whose axis runs from `from` to `to` (bars, stalks, fork tubes).

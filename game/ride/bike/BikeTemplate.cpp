@@ -5,6 +5,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/ColorUtility.h"
 #include "engine/render/TextMesh.h"
+#include "game/progress/MotorManager.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/scenes/art/BikeArt.h"
 
@@ -30,7 +31,7 @@ void ReadColor(const nlohmann::json& j, const char* key, engine::Color& field) {
         field = c;
 }
 // The dials are printed on the needles' own scales; the rpm dial turns red at the engine's limit.
-CockpitStyle StyleFor(const MotorMover& bike, const nlohmann::json& j) {
+CockpitStyle StyleFor(const MotorMover& bike, const nlohmann::json& j, const std::string& modelName) {
     CockpitStyle style;
     style.speedDial = {bike.maxAnalogSpeedIndicatorValue, bike.analogSpeedIndicatorAngleAtZero,
                        bike.analogSpeedIndicatorAngleAtMax};
@@ -45,6 +46,13 @@ CockpitStyle StyleFor(const MotorMover& bike, const nlohmann::json& j) {
         ReadColor(*it, "needle", style.needle);
         ReadColor(*it, "readout", style.readout);
     }
+    // The tank and cowl wear the paint the rider chose for this bike in the garage.
+    const MotorProperties& chosen = MotorManager::Instance()->GetCurrentMotoDataIndex();
+    const auto index = static_cast<std::size_t>(chosen.currentColorIndex);
+    engine::Color paint;
+    if (chosen.modelName == modelName && index < chosen.listColorByMoto.size() &&
+        engine::ColorUtility::TryParseHtmlString(chosen.listColorByMoto[index], paint))
+        style.paint = paint;
     return style;
 }
 // Index 0 is unused and 1 is neutral, so a usable list has at least one driving gear.
@@ -68,7 +76,7 @@ engine::Prefab BikeTemplate::Load(const std::string& modelName) {
         root.SetTag("Motor");
         MotorMover* bike = root.AddComponentWith<MotorMover>([&](MotorMover& b) { Configure(b, data); });
         bike->AddContactVolume();
-        const CockpitParts cockpit = BikeArt::Dress(root, StyleFor(*bike, data));
+        const CockpitParts cockpit = BikeArt::Dress(root, StyleFor(*bike, data, modelName));
         WireInstruments(*bike, cockpit);
         WireLights(*bike, cockpit);
     });

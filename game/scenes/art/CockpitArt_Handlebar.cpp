@@ -35,21 +35,12 @@ void TurnedBox(MeshBuilder& b, Vector3 centre, Vector3 size, float pitch, float 
     b.ResetTransform();
 }
 
-// A block whose front (+z) and back faces differ in size: a hand narrowing to the wrist, a cuff
-// flaring toward the sleeve. Faces wound as MeshBuilder::Box winds them.
+// A tapered block turned by `pitch`, `yaw` about its own centre: a hand narrowing to the wrist, a
+// cuff flaring toward the sleeve.
 void TaperedBox(MeshBuilder& b, Vector3 centre, engine::Vector2 front, engine::Vector2 back, float depth, float pitch,
                 float yaw, Color c) {
     b.SetTransform(Matrix4x4::TRS(centre, Quaternion::Euler(pitch, yaw, 0), Vector3::One()));
-    auto P = [&](float x, float y, float z) {
-        const engine::Vector2 h = (z > 0 ? front : back) * 0.5f;
-        return Vector3{x * h.x, y * h.y, z * depth * 0.5f};
-    };
-    b.Quad(P(1, -1, -1), P(1, 1, -1), P(1, 1, 1), P(1, -1, 1), c);
-    b.Quad(P(-1, -1, 1), P(-1, 1, 1), P(-1, 1, -1), P(-1, -1, -1), c);
-    b.Quad(P(-1, 1, -1), P(-1, 1, 1), P(1, 1, 1), P(1, 1, -1), c);
-    b.Quad(P(-1, -1, 1), P(-1, -1, -1), P(1, -1, -1), P(1, -1, 1), c);
-    b.Quad(P(1, -1, 1), P(1, 1, 1), P(-1, 1, 1), P(-1, -1, 1), c);
-    b.Quad(P(-1, -1, -1), P(-1, 1, -1), P(1, 1, -1), P(1, -1, -1), c);
+    b.TaperedBox({}, front, back, depth, c);
     b.ResetTransform();
 }
 

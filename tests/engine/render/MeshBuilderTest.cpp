@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/MeshBuilder.h"
 
@@ -38,6 +39,21 @@ TEST(MeshBuilder, BoxIsClosedFlatAndFacesOutward) {
     EXPECT_EQ(m->colors[5], Color::Red());
     ExpectOutwardFacing(*m, {1, 2, 3});
     EXPECT_TRUE(b.empty());  // Build hands the mesh over and starts afresh
+}
+
+TEST(MeshBuilder, TaperedBoxHasItsTwoFacesAndFacesOutward) {
+    MeshBuilder b;
+    b.TaperedBox({0, 0, 1}, {0.4f, 0.2f}, {1, 0.6f}, 2, Color::White());
+    MeshPtr m = b.Build("wedge");
+    EXPECT_EQ(m->triangleCount(), 12);
+    EXPECT_EQ(m->boundsMin(), (Vector3{-0.5f, -0.3f, 0}));
+    EXPECT_EQ(m->boundsMax(), (Vector3{0.5f, 0.3f, 2}));
+    for (const Vector3& v : m->vertices) {
+        if (v.z < 1) continue;  // only the front face's corners
+        EXPECT_FLOAT_EQ(std::fabs(v.x), 0.2f);
+        EXPECT_FLOAT_EQ(std::fabs(v.y), 0.1f);
+    }
+    ExpectOutwardFacing(*m, {0, 0, 1});
 }
 
 TEST(MeshBuilder, TinyPartsStillGetUnitNormals) {

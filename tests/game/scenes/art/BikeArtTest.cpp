@@ -81,20 +81,36 @@ TEST(BikeArt, EveryBikePrintsTheScalesItsNeedlesUse) {
     }
 }
 
-// A template's cockpit colours reach the paint and the dials; a dial end that is not above zero
-// is refused with a warning and the bike keeps its built-in scale.
+// A template's cockpit colours reach the dials and, unless the rider painted the bike, the paint;
+// a dial end that is not above zero is refused with a warning and the bike keeps its built-in scale.
 TEST(BikeArt, RideTemplatesGiveTheCockpitItsColoursAndRefuseEmptyScales) {
     engine::Engine engine;
-    GameObject* bike = game::BikeTemplate::Load("cafe_650").Instantiate();
-    engine::Color paint, face;
-    ASSERT_TRUE(engine::ColorUtility::TryParseHtmlString("#6B4226", paint));
-    ASSERT_TRUE(engine::ColorUtility::TryParseHtmlString("#EDE6D2", face));
-    auto hasColour = [&](const char* path, engine::Color c) {
+    auto colourOf = [](const char* text) {
+        engine::Color c;
+        EXPECT_TRUE(engine::ColorUtility::TryParseHtmlString(text, c)) << text;
+        return c;
+    };
+    auto shows = [](GameObject* bike, const char* path, engine::Color c) {
         const auto& colours = bike->transform()->Find(path)->gameObject()->GetComponent<engine::MeshRenderer>()->mesh->colors;
         return std::find(colours.begin(), colours.end(), c) != colours.end();
     };
-    EXPECT_TRUE(hasColour("Cockpit/body", paint));
-    EXPECT_TRUE(hasColour("Cockpit/speedDial", face));
+    game::MotorManager* catalogue = game::MotorManager::Instance();
+    const int saved = game::GameStateManager::selectedMotorIndex;
+    game::GameStateManager::selectedMotorIndex = 0;  // some other bike is the rider's
+    GameObject* cafe = game::BikeTemplate::Load("cafe_650").Instantiate();
+    EXPECT_TRUE(shows(cafe, "Cockpit/body", colourOf("#6B4226")));
+    EXPECT_TRUE(shows(cafe, "Cockpit/speedDial", colourOf("#EDE6D2")));
+
+    game::MotorProperties& chosen = *catalogue->GetMotoByIndex(3);
+    ASSERT_EQ(chosen.modelName, "cafe_650");
+    const int savedColour = chosen.currentColorIndex;
+    chosen.currentColorIndex = 2;
+    game::GameStateManager::selectedMotorIndex = 3;
+    GameObject* painted = game::BikeTemplate::Load("cafe_650").Instantiate();
+    EXPECT_TRUE(shows(painted, "Cockpit/body", colourOf(chosen.listColorByMoto[2].c_str())));
+    EXPECT_FALSE(shows(painted, "Cockpit/body", colourOf("#6B4226")));
+    chosen.currentColorIndex = savedColour;
+    game::GameStateManager::selectedMotorIndex = saved;
 
     game::MotorMover m;
     LogCapture log;
