@@ -127,6 +127,17 @@ GLuint GlRenderer::TextureOf(const TexturePtr& t) {
     return g.id;
 }
 
+GlRenderer::Drawable GlRenderer::Place(GpuMesh* mesh, const MeshRenderer* renderer, const GameObject* g) {
+    Drawable d{mesh, renderer, g->transform()->localToWorldMatrix(), g->layer, {}, 0};
+    const Matrix4x4& w = d.world;
+    float sx = Vector3{w.at(0, 0), w.at(1, 0), w.at(2, 0)}.Magnitude();
+    float sy = Vector3{w.at(0, 1), w.at(1, 1), w.at(2, 1)}.Magnitude();
+    float sz = Vector3{w.at(0, 2), w.at(1, 2), w.at(2, 2)}.Magnitude();
+    d.center = w.MultiplyPoint(mesh->center);
+    d.radius = mesh->radius * std::max({sx, sy, sz});
+    return d;
+}
+
 void GlRenderer::Collect() {
     frame_ = Frame{};
     for (Scene* s : SceneManager::LoadedScenes()) {
@@ -137,8 +148,7 @@ void GlRenderer::Collect() {
                 Component* raw = c.get();
                 if (auto* r = dynamic_cast<MeshRenderer*>(raw)) {
                     if (!r->mesh || !r->material()) continue;
-                    if (GpuMesh* m = Upload(r->mesh))
-                        frame_.drawables.push_back({m, r, g->transform()->localToWorldMatrix(), g->layer});
+                    if (GpuMesh* m = Upload(r->mesh)) frame_.drawables.push_back(Place(m, r, g));
                 } else if (auto* p = dynamic_cast<ParticleSystem*>(raw)) {
                     if (p->particleCount() > 0) frame_.particles.push_back(p);
                 } else if (auto* t = dynamic_cast<TextMesh*>(raw)) {
@@ -289,11 +299,8 @@ Matrix4x4 GlRenderer::PixelProjection(int width, int height) {
 
 bool GlRenderer::Visible(const View& v, const Drawable& d) const {
     if (v.orthographic) return true;  // rare (menus); not worth a second culling shape
-    Vector3 c = v.view.MultiplyPoint(d.world.MultiplyPoint(d.mesh->center));
-    float sx = Vector3{d.world.at(0, 0), d.world.at(1, 0), d.world.at(2, 0)}.Magnitude();
-    float sy = Vector3{d.world.at(0, 1), d.world.at(1, 1), d.world.at(2, 1)}.Magnitude();
-    float sz = Vector3{d.world.at(0, 2), d.world.at(1, 2), d.world.at(2, 2)}.Magnitude();
-    float r = d.mesh->radius * std::max({sx, sy, sz});
+    Vector3 c = v.view.MultiplyPoint(d.center);
+    float r = d.radius;
     float z = -c.z;  // distance in front of the camera
     if (z + r < v.nearZ || z - r > v.farZ) return false;
     auto outside = [&](float lateral, float tanHalf) {
@@ -331,13 +338,8 @@ void GlRenderer::PickLights(const View& v) {
 
 bool GlRenderer::TouchedByLocalLight(const Drawable& d) const {
     if (locals_.empty()) return false;
-    Vector3 c = d.world.MultiplyPoint(d.mesh->center);
-    float sx = Vector3{d.world.at(0, 0), d.world.at(1, 0), d.world.at(2, 0)}.Magnitude();
-    float sy = Vector3{d.world.at(0, 1), d.world.at(1, 1), d.world.at(2, 1)}.Magnitude();
-    float sz = Vector3{d.world.at(0, 2), d.world.at(1, 2), d.world.at(2, 2)}.Magnitude();
-    float r = d.mesh->radius * std::max({sx, sy, sz});
     for (const Light* l : locals_)
-        if (Vector3::Distance(c, l->transform()->position()) < r + l->range) return true;
+        if (Vector3::Distance(d.center, l->transform()->position()) < d.radius + l->range) return true;
     return false;
 }
 
@@ -404,7 +406,10 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
         const Material* m = d.renderer->material();
         int pass = m->additive ? 2 : m->transparent ? 1 : 0;
         GLuint tex = m->mainTexture ? TextureOf(m->mainTexture) : 0;
-        float depth = -v.view.MultiplyPoint(d.world.MultiplyPoint(d.mesh->center)).z;
+        // The middle of the depth range the bounds cover in front of the camera: a long road
+        // piece reaching back past the camera then sorts by its visible part, after the cockpit.
+        float z = -v.view.MultiplyPoint(d.center).z;
+        float depth = (std::max(z - d.radius, v.nearZ) + std::min(z + d.radius, v.farZ)) * 0.5f;
         items.push_back({{d.mesh, tex, pass, m->unlit}, depth, &d});
     }
     if (items.empty()) {

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class Light;
 class LensFlare;
 class MeshRenderer;
@@ -59,6 +60,8 @@ private:
         const MeshRenderer* renderer;
         Matrix4x4 world;
         int layer;
+        Vector3 center;  // of the bounding sphere, in world space
+        float radius;
     };
     struct Frame {
         std::vector<Drawable> drawables;
@@ -79,6 +82,7 @@ private:
     using BatchKey = std::tuple<GpuMesh*, GLuint, int, bool>;
 
     void Collect();
+    static Drawable Place(GpuMesh* mesh, const MeshRenderer* renderer, const GameObject* g);
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     // `withSky`: this camera's own skybox or one handed on by a sky-only camera before it.
     void DrawCamera(const Camera& cam, bool withSky, int width, int height);
