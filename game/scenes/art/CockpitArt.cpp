@@ -26,13 +26,17 @@ constexpr Color kRed{0.95f, 0.12f, 0.08f, 1};
 constexpr Color kLcd{0.03f, 0.07f, 0.08f, 1};
 constexpr Color kScreenTint{0.2f, 0.26f, 0.32f, 0.3f};
 
-// Instrument cluster, in the rider's eye space: +z ahead, +y up.
+// The cockpit sits a little lower and further out than the eyes, so the road ahead owns the screen.
+constexpr Vector3 kBelowTheEyes{0, -0.065f, 0.1f};
+
+// Instrument cluster, in the cockpit's space: +z ahead, +y up.
 constexpr float kDialRadius = 0.075f;
 constexpr float kDialX = 0.106f, kDialY = -0.205f, kClusterZ = 0.6f;
 constexpr float kReadoutY = -0.25f * kDialRadius, kUnitY = -0.55f * kDialRadius;
 
-// Turns a panel at `at` to face the eyes at the origin.
+// Turns a panel at `at` to face the eyes.
 Quaternion FacingEyes(Vector3 at) {
+    at = at + kBelowTheEyes;
     const float yaw = std::atan2(at.x, at.z) * engine::kRad2Deg;
     const float pitch = std::atan2(-at.y, std::hypot(at.x, at.z)) * engine::kRad2Deg;
     return Quaternion::Euler(pitch, yaw, 0);
@@ -86,7 +90,7 @@ float CockpitArt::ScaleStep(float max) {
 
 CockpitParts CockpitArt::Build(const CockpitStyle& style, engine::Transform* bike) {
     CockpitParts parts;
-    parts.root = ArtObject::Child(bike, "Cockpit", style.head);
+    parts.root = ArtObject::Child(bike, "Cockpit", style.head + kBelowTheEyes);
     engine::Transform* root = parts.root->transform();
     BuildBody(style, root);
     parts.handlebar = BuildHandlebar(root);

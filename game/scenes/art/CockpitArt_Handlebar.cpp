@@ -23,7 +23,7 @@ constexpr Color kGlove{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kGloveSeam{0.8f, 0.8f, 0.8f, 1};
 constexpr Color kArmour{0.5f, 0.5f, 0.5f, 1};
 
-// The steering pivot on the top yoke, in the rider's eye space; the rest is relative to it.
+// The steering pivot on the top yoke, in the cockpit's space; the rest is relative to it.
 constexpr Vector3 kPivot{0, -0.26f, 0.56f};
 constexpr float kGripX = 0.225f, kGripY = 0.05f, kGripZ = -0.09f;
 constexpr float kGripIn = 0.16f, kGripOut = 0.29f, kGripRadius = 0.017f;
@@ -57,7 +57,7 @@ void Mirror(MeshBuilder& frame, MeshBuilder& glass, float side) {
     frame.SetTransform(Matrix4x4::TRS(head, facing, Vector3::One()));
     frame.Box({0, 0, 0.004f}, {0.08f, 0.042f, 0.016f}, kBlack);
     frame.ResetTransform();
-    // The glass shows sky over road, enough to read as a reflection.
+    // The glass shows sky over road, enough to read as a reflection; it darkens with the traffic's glass.
     glass.SetTransform(Matrix4x4::TRS(head, facing, Vector3::One()));
     constexpr float w = 0.034f, h = 0.016f, z = -0.0045f;
     glass.Quad({-w, 0, z}, {-w, h, z}, {w, h, z}, {w, 0, z}, {0.62f, 0.72f, 0.84f, 1});
@@ -107,7 +107,7 @@ engine::Transform* CockpitArt::BuildHandlebar(engine::Transform* root) {
     }
     ArtObject::Show(bar, mesh.Build("Handlebar"), ArtMaterials::Cockpit());
     // Lit like the bodywork, so the glass darkens with the night instead of glowing.
-    ArtObject::MeshChild(bar->transform(), "mirrorGlass", glass.Build("MirrorGlass"), ArtMaterials::Cockpit());
+    ArtObject::MeshChild(bar->transform(), "mirrorGlass", glass.Build("MirrorGlass"), ArtMaterials::Glass());
     return bar->transform();
 }
 

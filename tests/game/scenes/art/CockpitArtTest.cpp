@@ -66,10 +66,9 @@ TEST_F(CockpitArtTest, HasEveryPartTheBikeDrivesAndDrawableMeshes) {
 // The road ahead and the traffic on it stay in sight: nothing of the cockpit rises above a line
 // about 6 degrees under the eyes' horizon.
 TEST_F(CockpitArtTest, StaysBelowTheRoadAhead) {
-    Transform* root = parts.root->transform();
     for (auto* r : parts.root->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         for (const Vector3& v : r->mesh->vertices) {
-            Vector3 p = root->InverseTransformPoint(r->transform()->TransformPoint(v));
+            Vector3 p = bike->transform()->InverseTransformPoint(r->transform()->TransformPoint(v)) - style.head;
             if (p.z <= 0.05f) continue;  // behind the near plane, never drawn
             EXPECT_LT(p.y / p.z, -0.1f) << r->gameObject()->name();
         }
