@@ -372,7 +372,9 @@ void GlRenderer::SetSceneUniforms(GlProgram& p, const View& v, bool withLights) 
             Color c = l->color * l->intensity;
             float cosOuter = l->type == LightType::Spot ? std::cos(l->spotAngle * 0.5f * kDeg2Rad) : -2.0f;
             // w carries 1 / range so the shader multiplies instead of dividing.
-            float pv[4] = {q.x, q.y, q.z, 1.0f / std::max(l->range, 0.01f)}, dv[4] = {f.x, f.y, f.z, cosOuter};
+            const float k = gl_shaders::kConeSharpness;
+            float pv[4] = {q.x, q.y, q.z, 1.0f / std::max(l->range, 0.01f)};
+            float dv[4] = {f.x * k, f.y * k, f.z * k, cosOuter * k};
             std::copy(pv, pv + 4, pos + i * 4);
             std::copy(dv, dv + 4, dir + i * 4);
             col[i * 3] = c.r, col[i * 3 + 1] = c.g, col[i * 3 + 2] = c.b;

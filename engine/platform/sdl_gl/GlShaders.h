@@ -5,6 +5,8 @@
 namespace engine::gl_shaders {
 
 inline constexpr int kMaxLocalLights = 4;
+// A spot's edge fades out over 1 / this in the cosine of the angle off its axis.
+inline constexpr float kConeSharpness = 12.5f;
 
 // Scene shaders come in builds: without local lights (daylight; the sun is lit per vertex, exact
 // for flat faces, so pixels cost little) and with LOCAL_LIGHTS = 1 … 4 for lamps and headlights.
@@ -33,10 +35,16 @@ uniform vec3 uAmbient;
 uniform float uUnlit;
 // Per-face and per-instance values are flat: the rasteriser then has nothing to interpolate.
 #ifdef LOCAL_LIGHTS
+// uLightDir: the axis and the cosine of the cone's half angle, both times the sharpness of the
+// cone's edge. Per light, vToLight: xyz the way to the light, w the distance along the axis.
+// Both, like vFacing, are linear over a face, so the rasteriser interpolates them exactly and
+// the pixel shader keeps only what is not linear: the distance and its inverse.
+uniform vec4 uLightPos[LOCAL_LIGHTS];
+uniform vec4 uLightDir[LOCAL_LIGHTS];
 out vec4 vBase;
 flat out vec3 vSun;
-out vec3 vWorld;
-flat out vec3 vNormal;
+out vec4 vToLight[LOCAL_LIGHTS];
+out vec4 vFacing;  // normal · way to the light, per light
 #else
 out vec4 vLit;
 #endif
@@ -52,8 +60,12 @@ void main() {
 #ifdef LOCAL_LIGHTS
     vBase = base;
     vSun = sun;
-    vWorld = w.xyz;
-    vNormal = n;
+    vFacing = vec4(0.0);
+    for (int i = 0; i < LOCAL_LIGHTS; ++i) {
+        vec3 L = uLightPos[i].xyz - w.xyz;
+        vToLight[i] = vec4(L, -dot(L, uLightDir[i].xyz));
+        vFacing[i] = dot(n, L);
+    }
 #else
     vLit = vec4(base.rgb * sun, base.a);
 #endif
@@ -72,8 +84,8 @@ in float vDepth;
 #ifdef LOCAL_LIGHTS
 in vec4 vBase;
 flat in vec3 vSun;
-in vec3 vWorld;
-flat in vec3 vNormal;
+in vec4 vToLight[LOCAL_LIGHTS];
+in vec4 vFacing;
 uniform vec4 uLightPos[LOCAL_LIGHTS];
 uniform vec4 uLightDir[LOCAL_LIGHTS];
 uniform vec3 uLightColor[LOCAL_LIGHTS];
@@ -106,16 +118,13 @@ void main() {
     vec4 vLit = vec4(vBase.rgb * vSun, vBase.a);
     vec3 c = vLit.rgb * t.rgb;
     {
-        // Faces are flat and normals unit length, so vNormal needs no normalising here.
         vec3 light = vec3(0.0);
         for (int i = 0; i < LOCAL_LIGHTS; ++i) {
-            vec3 L = uLightPos[i].xyz - vWorld;
-            float d2 = max(dot(L, L), 1e-8);
+            float d2 = max(dot(vToLight[i].xyz, vToLight[i].xyz), 1e-8);
             float inv = inversesqrt(d2);
-            L *= inv;
             float att = clamp(1.0 - d2 * inv * uLightPos[i].w, 0.0, 1.0);
-            float cone = clamp((dot(-L, uLightDir[i].xyz) - uLightDir[i].w) * 12.5, 0.0, 1.0);
-            light += uLightColor[i] * (att * att * cone * (0.35 + 0.65 * max(dot(vNormal, L), 0.0)));
+            float cone = clamp(vToLight[i].w * inv - uLightDir[i].w, 0.0, 1.0);
+            light += uLightColor[i] * (att * att * cone * (0.35 + 0.65 * max(vFacing[i] * inv, 0.0)));
         }
         c += vBase.rgb * t.rgb * light;
     }
