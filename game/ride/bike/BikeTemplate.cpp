@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 // Where the bike's side meets a border it scrapes: ahead of the rider, so the sparks show.
-constexpr engine::Vector3 kScrapePos{0.8f, 0.1f, 1.8f};
+constexpr engine::Vector3 kScrapePos{1.1f, 0.15f, 3.2f};
 
 void ReadFloat(const nlohmann::json& j, const char* key, float& field) {
     if (auto it = j.find(key); it != j.end() && it->is_number()) field = it->get<float>();

@@ -1,9 +1,6 @@
 #include "game/scenes/art/EffectArt.h"
 
-#include <memory>
-
 #include "engine/core/Transform.h"
-#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/scenes/art/ArtObject.h"
 
@@ -11,15 +8,6 @@ namespace game {
 
 namespace {
 using Space = engine::ParticleSystem::SimulationSpace;
-
-engine::MaterialPtr Glow() {
-    static const engine::MaterialPtr glow = [] {
-        auto m = std::make_shared<engine::Material>("Particles/Additive", "SparkGlow");
-        m->additive = m->unlit = true;
-        return m;
-    }();
-    return glow;
-}
 
 engine::ParticleSystem* AddParticles(engine::GameObject& g, const std::function<void(engine::ParticleSystem&)>& set) {
     return g.AddComponentWith<engine::ParticleSystem>(set);
@@ -35,11 +23,12 @@ engine::Prefab EffectArt::RainVolume() {
             p.emissionRate = 420;
             p.startSpeed = 0;
             p.startLifetime = 0.8f;
-            p.startSize = 0.03f;
-            p.startColor = {0.78f, 0.82f, 0.9f, 0.5f};
+            p.startSize = 0.035f;
+            // Mid grey-blue: lighter than a night sky, darker than a day one.
+            p.startColor = {0.45f, 0.5f, 0.6f, 0.65f};
             p.gravityModifier = 2.2f;
             p.spreadAngle = 4;
-            p.shapeBoxSize = {24, 2, 76};
+            p.shapeBoxSize = {24, 6, 76};
             p.stretch = 0.06f;
             p.maxParticles = 400;
             p.seed = 11;
@@ -84,14 +73,14 @@ engine::Prefab EffectArt::SnowVolume() {
         // Flakes stay where they fall, so the bike rides through them.
         AddParticles(root, [](engine::ParticleSystem& p) {
             p.simulationSpace = Space::World;
-            p.emissionRate = 200;
-            p.startSpeed = 4;
-            p.startLifetime = 2.2f;
-            p.startSize = 0.09f;
+            p.emissionRate = 220;
+            p.startSpeed = 3;
+            p.startLifetime = 2;
+            p.startSize = 0.14f;
             p.startColor = {1, 1, 1, 0.85f};
             p.gravityModifier = 0.05f;
             p.spreadAngle = 25;
-            p.shapeBoxSize = {30, 80, 2};
+            p.shapeBoxSize = {26, 80, 12};
             p.maxParticles = 450;
             p.seed = 14;
         });
@@ -104,18 +93,17 @@ engine::GameObject* EffectArt::BuildSparks(engine::Transform* parent) {
     AddParticles(*sparks, [](engine::ParticleSystem& p) {
         p.simulationSpace = Space::Local;
         p.playOnAwake = false;
-        p.emissionRate = 90;
-        p.startSpeed = 6;
-        p.startLifetime = 0.35f;
-        p.startSize = 0.05f;
-        p.startColor = {1, 0.72f, 0.28f, 1};
+        p.emissionRate = 180;
+        p.startSpeed = 8;
+        p.startLifetime = 0.45f;
+        p.startSize = 0.025f;
+        p.startColor = {1, 0.6f, 0.15f, 1};
         p.gravityModifier = 1.2f;
         p.spreadAngle = 30;
         p.shapeBoxSize = {0.1f, 0.1f, 0.3f};
-        p.stretch = 0.04f;
-        p.maxParticles = 60;
+        p.stretch = 0.035f;
+        p.maxParticles = 100;
         p.seed = 15;
-        p.material = Glow();
     });
     return sparks;
 }
@@ -127,11 +115,11 @@ engine::GameObject* EffectArt::BuildSpeedStreaks(engine::Transform* parent) {
         p.emissionRate = 0;
         p.startSpeed = -45;
         p.startLifetime = 1.15f;
-        p.startSize = 0.04f;
-        p.startColor = {1, 1, 1, 0.3f};
+        p.startSize = 0.06f;
+        p.startColor = {1, 1, 1, 0.6f};
         p.spreadAngle = 0;
         p.shapeBoxSize = {18, 4, 4};
-        p.stretch = 0.07f;
+        p.stretch = 0.12f;
         p.maxParticles = 120;
         p.seed = 16;
     });
