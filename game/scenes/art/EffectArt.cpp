@@ -8,17 +8,13 @@ namespace game {
 
 namespace {
 using Space = engine::ParticleSystem::SimulationSpace;
-
-engine::ParticleSystem* AddParticles(engine::GameObject& g, const std::function<void(engine::ParticleSystem&)>& set) {
-    return g.AddComponentWith<engine::ParticleSystem>(set);
-}
 }  // namespace
 
 engine::Prefab EffectArt::RainVolume() {
     return engine::Prefab("RainVolume", [](engine::GameObject& root) {
         // Emitted toward the bike (the ride sets a negative speed) and pulled down hard, so a
         // drop reads as a thin slanted line coming at the rider.
-        AddParticles(root, [](engine::ParticleSystem& p) {
+        root.AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) {
             p.simulationSpace = Space::Local;
             p.emissionRate = 420;
             p.startSpeed = 0;
@@ -35,7 +31,7 @@ engine::Prefab EffectArt::RainVolume() {
         });
         engine::GameObject* splash = ArtObject::Child(root.transform(), "RainSplash", {0, -6, -20});
         splash->transform()->SetLocalEulerAngles({-90, 0, 0});
-        AddParticles(*splash, [](engine::ParticleSystem& p) {
+        splash->AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) {
             p.simulationSpace = Space::Local;
             p.emissionRate = 1500;
             p.startSpeed = 1.2f;
@@ -54,7 +50,7 @@ engine::Prefab EffectArt::RainVolume() {
 engine::Prefab EffectArt::RainLens() {
     return engine::Prefab("RainLens", [](engine::GameObject& root) {
         engine::GameObject* drops = ArtObject::Child(root.transform(), "LensDrops");
-        AddParticles(*drops, [](engine::ParticleSystem& p) {
+        drops->AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) {
             p.simulationSpace = Space::Local;
             p.emissionRate = 3;
             p.startSpeed = 0.02f;
@@ -71,7 +67,7 @@ engine::Prefab EffectArt::RainLens() {
 engine::Prefab EffectArt::SnowVolume() {
     return engine::Prefab("SnowVolume", [](engine::GameObject& root) {
         // Flakes stay where they fall, so the bike rides through them.
-        AddParticles(root, [](engine::ParticleSystem& p) {
+        root.AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) {
             p.simulationSpace = Space::World;
             p.emissionRate = 220;
             p.startSpeed = 3;
@@ -90,7 +86,7 @@ engine::Prefab EffectArt::SnowVolume() {
 
 engine::GameObject* EffectArt::BuildSparks(engine::Transform* parent) {
     engine::GameObject* sparks = ArtObject::Child(parent, "ScrapeSparks");
-    AddParticles(*sparks, [](engine::ParticleSystem& p) {
+    sparks->AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) {
         p.simulationSpace = Space::Local;
         p.playOnAwake = false;
         p.emissionRate = 180;
@@ -110,7 +106,7 @@ engine::GameObject* EffectArt::BuildSparks(engine::Transform* parent) {
 
 engine::GameObject* EffectArt::BuildSpeedStreaks(engine::Transform* parent) {
     engine::GameObject* streaks = ArtObject::Child(parent, "SpeedStreaks");
-    AddParticles(*streaks, [](engine::ParticleSystem& p) {
+    streaks->AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) {
         p.simulationSpace = Space::Local;
         p.emissionRate = 0;
         p.startSpeed = -45;
