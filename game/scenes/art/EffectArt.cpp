@@ -16,17 +16,17 @@ engine::Prefab EffectArt::RainVolume() {
         // drop reads as a thin slanted line coming at the rider.
         root.AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) {
             p.simulationSpace = Space::Local;
-            p.emissionRate = 420;
+            p.emissionRate = 360;
             p.startSpeed = 0;
             p.startLifetime = 0.8f;
-            p.startSize = 0.035f;
+            p.startSize = 0.04f;
             // Mid grey-blue: lighter than a night sky, darker than a day one.
-            p.startColor = {0.45f, 0.5f, 0.6f, 0.65f};
+            p.startColor = {0.58f, 0.63f, 0.72f, 0.7f};
             p.gravityModifier = 2.2f;
             p.spreadAngle = 4;
             p.shapeBoxSize = {24, 6, 76};
-            p.stretch = 0.06f;
-            p.maxParticles = 400;
+            p.stretch = 0.09f;
+            p.maxParticles = 320;
             p.seed = 11;
         });
         engine::GameObject* splash = ArtObject::Child(root.transform(), "RainSplash", {0, -6, -20});
@@ -41,7 +41,7 @@ engine::Prefab EffectArt::RainVolume() {
             p.gravityModifier = 0.5f;
             p.spreadAngle = 35;
             p.shapeBoxSize = {14, 36, 0};
-            p.maxParticles = 450;
+            p.maxParticles = 200;
             p.seed = 12;
         });
     });
@@ -69,7 +69,7 @@ engine::Prefab EffectArt::SnowVolume() {
         // Flakes stay where they fall, so the bike rides through them.
         root.AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) {
             p.simulationSpace = Space::World;
-            p.emissionRate = 220;
+            p.emissionRate = 180;
             p.startSpeed = 3;
             p.startLifetime = 2;
             p.startSize = 0.14f;
@@ -77,7 +77,7 @@ engine::Prefab EffectArt::SnowVolume() {
             p.gravityModifier = 0.05f;
             p.spreadAngle = 25;
             p.shapeBoxSize = {26, 80, 12};
-            p.maxParticles = 450;
+            p.maxParticles = 380;
             p.seed = 14;
         });
         root.transform()->SetLocalEulerAngles({90, 0, 0});
