@@ -44,17 +44,17 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return current; }
 
-Engine::AwakeBatch::AwakeBatch() { ++current->awakeBatchDepth_; }
+Engine::AwakeBatch::AwakeBatch() : begin_(current->awakeBatchDepth_++ == 0 ? current->deferredAwake_.size() : 0) {}
 
 Engine::AwakeBatch::~AwakeBatch() {
     Engine* e = current;
     if (--e->awakeBatchDepth_ > 0) return;
     // Awake may create more components; those join the queue and run in turn.
-    for (size_t i = 0; i < e->deferredAwake_.size(); ++i) {
+    for (size_t i = begin_; i < e->deferredAwake_.size(); ++i) {
         Component* c = e->deferredAwake_[i].get();
         if (c && !c->awoken_ && c->gameObject()->activeInHierarchy()) e->RequestAwake(c);
     }
-    e->deferredAwake_.clear();
+    e->deferredAwake_.resize(begin_);
 }
 
 void Engine::RequestAwake(Component* c) {

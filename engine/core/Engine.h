@@ -69,6 +69,11 @@ public:
         ~AwakeBatch();
         AwakeBatch(const AwakeBatch&) = delete;
         AwakeBatch& operator=(const AwakeBatch&) = delete;
+
+    private:
+        // A batch opened by an Awake of an outer batch wakes only what it created itself; the
+        // outer batch then goes on in creation order.
+        size_t begin_ = 0;
     };
 
     // Used by the object model.

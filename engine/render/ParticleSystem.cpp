@@ -50,6 +50,13 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
+    if (simulationSpace == SimulationSpace::Local) {
+        const Vector3 origin = transform()->position();
+        if (hasLastOrigin_)
+            for (Particle& p : particles_) p.position += origin - lastOrigin_;
+        lastOrigin_ = origin;
+        hasLastOrigin_ = true;
+    }
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity.y -= 9.81f * gravityModifier * dt;

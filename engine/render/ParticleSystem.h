@@ -13,6 +13,10 @@ namespace engine {
 // and fly along its forward, spread by `spreadAngle`.
 class ParticleSystem : public Component {
 public:
+    // World: particles stay where they were emitted. Local: they travel with the emitter's
+    // position, so an effect carried by a moving object keeps its shape around it.
+    enum class SimulationSpace { World, Local };
+
     struct Particle {
         Vector3 position, velocity;
         float age = 0, lifetime = 1, size = 0.1f;
@@ -30,6 +34,7 @@ public:
     Vector3 shapeBoxSize{};
     // Streaks stretch along their velocity (rain, speed lines).
     float stretch = 0;
+    SimulationSpace simulationSpace = SimulationSpace::World;
     bool playOnAwake = true;
     std::uint32_t seed = 1;
     MaterialPtr material;
@@ -54,6 +59,8 @@ private:
     std::uint32_t state_ = 0;
     bool playing_ = false;
     double emitCarry_ = 0;
+    bool hasLastOrigin_ = false;
+    Vector3 lastOrigin_{};
     std::vector<Particle> particles_;
 };
 

@@ -44,6 +44,7 @@ UIMover* Mover(const std::string& name, GameObject* parent, Vector2 pos, Vector2
 
 const Color kDim{0, 0, 0, 0.6f};
 const Color kBox{0.08f, 0.09f, 0.12f, 0.92f};
+const Color kCrashFlash{0.85f, 0.08f, 0.05f, 0};
 const Color kGo{0.16f, 0.7f, 0.35f, 1};
 const Color kStop{0.8f, 0.22f, 0.25f, 1};
 const Color kNeutral{0.25f, 0.3f, 0.4f, 1};
@@ -93,6 +94,10 @@ void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
 }
 
 void BuildEffects(UIController& ui, GameObject* root, const HudData& d) {
+    // First, so every HUD text draws over the crash flash.
+    ui.crashFlash = UiFactory::Overlay("CrashFlash", root, kCrashFlash);
+    ui.crashFlash->raycastTarget = false;
+    ui.crashFlash->gameObject()->SetActive(false);
     auto* count = UiFactory::Element("TimerGroup", root, {0, 60}, {400, 200});
     ui.timerCvg = count->AddComponent<engine::CanvasGroup>();
     ui.txtCountTime = UiFactory::Label("txtCountTime", count, {0, 0}, {400, 200}, 120);

@@ -5,12 +5,14 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/menus/Master.h"
+#include "game/menus/MenuGlobals.h"
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
 #include "game/modes/Mission.h"
@@ -48,6 +50,20 @@ void UIController::Start() {
 }
 
 void UIController::StartCountAndRun() { StartCoroutine(CountAndRun()); }
+
+void UIController::StartCrashEffect() {
+    MenuGlobals::BlockButtons();
+    if (crashFlash) StartCoroutine(CrashFlash());
+}
+
+// On real time: the end of the ride may pause the game before the flash has faded.
+engine::Routine UIController::CrashFlash() {
+    crashFlash->color.a = crashFlashAlpha;
+    crashFlash->gameObject()->SetActive(true);
+    engine::UiTweens::Fade(crashFlash, 0, MenuGlobals::animationDuration).SetUpdate(true);
+    co_await engine::WaitForSecondsRealtime(MenuGlobals::animationDuration);
+    crashFlash->gameObject()->SetActive(false);
+}
 
 engine::Routine UIController::CountAndRun() {
     GameManager* run = Run();

@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -55,6 +56,8 @@ public:
     bool isPanelGameOverActive = false;
     bool gameOver = false;
     MotorMover* motorMover = nullptr;
+    engine::Image* crashFlash = nullptr;  // full-screen wash shown while a crash locks the buttons
+    float crashFlashAlpha = 0.45f;
 
     void Awake() override { isPanelGameOverActive = false; }
     void Start() override;
@@ -71,6 +74,8 @@ public:
     // One floating text; with no idle mover in the pool the text is dropped.
     virtual void ActiveTxtMover(UILocation location, engine::Color color, const std::string& text);
     void StartCountAndRun();
+    // At a crash: the menu buttons stay locked for one animation duration, under a red flash.
+    void StartCrashEffect();
     void ShowContinuePopup();
     void ShowGameOverPanel();
     void OnPauseButtonClicked();
@@ -82,6 +87,7 @@ private:
     engine::Routine CountAndRun();
     engine::Routine EndOfRide();
     engine::Routine GameOverSequence();
+    engine::Routine CrashFlash();
     void ShowRideHud(bool withElements);
     void HideRideHud();
     GameManager* Run() const;

@@ -9,6 +9,7 @@
 #include "game/modes/FinishLine.h"
 #include "game/modes/HudBuilder.h"
 #include "game/modes/HudData.h"
+#include "game/ride/camera/EffectManager.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
@@ -16,6 +17,7 @@
 #include "game/ride/world/WeatherManager.h"
 #include "game/scenes/SoundBoardBuilder.h"
 #include "game/scenes/art/ArtMaterials.h"
+#include "game/scenes/art/EffectArt.h"
 #include "game/scenes/art/RideArt.h"
 #include "game/ride/traffic/TrafficManager.h"
 
@@ -67,6 +69,19 @@ void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
         // Checkpoint markers only mark a position for now; the finish line brings its effects.
         gm.checkPointTemplate = engine::Prefab(data.checkPointTemplate, [](engine::GameObject&) {});
         gm.finishLineTemplate = engine::Prefab(data.finishLineTemplate, FinishLine::Build);
+    });
+    // After the run controller, so the weather is chosen when the effects start.
+    BuildEffects(scene);
+}
+
+void RideScene::BuildEffects(engine::Scene& scene) {
+    engine::GameObject* root = engine::GameObject::Create("EffectManager", &scene);
+    root->AddComponentWith<EffectManager>([&](EffectManager& e) {
+        e.rainTemplate = EffectArt::RainVolume();
+        e.cameraRainLensTemplate = EffectArt::RainLens();
+        e.snowTemplate = EffectArt::SnowVolume();
+        e.scrapeEffect = EffectArt::BuildSparks(root->transform());
+        e.speedEffect = EffectArt::BuildSpeedStreaks(root->transform());
     });
 }
 

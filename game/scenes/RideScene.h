@@ -28,6 +28,9 @@ public:
     static void Build(engine::Scene& scene, const RideSceneData& data);
     // The weather manager with the place's authored weather lists and the art's material groups.
     static void BuildWeather(engine::Scene& scene);
+    // The effect manager with its particle templates; built after the run controller, whose
+    // start chooses the weather the effects read.
+    static void BuildEffects(engine::Scene& scene);
     // The authored values, or the built-in ones when the asset is missing or malformed.
     static RideSceneData LoadData();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Assets.h"
 #include "engine/data/ColorUtility.h"
 #include "engine/render/TextMesh.h"
@@ -12,6 +13,9 @@
 namespace game {
 
 namespace {
+// Where the bike's side meets a border it scrapes: ahead of the rider, so the sparks show.
+constexpr engine::Vector3 kScrapePos{1.1f, 0.15f, 3.2f};
+
 void ReadFloat(const nlohmann::json& j, const char* key, float& field) {
     if (auto it = j.find(key); it != j.end() && it->is_number()) field = it->get<float>();
 }
@@ -76,6 +80,7 @@ engine::Prefab BikeTemplate::Load(const std::string& modelName) {
         root.SetTag("Motor");
         MotorMover* bike = root.AddComponentWith<MotorMover>([&](MotorMover& b) { Configure(b, data); });
         bike->AddContactVolume();
+        engine::GameObject::Create("ScrapePos", root.transform())->transform()->SetLocalPosition(kScrapePos);
         const CockpitParts cockpit = BikeArt::Dress(root, StyleFor(*bike, data, modelName));
         WireInstruments(*bike, cockpit);
         WireLights(*bike, cockpit);

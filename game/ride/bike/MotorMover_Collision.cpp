@@ -131,6 +131,7 @@ void MotorMover::Crash() {
     UIController::Instance()->HandleGameOver();
     if (auto* mover = gameObject()->GetComponentInChildren<CameraMover>(true)) mover->Push();
     GameManager::Instance()->speedOnCrash = GetSpeedKmh();
+    UIController::Instance()->StartCrashEffect();
     AudioManager::Instance()->PlayCarCrash();
     InputController::Instance()->ReleaseAllSources();
     ++PlayerStats::lifetimeCrashes;

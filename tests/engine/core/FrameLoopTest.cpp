@@ -128,3 +128,36 @@ TEST(FrameLoop, AwakeBatchLetsPartsSeeEachOther) {
     }
     EXPECT_TRUE(s->sawPartner);
 }
+
+// A batch opened inside an Awake (a prefab built there) wakes its own parts at once, and the
+// outer batch goes on in creation order: what was created first also starts first.
+TEST(FrameLoop, AnAwakeThatBuildsPartsKeepsTheBatchInOrder) {
+    Engine engine;
+    static std::vector<std::string> order;
+    order.clear();
+    struct Part : Component {
+        void Awake() override { order.push_back("part awake"); }
+    };
+    struct Builder : Component {
+        void Awake() override {
+            {
+                Engine::AwakeBatch inner;
+                GameObject::Create("part")->AddComponent<Part>();
+            }
+            order.push_back("builder awake");
+        }
+        void Start() override { order.push_back("builder start"); }
+    };
+    struct Later : Component {
+        void Awake() override { order.push_back("later awake"); }
+        void Start() override { order.push_back("later start"); }
+    };
+    {
+        Engine::AwakeBatch batch;
+        GameObject::Create("builder")->AddComponent<Builder>();
+        GameObject::Create("later")->AddComponent<Later>();
+    }
+    engine.Frame(0.02f);
+    EXPECT_EQ(order, (std::vector<std::string>{"part awake", "builder awake", "later awake", "builder start",
+                                               "later start"}));
+}

@@ -72,3 +72,19 @@ TEST(ParticleSystem, SeedDecidesTheParticles) {
     EXPECT_EQ(run(7), run(7));
     EXPECT_NE(run(7), run(8));
 }
+
+// A local emitter carries its particles along; a world one leaves them where they were emitted.
+TEST(ParticleSystem, LocalParticlesTravelWithTheEmitter) {
+    Engine engine;
+    for (auto space : {ParticleSystem::SimulationSpace::World, ParticleSystem::SimulationSpace::Local}) {
+        ParticleSystem* ps = MakeEmitter(false);
+        ps->simulationSpace = space;
+        ps->startSpeed = 0;
+        ps->Simulate(0.01f);
+        ps->Emit(1);
+        ps->transform()->SetPosition({0, 0, 10});
+        ps->Simulate(0.01f);
+        const bool local = space == ParticleSystem::SimulationSpace::Local;
+        EXPECT_NEAR(ps->particles().front().position.z, local ? 10 : 0, 1e-4) << (local ? "local" : "world");
+    }
+}
