@@ -24,6 +24,7 @@ namespace engine {
 
 namespace {
 constexpr int kInstanceFloats = 24;  // model matrix, colour, emission
+constexpr int kBatchesPerFlush = 12;
 constexpr const char* kGlslVersion = "#version 330 core\n";
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }  // namespace
@@ -453,6 +454,7 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
     const int lights = static_cast<int>(locals_.size());
     std::vector<GlProgram*> prepared;  // uniforms set for this camera
     GlProgram* current = nullptr;
+    int sinceFlush = 0;
     glEnable(GL_CULL_FACE);  // meshes only: quads and UI are not wound consistently
     const GLuint instances = stream_.Upload(all.data(), all.size() * sizeof(float));
     glActiveTexture(GL_TEXTURE0);
@@ -495,6 +497,12 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
             glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
             ++stats_.drawCalls;
             stats_.instances += count;
+            // A software rasteriser starts on what was flushed; in slices, its threads draw the
+            // first batches while this one still shades and bins the vertices of the rest.
+            if (++sinceFlush == kBatchesPerFlush) {
+                glFlush();
+                sinceFlush = 0;
+            }
         }
     }
     glBindVertexArray(0);
