@@ -94,7 +94,7 @@ void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
 }
 
 void BuildEffects(UIController& ui, GameObject* root, const HudData& d) {
-    // First, so every HUD text draws over the crash flash.
+    // Before the effect texts, so the countdown, floating texts and banners draw over the flash.
     ui.crashFlash = UiFactory::Overlay("CrashFlash", root, kCrashFlash);
     ui.crashFlash->raycastTarget = false;
     ui.crashFlash->gameObject()->SetActive(false);
