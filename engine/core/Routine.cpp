@@ -11,7 +11,6 @@ detail::WaitAwaiter WaitForSecondsRealtime(float s) { return {{K::RealSeconds, T
 detail::WaitAwaiter NextFrame() { return {{K::NextFrame, 0, {}}}; }
 detail::WaitAwaiter WaitForEndOfFrame() { return {{K::EndOfFrame, 0, {}}}; }
 detail::WaitAwaiter WaitForFixedUpdate() { return {{K::FixedUpdate, 0, {}}}; }
-detail::WaitAwaiter WaitUntil(std::function<bool()> p) { return {{K::Until, 0, std::move(p)}}; }
-detail::WaitAwaiter WaitWhile(std::function<bool()> p) { return {{K::While, 0, std::move(p)}}; }
+detail::WaitAwaiter detail::MakeWait(K kind, std::function<bool()> p) { return {{kind, 0, std::move(p)}}; }
 
 }  // namespace engine

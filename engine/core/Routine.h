@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -99,14 +100,32 @@ struct WaitAwaiter {
 };
 }  // namespace detail
 
+// GCC 12 destroys an aggregate or closure twice when it is a temporary inside a co_await
+// expression, so `co_await WaitWhile([tween] {...})` would free the tween's core twice. A closure
+// that owns nothing (it captures references, pointers or plain values) has nothing to free twice,
+// so waits take only those: capture an owning local by reference instead, or await a function
+// that builds the wait (`tween.WaitForCompletion()`).
+template <class F>
+concept WaitPredicate = std::is_invocable_r_v<bool, std::decay_t<F>&> && std::is_trivially_destructible_v<std::decay_t<F>>;
+
+namespace detail {
+WaitAwaiter MakeWait(RoutineWait::Kind kind, std::function<bool()> predicate);
+}
+
 // Awaitables for use inside a Routine.
 detail::WaitAwaiter WaitForSeconds(float seconds);          // game time (scaled)
 detail::WaitAwaiter WaitForSecondsRealtime(float seconds);  // real time, ignores time scale
 detail::WaitAwaiter NextFrame();
 detail::WaitAwaiter WaitForEndOfFrame();
 detail::WaitAwaiter WaitForFixedUpdate();
-detail::WaitAwaiter WaitUntil(std::function<bool()> predicate);
-detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
+template <WaitPredicate F>
+detail::WaitAwaiter WaitUntil(F&& predicate) {
+    return detail::MakeWait(RoutineWait::Kind::Until, std::forward<F>(predicate));
+}
+template <WaitPredicate F>
+detail::WaitAwaiter WaitWhile(F&& predicate) {
+    return detail::MakeWait(RoutineWait::Kind::While, std::forward<F>(predicate));
+}
 
 // Handle to a started routine; stopping a finished routine does nothing.
 struct RoutineHandle {

@@ -193,7 +193,8 @@ void Tween::Goto(float time, bool andPlay) {
 }
 
 detail::WaitAwaiter Tween::WaitForCompletion() const {
-    return WaitUntil([self = *this] { return !self.IsActive() || self.IsComplete(); });
+    // Built here, outside any co_await, so the closure owning the tween may be a temporary.
+    return detail::MakeWait(RoutineWait::Kind::Until, [self = *this] { return !self.IsActive() || self.IsComplete(); });
 }
 
 SequenceCore* Sequence::seq() const {

@@ -41,7 +41,7 @@ engine::Routine LoadingScene::Opening() {
     co_await engine::WaitForSeconds(1);
     if (fade) {
         engine::Tween blend = engine::UiTweens::Fade(fade, 1, 0.3f).SetUpdate(true);
-        co_await engine::WaitWhile([blend] { return blend.IsActive() && !blend.IsComplete(); });
+        co_await blend.WaitForCompletion();
     }
     if (content) content->SetActive(false);
     if (fade) fade->gameObject()->SetActive(false);

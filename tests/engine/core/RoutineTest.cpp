@@ -6,6 +6,8 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 
 using namespace engine;
 
@@ -159,4 +161,38 @@ TEST(Routines, AFailureEndsOnlyThatRoutine) {
     EXPECT_FALSE(after);
     EXPECT_TRUE(other);
     EXPECT_FALSE(Engine::Current()->routines().IsRunning(r));
+}
+
+namespace {
+// Counts its live copies, so a copy destroyed twice (or never) shows as a wrong count.
+struct Counted {
+    static inline int live = 0;
+    Counted() { ++live; }
+    Counted(const Counted&) { ++live; }
+    ~Counted() { --live; }
+};
+}  // namespace
+
+// A closure owning a resource, as a temporary in a co_await, is destroyed twice by GCC 12; waits
+// refuse such closures at compile time and take the forms that are safe.
+static_assert(!WaitPredicate<decltype([c = Counted{}] { return true; })>);
+static_assert(!WaitPredicate<std::function<bool()>>);
+static_assert(WaitPredicate<decltype([p = static_cast<int*>(nullptr)] { return p != nullptr; })>);
+
+TEST(Routines, WaitsOnOwningStateReleaseItExactlyOnce) {
+    Engine engine;
+    Host* h = GameObject::Create("h")->AddComponent<Host>();
+    bool done = false;
+    float value = 0;
+    h->StartCoroutine([](float& v, bool& d) -> Routine {
+        Counted owned;
+        co_await WaitUntil([&owned] { return Counted::live > 0; });
+        Tween fade = Tweens::To(0.0f, 1.0f, 0.1f, [&v](float x) { v = x; });
+        co_await fade.WaitForCompletion();
+        d = true;
+    }(value, done));
+    for (int i = 0; i < 20 && !done; ++i) engine.Frame(0.02f);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(value, 1);
+    EXPECT_EQ(Counted::live, 0);
 }
