@@ -23,7 +23,7 @@ void DeviceMapping::ApplyGamepad(const GamepadState& pad) {
     Input::SetButton(FocusNavigator::kLeft, p.dpadLeft || p.leftStickX < -kStickNavigates);
     Input::SetButton(FocusNavigator::kRight, p.dpadRight || p.leftStickX > kStickNavigates);
     Input::SetButton(FocusNavigator::kSubmit, p.south);
-    Input::SetButton(kCancel, p.east);
+    Input::SetButton(FocusNavigator::kCancel, p.east);
 }
 
 Vector3 DeviceMapping::MouseTilt(float mouseX, int screenWidth) {

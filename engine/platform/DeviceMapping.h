@@ -24,7 +24,6 @@ public:
     static constexpr float kStickDeadZone = 0.15f;
     static constexpr float kTriggerPressed = 0.35f;
     static constexpr float kStickNavigates = 0.5f;
-    static constexpr const char* kCancel = "UiCancel";
 
     // Writes the pad into Input (all released and centred when it is not connected).
     static void ApplyGamepad(const GamepadState& pad);

@@ -24,6 +24,8 @@ public:
     static constexpr const char* kLeft = "UiLeft";
     static constexpr const char* kRight = "UiRight";
     static constexpr const char* kSubmit = "UiSubmit";
+    // Read by the game for going back, beside Escape.
+    static constexpr const char* kCancel = "UiCancel";
     static constexpr float kRepeatDelay = 0.4f;
     static constexpr float kRepeatInterval = 0.12f;
 

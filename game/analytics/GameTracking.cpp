@@ -18,6 +18,10 @@ void GameTracking::PlayerRestartGameOver(const std::string& modePos) {
     FirebaseEvent::LogEvent("Player_RestartGameOver_" + modePos);
 }
 
+void GameTracking::PlayerPlayMode(const std::string& modePos, const std::string& bikeName) {
+    FirebaseEvent::LogEvent("Player_PlayMode_" + modePos + "_by_" + bikeName);
+}
+
 void GameTracking::PlayerContinueByGem(const std::string& modePos) {
     FirebaseEvent::LogEvent("Player_continue_by_gem_" + modePos);
 }

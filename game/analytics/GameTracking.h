@@ -12,6 +12,8 @@ public:
     static void PlayerRestartInGame(const std::string& modePos);
     static void PlayerRestartGameOver(const std::string& modePos);
     static void PlayerContinueByGem(const std::string& modePos);
+    // Play pressed on the mode selection, with the bike ridden.
+    static void PlayerPlayMode(const std::string& modePos, const std::string& bikeName);
 };
 
 }  // namespace game

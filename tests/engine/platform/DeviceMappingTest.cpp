@@ -69,11 +69,11 @@ TEST(DeviceMapping, PadMovesTheMenuFocusWithDpadOrAFirmStick) {
         {"stick pushed left", {.connected = true, .leftStickX = -0.8f}, FocusNavigator::kLeft},
         {"stick steering lightly", {.connected = true, .leftStickX = 0.3f, .leftStickY = -0.3f}, nullptr},
         {"A presses", {.connected = true, .south = true}, FocusNavigator::kSubmit},
-        {"B goes back", {.connected = true, .east = true}, DeviceMapping::kCancel},
+        {"B goes back", {.connected = true, .east = true}, FocusNavigator::kCancel},
         {"disconnected", {.connected = false, .dpadUp = true}, nullptr},
     };
     const char* names[] = {FocusNavigator::kUp, FocusNavigator::kDown, FocusNavigator::kLeft, FocusNavigator::kRight,
-                           FocusNavigator::kSubmit, DeviceMapping::kCancel};
+                           FocusNavigator::kSubmit, FocusNavigator::kCancel};
     for (const Case& c : cases) {
         Input::Reset();
         DeviceMapping::ApplyGamepad(c.pad);
