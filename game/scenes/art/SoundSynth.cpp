@@ -59,6 +59,8 @@ const std::vector<SoundSynth::Recipe>& SoundSynth::Recipes() {
         {"finish", false, [] { return Jingle({C5, D5, E5, G5, C6}, 0.15f, 0.9f); }},
         {"gameover", false, [] { return Jingle({G4, E4, C4, A4 / 2}, 0.22f, 0.8f); }},
         {"menuMusic", true, [] { return MenuMusicLoop(); }},
+        {"coin", false, [] { return Jingle({E5 * 2, G5 * 2}, 0.06f, 0.35f); }},
+        {"noMoney", false, [] { return NoMoney(); }},
     };
     return recipes;
 }
