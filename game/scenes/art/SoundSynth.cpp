@@ -60,6 +60,8 @@ const std::vector<SoundSynth::Recipe>& SoundSynth::Recipes() {
         {"finish", false, 0.15f * 5 + 0.9f, [] { return Jingle({C5, D5, E5, G5, C6}, 0.15f, 0.9f); }},
         {"gameover", false, 0.22f * 4 + 0.8f, [] { return Jingle({G4, E4, C4, A4 / 2}, 0.22f, 0.8f); }},
         {"menuMusic", true, 4 * 2.0f, [] { return MenuMusicLoop(); }},
+        {"coin", false, 0.06f * 2 + 0.35f, [] { return Jingle({E5 * 2, G5 * 2}, 0.06f, 0.35f); }},
+        {"noMoney", false, 0.36f, [] { return NoMoney(); }},
     };
     return recipes;
 }

@@ -52,6 +52,7 @@ private:
     static std::vector<float> Jingle(const std::vector<float>& notesHz, float step, float tail);
     static std::vector<float> FeatureUnlock();
     static std::vector<float> MenuMusicLoop();
+    static std::vector<float> NoMoney();
 };
 
 }  // namespace game

@@ -55,6 +55,20 @@ TEST(AudioMixer, GroupsFollowTheirParameter) {
     EXPECT_FLOAT_EQ(g->Gain(), 0);
 }
 
+TEST(AudioMixer, AGroupRoutedIntoAnotherMixerHearsBoth) {
+    AudioMixer master, channels;
+    master.ExposeParameter("MusicVolume", 0.5f, true);
+    channels.ExposeParameter("V_BGM", -6.0206f);
+    AudioMixerGroup* music = master.AddGroup("Music");
+    music->volumeParameter = "MusicVolume";
+    AudioMixerGroup* bgm = channels.AddGroup("BGM");
+    bgm->volumeParameter = "V_BGM";
+    bgm->parent = music;
+    EXPECT_NEAR(bgm->Gain(), 0.25f, 1e-4f);
+    master.SetFloat("MusicVolume", 0);
+    EXPECT_FLOAT_EQ(bgm->Gain(), 0);
+}
+
 TEST(AudioClip, LengthAndInterpolatedSamples) {
     auto clip = AudioClip::Create("ramp", 0.5f, 100, 2, [](double t, int ch) { return ch == 0 ? static_cast<float>(t) : 2.0f; });
     EXPECT_EQ(clip->samplesPerChannel(), 50);
