@@ -42,6 +42,9 @@ public:
     bool IsLaneAvailableOnPoint(int laneId, bool isOppositeLane, float pointZ) const;
     void GetFrontVehicleDistanceAndSpeed(int tIndex, int laneId, int occupyingLaneId, float frontZ, float& dist,
                                          float& spd, bool& isInside) const;
+    // The x of the lane of the bike's direction a reset at `z` puts the bike in: a clear one, the
+    // nearest to `preferredX`, or else the roomiest with its vehicles near `z` taken off the road.
+    float ClearRespawnLane(float z, float preferredX);
     // Null when none of the examined vehicles is in the pool.
     TrafficVehicle* GetRandomInactiveCar();
     void CheckForRespawn();
