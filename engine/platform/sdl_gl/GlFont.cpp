@@ -43,6 +43,29 @@ bool StaysWithPrevious(char32_t c) {
 
 std::uint64_t Key(int face, unsigned glyph) { return (static_cast<std::uint64_t>(face) << 32) | glyph; }
 
+// Scripts written without spaces may break between any two of their letters.
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// A line cut into pieces that wrapping keeps whole: words, single spaces, single ideographs.
+std::vector<std::u32string> Pieces(const std::u32string& line) {
+    std::vector<std::u32string> out;
+    std::u32string word;
+    for (char32_t c : line) {
+        if (c == U' ' || BreaksAnywhere(c)) {
+            if (!word.empty()) out.push_back(std::move(word));
+            word.clear();
+            out.push_back(std::u32string(1, c));
+        } else {
+            word.push_back(c);
+        }
+    }
+    if (!word.empty()) out.push_back(std::move(word));
+    return out;
+}
+
 }  // namespace
 
 struct GlFont::Faces {
@@ -218,11 +241,20 @@ void GlFont::PlaceLine(std::u32string_view line, const Run& run, float k, float 
     }
 }
 
-GlFont::Layout GlFont::Compute(const std::vector<Run>& runs, float size) const {
+GlFont::Layout GlFont::Compute(const std::vector<Run>& runs, float size, float maxWidth) const {
     Layout out;
     const float k = size / static_cast<float>(bakeSize_);
     const float lineH = lineHeight_ * k;
     float x = 0, y = 0;
+    auto newLine = [&](float width) {
+        out.lineWidths.push_back(width);
+        out.width = std::max(out.width, width);
+        x = 0;
+        y -= lineH;
+        ++out.lines;
+    };
+    // The width a line ends with, without a space it ends on.
+    float lastSpace = 0;
     for (const Run& run : runs) {
         if (run.sprite >= 0) {
             const float s = size * 0.9f;
@@ -232,7 +264,25 @@ GlFont::Layout GlFont::Compute(const std::vector<Run>& runs, float size) const {
         }
         std::u32string line;
         auto flush = [&] {
-            PlaceLine(line, run, k, y, x, out);
+            if (maxWidth <= 0) {
+                PlaceLine(line, run, k, y, x, out);
+            } else {
+                for (const std::u32string& piece : Pieces(line)) {
+                    if (piece == U" ") {
+                        if (x > 0) {
+                            lastSpace = x;
+                            PlaceLine(piece, run, k, y, x, out);
+                        }
+                        continue;
+                    }
+                    Layout probe;
+                    float w = 0;
+                    PlaceLine(piece, run, k, 0, w, probe);
+                    if (x > 0 && x + w > maxWidth) newLine(lastSpace > 0 ? lastSpace : x);
+                    lastSpace = 0;
+                    PlaceLine(piece, run, k, y, x, out);
+                }
+            }
             line.clear();
         };
         for (std::size_t i = 0; i < run.text.size();) {
@@ -242,11 +292,8 @@ GlFont::Layout GlFont::Compute(const std::vector<Run>& runs, float size) const {
                 continue;
             }
             flush();
-            out.lineWidths.push_back(x);
-            out.width = std::max(out.width, x);
-            x = 0;
-            y -= lineH;
-            ++out.lines;
+            newLine(x);
+            lastSpace = 0;
         }
         flush();
     }
@@ -256,7 +303,7 @@ GlFont::Layout GlFont::Compute(const std::vector<Run>& runs, float size) const {
     return out;
 }
 
-GlFont::Layout GlFont::LayOut(const std::vector<Run>& runs, float size) const {
+GlFont::Layout GlFont::LayOut(const std::vector<Run>& runs, float size, float maxWidth) const {
     if (!baked()) return {};
     std::string key;
     for (const Run& r : runs) {
@@ -266,8 +313,9 @@ GlFont::Layout GlFont::LayOut(const std::vector<Run>& runs, float size) const {
         key.append(reinterpret_cast<const char*>(&r.color), sizeof r.color);
     }
     key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key.append(reinterpret_cast<const char*>(&maxWidth), sizeof maxWidth);
     if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
-    Layout layout = Compute(runs, size);
+    Layout layout = Compute(runs, size, maxWidth);
     if (layouts_.size() >= kLayoutCacheSize) layouts_.clear();
     layouts_.emplace(std::move(key), layout);
     return layout;

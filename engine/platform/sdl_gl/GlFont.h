@@ -61,9 +61,10 @@ public:
     // Hands glyphs rasterised since the last call to GL; call before drawing what LayOut gave.
     void Upload();
 
-    // Lines break at '\n'; a sprite takes a square of the line height. Characters no font has
-    // show as '?'.
-    Layout LayOut(const std::vector<Run>& runs, float size) const;
+    // Lines break at '\n', and between words (or between ideographs) where a line would grow wider
+    // than `maxWidth` (0: no limit); a sprite takes a square of the line height. Characters no font
+    // has show as '?'.
+    Layout LayOut(const std::vector<Run>& runs, float size, float maxWidth = 0) const;
     Layout LayOut(std::string_view text, float size, Color color) const { return LayOut({{std::string(text), -1, color}}, size); }
     float lineHeight(float size) const { return lineHeight_ * size / static_cast<float>(bakeSize_); }
     float ascender(float size) const { return ascender_ * size / static_cast<float>(bakeSize_); }
@@ -73,7 +74,7 @@ private:
     // One shaped line segment of one run, appended to `out` at pen position x on line `line`.
     void PlaceLine(std::u32string_view line, const Run& run, float k, float y, float& x, Layout& out) const;
     const Glyph* GlyphOf(int face, unsigned glyphIndex) const;
-    Layout Compute(const std::vector<Run>& runs, float size) const;
+    Layout Compute(const std::vector<Run>& runs, float size, float maxWidth) const;
 
     GLuint texture_ = 0;
     int bakeSize_ = 32;

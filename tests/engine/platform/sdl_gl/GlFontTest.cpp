@@ -71,3 +71,16 @@ TEST_F(GlFontTest, OtherScriptsComeFromTheFallbacksAndAreShaped) {
     EXPECT_GE(conjunct.quads.size(), 1u);
     EXPECT_LT(conjunct.quads.size(), 3u);
 }
+
+TEST_F(GlFontTest, WrappingBreaksBetweenWordsOrIdeographsToFitTheWidth) {
+    const float one = font.LayOut("pass close", 32, Color::White()).width;
+    const GlFont::Layout wrapped = font.LayOut({{"pass close to cars", -1, Color::White()}}, 32, one + 1);
+    EXPECT_EQ(wrapped.lines, 2);
+    EXPECT_LE(wrapped.width, one + 1);
+    EXPECT_EQ(wrapped.quads.size(), 15u);  // every letter still drawn, spaces as nothing
+    // A word wider than the limit stands alone on its line rather than vanishing.
+    EXPECT_EQ(font.LayOut({{"overtaking", -1, Color::White()}}, 32, 10).lines, 1);
+    // Chinese has no spaces: it breaks between characters.
+    const float glyph = font.LayOut("\xE4\xB8\xAD", 32, Color::White()).width;
+    EXPECT_EQ(font.LayOut({{"\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD", -1, Color::White()}}, 32, glyph * 2.5f).lines, 2);
+}
