@@ -26,7 +26,7 @@ public:
     // The font size shrinks (not below fontSizeMin) until the text fits its rectangle.
     bool enableAutoSizing = false;
     float fontSizeMin = 12;
-    // Lines break at spaces so that the text keeps to its rectangle's width.
+    // Lines break between words (or between ideographs) so that the text keeps to its width.
     bool wordWrap = false;
 
     // A span of letters in one colour, or one inline sprite (sprite >= 0, text empty).
@@ -60,9 +60,11 @@ public:
     static std::string VisiblePrefix(const std::string& markup, int letters);
 
 private:
-    // A space in run `run` at byte `index` that becomes a line break.
+    // A line break in run `run` at byte `index`: the space there becomes one, or one goes in
+    // before the ideograph there.
     struct Break {
         size_t run = 0, index = 0;
+        bool insert = false;
     };
     struct Fit {
         std::string text;

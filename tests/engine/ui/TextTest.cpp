@@ -109,6 +109,8 @@ TEST_F(TextFit, WrapBreaksAtTheLastSpaceThatFitsAndKeepsColours) {
         {"longwordhere ok", 60, "longwordhere\nok"},  // a word wider than the box keeps its line
         {"ab\ncd ef", 50, "ab\ncd ef"},
         {"get <color=#FFD700>5 <sprite=0></color> now", 60, "get 5\n@ now"},
+        {"在时间耗尽前到达终点", 50, "在时间耗尽\n前到达终点"},  // ideographs break anywhere
+        {"Go 出发出发", 50, "Go 出发\n出发"},
     };
     text->wordWrap = true;
     for (const Case& c : cases) {
