@@ -13,7 +13,7 @@
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/Languages.h"
-#include "game/menus/LocalizedText.h"
+#include "game/menus/DictionaryText.h"
 #include "game/menus/MenuButton.h"
 #include "game/menus/MenuScreen.h"
 #include "game/menus/MenuSound.h"
@@ -154,7 +154,7 @@ void SettingPanel::SelectLanguage(const std::string& name) {
     if (Languages::IsKnown(name)) {
         engine::Localization::SetLanguage(name);
         SaveManager::SaveLanguage();
-        LocalizedText::RefreshAll();
+        DictionaryText::RefreshAll();
         languageChanged.Invoke();
     }
     SetValue();

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/menus/LanguageHelper.h"
-#include "game/menus/LocalizedText.h"
+#include "game/menus/DictionaryText.h"
 #include "game/menus/Master.h"
 #include "game/menus/MenuGlobals.h"
 #include "game/menus/MenuButton.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "game/menus/LocalizedText.h"
+#include "game/menus/DictionaryText.h"
 #include "game/menus/MenuScreen.h"
 
 namespace game {
@@ -106,7 +106,7 @@ engine::Text* UiFactory::FitLabel(const std::string& name, GameObject* parent, V
 engine::Text* UiFactory::LocalizedLabel(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
                                         float fontSize, const std::string& key, Vector2 anchor) {
     engine::Text* t = FitLabel(name, parent, pos, size, fontSize, "", anchor);
-    t->gameObject()->AddComponentWith<LocalizedText>([&](LocalizedText& l) { l.key = key; });
+    t->gameObject()->AddComponentWith<DictionaryText>([&](DictionaryText& l) { l.key = key; });
     return t;
 }
 

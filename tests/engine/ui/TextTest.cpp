@@ -73,7 +73,7 @@ protected:
                 if (r.sprite >= 0) line += size * 0.5f;
                 for (char c : r.text) {
                     if (c == '\n') widest = std::max(widest, line), line = 0;
-                    else line += size * 0.5f;
+                    else if ((c & 0xC0) != 0x80) line += size * 0.5f;  // a letter, not the rest of one
                 }
             }
             return std::max(widest, line);

@@ -1,4 +1,4 @@
-#include "game/menus/LocalizedText.h"
+#include "game/menus/DictionaryText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -6,12 +6,12 @@
 
 namespace game {
 
-void LocalizedText::Refresh() {
+void DictionaryText::Refresh() {
     if (auto* text = gameObject()->GetComponent<engine::Text>()) text->text = LanguageHelper::GetTextFromKey(key);
 }
 
-void LocalizedText::RefreshAll() {
-    for (LocalizedText* t : engine::GameObject::FindObjectsOfType<LocalizedText>(true)) t->Refresh();
+void DictionaryText::RefreshAll() {
+    for (DictionaryText* t : engine::GameObject::FindObjectsOfType<DictionaryText>(true)) t->Refresh();
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace game {
 
 // A label whose text is the dictionary text of `key`, set when it wakes and again whenever the
 // player picks another language.
-class LocalizedText : public engine::Component {
+class DictionaryText : public engine::Component {
 public:
     std::string key;
 
