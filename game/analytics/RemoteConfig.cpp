@@ -11,6 +11,7 @@
 #include "game/common/Brask_Event.h"
 #include "game/common/GameLog.h"
 #include "game/progress/CustomConfigValue.h"
+#include "game/shell/SplashConfig.h"
 
 namespace game {
 
@@ -161,6 +162,8 @@ std::string RemoteConfig::CheckDocument(const services::ConfigDocument::Values& 
         CustomConfigValue economy;
         if (custom && parsed.contains("Custom") && !engine::JsonUtility::FromJsonOverwrite(parsed["Custom"], economy))
             return std::string("has a \"") + key.name + "\" whose \"Custom\" section has values of the wrong type";
+        if (custom && parsed.contains("Splash") && !SplashCustomConfigValue::FromJson(parsed["Splash"]))
+            return std::string("has a \"") + key.name + "\" whose \"Splash\" section is unreadable";
     }
     return {};
 }

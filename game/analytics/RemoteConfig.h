@@ -57,7 +57,7 @@ public:
     std::string& CustomConfigVariant(int order);
 
     // Why a fetched document cannot be used (empty when it can): every text present must be a JSON
-    // object, and a "Custom" section must read into the economy values. Safe on any thread.
+    // object, and "Custom" and "Splash" sections must read into their records. Safe on any thread.
     static std::string CheckDocument(const services::ConfigDocument::Values& values);
 
 protected:

@@ -1,5 +1,6 @@
 #include "game/analytics/SplashRemoteConfig.h"
 
+#include "engine/core/Debug.h"
 #include "game/analytics/RemoteConfig.h"
 #include "game/common/GameLog.h"
 
@@ -15,15 +16,12 @@ void SplashRemoteConfig::OnDestroy() {
 
 void SplashRemoteConfig::OnFetchComplete() {
     GameLog::Log("FetchComplete");
-    CustomConfigValue.reset();
-    if (nlohmann::json splash = RemoteConfig::Ins()->CustomConfigSection("Splash"); splash.is_object())
-        CustomConfigValue = std::move(splash);
+    const nlohmann::json section = RemoteConfig::Ins()->CustomConfigSection("Splash");
+    CustomConfigValue = section.is_null() ? std::nullopt : SplashCustomConfigValue::FromJson(section);
+    if (!section.is_null() && !CustomConfigValue)
+        engine::Debug::LogWarning("custom configuration: \"Splash\" is unreadable; the splash goes straight to the menu");
 }
 
-int SplashRemoteConfig::TestSegment() {
-    if (!CustomConfigValue) return 0;
-    const auto it = CustomConfigValue->find("testSegment");
-    return it != CustomConfigValue->end() && it->is_number_integer() ? it->get<int>() : 0;
-}
+int SplashRemoteConfig::TestSegment() { return CustomConfigValue ? CustomConfigValue->testSegment : 0; }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #pragma once
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/ui/UIEvent.h"
 #include "game/common/SingletonComponent.h"
+#include "game/shell/SplashConfig.h"
 
 namespace game {
 
@@ -14,8 +13,8 @@ class SplashRemoteConfig : public SingletonComponent<SplashRemoteConfig> {
 public:
     SplashRemoteConfig() { dontDestroyOnLoad = true; }
 
-    // Empty until the first completed fetch, and while the custom text has no "Splash" object.
-    static inline std::optional<nlohmann::json> CustomConfigValue;
+    // Empty until the first completed fetch, and while the custom text has no readable "Splash".
+    static inline std::optional<SplashCustomConfigValue> CustomConfigValue;
 
     // The A/B test segment of the splash section; 0 without one.
     static int TestSegment();

@@ -287,6 +287,8 @@ TEST(RemoteConfig, ADocumentIsRefusedWholeWhenOneOfItsTextsIsUnusable) {
         {{{"dataNetwork", "{\"typeMediation\":"}}, "\"dataNetwork\" that is not a JSON object"},
         {{{"custom_config_mtg", R"({"Custom":{"unlockAllMoto":"yes"}})"}}, "\"custom_config_mtg\" whose \"Custom\""},
         {{{"custom_config", R"({"Custom":{"moneyEarnPerMiles":1.5}})"}}, "\"custom_config\" whose \"Custom\""},
+        {{{"custom_config", R"({"Splash":{"splashConfigs":[{"type":"Sideways"}]}})"}}, "whose \"Splash\" section"},
+        {{{"custom_config", R"({"Splash":{"loadIntro":true,"splashConfigs":[{"type":"Intro"}]}})"}}, ""},
     };
     for (const Case& c : cases) {
         const std::string refusal = RemoteConfig::CheckDocument(c.values);

@@ -35,7 +35,7 @@ protected:
 }  // namespace
 
 TEST_F(SplashTrackingTest, TheFunnelInTheOrderOfASplashWithItsDurations) {
-    game::SplashRemoteConfig::CustomConfigValue = nlohmann::json{{"testSegment", 3}};
+    game::SplashRemoteConfig::CustomConfigValue = game::SplashCustomConfigValue{.testSegment = 3};
     engine::PlayerPrefs::SetInt("CurrentGame", 4);
     engine::Debug::enabled = true;
     LogCapture log;
