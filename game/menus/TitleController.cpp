@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/CallAdsManager.h"
+#include "game/analytics/SplashTracking.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/menus/DictionaryText.h"
 #include "game/menus/Master.h"
@@ -32,6 +33,7 @@ constexpr float kTitleButtonGap = 18;
 }  // namespace
 
 void TitleController::Awake() {
+    SplashTracking::HomeShow();
     ApplyBannerLayout();
     MenuButton::OnClick(btnSetting, [this] { BtnSettingOnClick(); });
     MenuButton::OnClick(BtnRace, [this] { BtnRaceOnClick(); });

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/GameCustomConfig.h"
 #include "game/menus/MenuScreen.h"
 #include "game/menus/TitleController.h"
 #include "game/menus/UserInfo.h"
@@ -42,6 +43,7 @@ engine::Text* Amount(GameObject* bar, const std::string& name, float x, float wi
 void MenuScene::Register() { engine::SceneManager::Register("Menu", [](engine::Scene& scene) { Build(scene); }); }
 
 void MenuScene::Build(engine::Scene& scene) {
+    GameCustomConfig::UnlockAllMotoIfSet();
     UiIcons::Ensure();
     AudioManager* sound = SoundBoardBuilder::Ensure();
     sound->PlayMenuMusic();
