@@ -17,6 +17,8 @@ void DeviceMapping::ApplyGamepad(const GamepadState& pad) {
     Input::SetAxis("HorizontalStick" + s, stick);
     Input::SetButton("Brake" + s, p.leftTrigger > kTriggerPressed || p.east || p.west);
     Input::SetButton("Throttle" + s, p.rightTrigger > kTriggerPressed || p.south);
+    Input::SetButton(kSubmit, p.south);
+    Input::SetButton(kCancel, p.east);
 }
 
 Vector3 DeviceMapping::MouseTilt(float mouseX, int screenWidth) {

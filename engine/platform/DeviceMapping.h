@@ -15,10 +15,13 @@ struct GamepadState {
 
 // How devices reach the game's input names. The controls read the gamepad through the axes
 // "HorizontalDpad_Android" and "HorizontalStick_Android" and the buttons "Brake_Android" and
-// "Throttle_Android"; Start pauses like Escape.
+// "Throttle_Android"; Start pauses like Escape. A and B also answer popups as "Submit" and "Cancel",
+// like Enter and Escape.
 class DeviceMapping {
 public:
     static constexpr const char* kPadSuffix = "_Android";
+    static constexpr const char* kSubmit = "Submit";
+    static constexpr const char* kCancel = "Cancel";
     static constexpr float kStickDeadZone = 0.15f;
     static constexpr float kTriggerPressed = 0.35f;
 

@@ -9,6 +9,7 @@
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
+#include "game/modes/PopupKeys.h"
 #include "game/modes/UIController.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/ride/bike/AudioManager.h"
@@ -26,7 +27,7 @@ void ContinuePopup::Awake() {
 }
 
 void ContinuePopup::ShowPopup() {
-    AudioManager::Instance()->StopAll();
+    AudioManager::Instance()->StopAll(true, false);  // the effects; the end-of-ride music plays on
     GameMode mode = GameStateManager::gameMode;
     bool timeUp = mode == GameMode::Career || mode == GameMode::TimeTrial ||
                   (mode == GameMode::Endless && GameManager::Instance()->endlessNonThrottleTime >= 180);
@@ -45,6 +46,9 @@ void ContinuePopup::ShowPopup() {
     if (freeBtn) freeBtn->gameObject()->SetActive(GameStateManager::usedLifeCount == 0);
     startCount = true;
     isContinueActive = true;
+    // The offer's seconds tick away audibly: no dead air between the crash and the results.
+    AudioManager::Instance()->SetClockTickVolume(1);
+    AudioManager::Instance()->PlayClockTick();
 }
 
 void ContinuePopup::HandleContinue() {
@@ -87,10 +91,21 @@ void ContinuePopup::FreeClicked() {
     startCount = false;
     continueTimer = maxContinueTimer;
     isContinueActive = false;
+    AudioManager::Instance()->StopClockTick();
     CallAdsManager::ShowRewardVideo("continue_" + std::string(ToString(GameStateManager::gameMode)), [this] {
         UIController::Instance()->ContinueGame(0);
         Hide();
     });
+}
+
+void ContinuePopup::Answer(bool accept) {
+    if (!accept) {
+        PopupKeys::Press(noBtn);
+        return;
+    }
+    // Only a ready ad makes the free button a continue; without one it would end the offer.
+    const bool byAd = PlayerDataPref::totalGem() < Utility::GetContinuePrice() && CallAdsManager::RewardedIsReady();
+    if (!byAd || !PopupKeys::Press(freeBtn)) PopupKeys::Press(yesBtn);
 }
 
 void ContinuePopup::ToGameOver() {
@@ -102,6 +117,7 @@ void ContinuePopup::ToGameOver() {
 }
 
 void ContinuePopup::Hide() {
+    AudioManager::Instance()->StopClockTick();
     anim_.Kill();
     gameObject()->SetActive(false);
 }

@@ -13,6 +13,7 @@
 #include "game/menus/Master.h"
 #include "game/modes/Mission.h"
 #include "game/modes/MissionManager.h"
+#include "game/modes/PopupKeys.h"
 #include "game/modes/UIController.h"
 #include "game/progress/CustomConfigValue.h"
 #include "game/progress/PlayerDataPref.h"
@@ -41,7 +42,8 @@ void GameOverPanel::Awake() {
 void GameOverPanel::SetValue() {
     GameManager* run = GameManager::Instance();
     currentMission = run->currentMission ? run->currentMission : &MissionManager::Instance()->GetSelectedMission();
-    AudioManager::Instance()->StopAll();
+    AudioManager::Instance()->StopAll(true, false);  // the effects; the end-of-ride music plays on
+    AudioManager::Instance()->PlayResultsMusic();
     const CustomConfigValue& economy = CustomConfigValue::Builtin();
     totalScore = static_cast<int>(run->GetScore());
     distanceValue = run->distanceInMeters * 0.001f;
@@ -65,6 +67,8 @@ void GameOverPanel::SetValue() {
     if (txtCurrentLevel) txtCurrentLevel->text = engine::Format("LEVEL {0}", levelBefore);
     if (txtNextLevel) txtNextLevel->text = engine::Format("LEVEL {0}", levelBefore + 1);
     CalculateResult(1);
+    // Stored the moment the result is known: closing the app on this screen keeps it.
+    SaveResult();
     PlayAnim();
 }
 
@@ -167,6 +171,7 @@ engine::Routine GameOverPanel::AfterShow() {
     if (isLevelUp) {
         AudioManager::Instance()->PlayLevelUp();
         PlayerStats::lifetimeGold += Utility::CalculateLevelAwardGold(levelAfter);
+        SaveManager::SavePlayerStats();
     }
     isLevelUp = false;
     SetButtonsInteractable(true);
@@ -177,15 +182,30 @@ void GameOverPanel::X3Coin_OnClick() {
     if (btnX3Coin) btnX3Coin->interactable = false;
     if (!CallAdsManager::RewardedIsReady()) return;
     CallAdsManager::ShowRewardVideo("gameOver_x3_" + std::string(ToString(GameStateManager::gameMode)), [this] {
-        CalculateResult(3);
+        TripleReward();
         PlayShow();
     });
 }
 
+void GameOverPanel::TripleReward() {
+    const int before = totalMoney;
+    CalculateResult(3);
+    PayCash(totalMoney - before);
+    SaveManager::SavePlayerStats();
+    SaveManager::SaveAllGameData();
+}
+
+void GameOverPanel::PayCash(int amount) {
+    PlayerDataPref::SetTotalCash(PlayerDataPref::totalCash() + amount);
+    PlayerStats::lifetimeCash += amount;
+}
+
+// Once per ride, whichever way the screen is left.
 void GameOverPanel::SaveResult() {
+    if (resultSaved_) return;
+    resultSaved_ = true;
     GameManager* run = GameManager::Instance();
-    PlayerDataPref::SetTotalCash(PlayerDataPref::totalCash() + totalMoney);
-    PlayerStats::lifetimeCash += totalMoney;
+    PayCash(totalMoney);
     PlayerStats::lifetimePlayCount += 1;
     PlayerStats::lifetimePlayTime += static_cast<int>(run->gamePlayTime);
     PlayerStats::lifetimeDistanceTraveled += run->distanceInMeters * 0.001f;
@@ -219,6 +239,13 @@ void GameOverPanel::NextClicked() {
     SaveResult();
     willOpenCareerMenu = true;
     ChangeScene(false);
+}
+
+void GameOverPanel::Answer(bool accept) {
+    if (!accept)
+        PopupKeys::Press(btnHome);
+    else if (!PopupKeys::Press(btnNext))
+        PopupKeys::Press(btnRestart);
 }
 
 void GameOverPanel::ChangeScene(bool backToMenu) {

@@ -17,6 +17,7 @@
 #include "game/modes/GameOverPanel.h"
 #include "game/modes/Mission.h"
 #include "game/modes/MissionPanel.h"
+#include "game/modes/PopupKeys.h"
 #include "game/modes/TxtEffectCombo.h"
 #include "game/modes/TxtMover.h"
 #include "game/modes/UIMoveGroup.h"
@@ -31,6 +32,7 @@
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Utility.h"
+#include "game/shell/LoadingScene.h"
 
 namespace game {
 
@@ -158,13 +160,40 @@ void UIController::OnResumeButtonClicked() {
     Utility::ResumeGame();
 }
 
-// Escape is the keyboard's pause button, and takes the ride back from the pause panel.
+// Enter and Escape (the pad's A and B) answer whatever the ride shows: the continue offer, the
+// results, the pause panel. Escape (and the pad's Start, which arrives as Escape) also pauses.
 void UIController::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (Utility::IsGamePaused() && settingPanel && settingPanel->activeSelf())
-        OnResumeButtonClicked();
-    else
+    const bool accept = PopupKeys::Submit(), decline = PopupKeys::Cancel();
+    if (!accept && !decline) return;
+    if (continuePopup && continuePopup->isContinueActive) {
+        continuePopup->Answer(accept);
+    } else if (isPanelGameOverActive && gameOverPanel && gameOverPanel->gameObject()->activeInHierarchy()) {
+        gameOverPanel->Answer(accept);
+    } else if (Utility::IsGamePaused() && settingPanel && settingPanel->activeSelf()) {
+        // A Relax ride has no end of its own: Escape on its pause panel leaves it.
+        if (decline && GameStateManager::gameMode == GameMode::Relax)
+            LeaveRide();
+        else
+            OnResumeButtonClicked();
+    } else if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         OnPauseButtonClicked();
+    }
+}
+
+void UIController::LeaveRide() {
+    if (leaving_) return;
+    leaving_ = true;
+    AudioManager::Instance()->StopAll();
+    AudioManager::Instance()->PlayButtonClick();
+    StartCoroutine(LeaveToMenu());
+}
+
+// As the pause panel's Home: the time runs again for the loading overlay, the sounds stay stopped.
+engine::Routine UIController::LeaveToMenu() {
+    engine::Time::SetTimeScale(1);
+    co_await engine::WaitForSeconds(0.1f);
+    Morrel::Master::Hide(settingPanel);
+    LoadingScene::Instance()->LoadMenu();
 }
 
 void UIController::RemoveAllUI() { HideRideHud(); }
@@ -213,6 +242,8 @@ engine::Routine UIController::EndOfRide() {
     Morrel::Master::Show(mainPanel);
     CallAdsManager::ShowInter("game_over");
     AudioManager::Instance()->PauseAll();
+    // The ride fades out under a quiet music bed that carries the offer and the results.
+    AudioManager::Instance()->PlayResultsMusic();
     bool straightToResults = GameStateManager::lifeCount <= 0 ||
                              (mode == GameMode::Career ? run->isMissionCompleted
                                                        : run->endlessNonThrottleTime >= kIdleLimit);
@@ -294,6 +325,7 @@ void UIController::ContinueGame(int continuePrice) {
         blinkMotorAfterCountdown = true;
         StartCountAndRun();
     }
+    AudioManager::Instance()->StopMenuMusic();
     AudioManager::Instance()->UnPauseAll();
     isGameOverAvailable = true;
 }

@@ -80,6 +80,8 @@ public:
     void ShowGameOverPanel();
     void OnPauseButtonClicked();
     void OnResumeButtonClicked();
+    // Out of the ride to the menu, as the pause panel's Home does.
+    void LeaveRide();
     // The bike back on the road after a continue bought with `continuePrice` gold (0: by ad).
     void ContinueGame(int continuePrice);
 
@@ -88,9 +90,11 @@ private:
     engine::Routine EndOfRide();
     engine::Routine GameOverSequence();
     engine::Routine CrashFlash();
+    engine::Routine LeaveToMenu();
     void ShowRideHud(bool withElements);
     void HideRideHud();
     GameManager* Run() const;
+    bool leaving_ = false;
 };
 
 }  // namespace game

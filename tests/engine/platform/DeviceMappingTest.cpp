@@ -9,10 +9,12 @@ namespace {
 struct Read {
     float dpad, stick;
     bool brake, throttle;
+    bool submit = false, cancel = false;  // answers to popups
 };
 Read ReadPadNames() {
     return {Input::GetAxis("HorizontalDpad_Android"), Input::GetAxis("HorizontalStick_Android"),
-            Input::GetButton("Brake_Android"), Input::GetButton("Throttle_Android")};
+            Input::GetButton("Brake_Android"), Input::GetButton("Throttle_Android"),
+            Input::GetButton(DeviceMapping::kSubmit), Input::GetButton(DeviceMapping::kCancel)};
 }
 }  // namespace
 
@@ -29,6 +31,7 @@ TEST(DeviceMapping, GamepadReachesTheControlsNames) {
     GamepadState triggers{.connected = true, .leftTrigger = 0.8f, .rightTrigger = 0.9f};
     GamepadState light{.connected = true, .leftTrigger = 0.2f, .rightTrigger = 0.2f};
     GamepadState buttons{.connected = true, .south = true, .west = true};
+    GamepadState back{.connected = true, .east = true};
     GamepadState gone = triggers;
     gone.connected = false;
     Case cases[] = {
@@ -38,7 +41,8 @@ TEST(DeviceMapping, GamepadReachesTheControlsNames) {
         {"stick steering", steer, {0, -0.6f, false, false}},
         {"triggers brake and throttle", triggers, {0, 0, true, true}},
         {"light trigger touches do nothing", light, {0, 0, false, false}},
-        {"face buttons", buttons, {0, 0, true, true}},
+        {"face buttons", buttons, {0, 0, true, true, true, false}},
+        {"B brakes and answers no", back, {0, 0, true, false, false, true}},
         {"disconnected pad releases everything", gone, {0, 0, false, false}},
     };
     for (const Case& c : cases) {
@@ -49,6 +53,8 @@ TEST(DeviceMapping, GamepadReachesTheControlsNames) {
         EXPECT_FLOAT_EQ(r.stick, c.want.stick) << c.what;
         EXPECT_EQ(r.brake, c.want.brake) << c.what;
         EXPECT_EQ(r.throttle, c.want.throttle) << c.what;
+        EXPECT_EQ(r.submit, c.want.submit) << c.what;
+        EXPECT_EQ(r.cancel, c.want.cancel) << c.what;
     }
     Input::Reset();
 }
