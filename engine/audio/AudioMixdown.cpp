@@ -62,8 +62,11 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
     for (AudioSource* s : AudioSource::All()) {
         bool held = AudioListener::pause && !s->ignoreListenerPause;
         float gain = s->EffectiveGain(ears);
+        // A clip still being made stays silent until it is ready; its voice then starts at the
+        // source's play head.
+        if (s->clip && !s->clip->ready()) AudioClip::PrepareInBackground(s->clip);
         auto it = voices_.find(s->GetInstanceID());
-        if (s->isPlaying() && s->clip && !held) {
+        if (s->isPlaying() && s->clip && s->clip->ready() && !held) {
             if (it != voices_.end() && it->second.playId != s->playId()) {
                 Release(std::move(it->second));  // a restart: the old sound fades under the new
                 voices_.erase(it);
@@ -80,6 +83,10 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
             if (!v.done) MixVoice(out, v, gain, frames);
         }
         for (const AudioSource::OneShot& o : s->oneShots()) {
+            if (!o.clip->ready()) {
+                AudioClip::PrepareInBackground(o.clip);
+                continue;
+            }
             auto [shot, fresh] = shots_.try_emplace(o.id);
             Voice& v = shot->second;
             if (fresh) v = Start(o.time, 0, 0, frames);

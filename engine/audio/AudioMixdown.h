@@ -11,7 +11,9 @@ namespace engine {
 // (re)starts; gain changes ramp over the block so they never click; loud stacks are rounded
 // off instead of clipping. Nothing starts or stops at full level: a voice fades in over its
 // first block or its source's longer fadeInSeconds, and one whose source stops, pauses,
-// restarts or goes away plays on while it fades out over the source's fadeOutSeconds.
+// restarts or goes away plays on while it fades out over the source's fadeOutSeconds. Clips
+// not yet made are handed to the clip worker and stay silent until they are ready, so mixing
+// never waits for synthesis.
 class AudioMixdown {
 public:
     explicit AudioMixdown(int sampleRate = 48000) : rate_(sampleRate > 0 ? sampleRate : 48000) {}

@@ -5,6 +5,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/common/SingleComponent.h"
+#include "game/ride/traffic/TrafficLaneIndex.h"
 #include "game/ride/traffic/TrafficSegment.h"
 #include "game/ride/traffic/TrafficVehicle.h"
 
@@ -49,6 +50,8 @@ public:
     TrafficVehicle* GetRandomInactiveCar();
     void CheckForRespawn();
     void CalculateTargetTrafficVehicleCount(float dt);
+    // A vehicle joined or left the road or started changing lane: the lane index is stale.
+    void InvalidateLanes() { lanes_.Invalidate(); }
 
 private:
     void SetTrafficBounds();
@@ -56,6 +59,8 @@ private:
     engine::Routine WarmUpTraffic();
     bool ChooseOncoming() const;
     bool NextMayChangeLane();
+
+    mutable TrafficLaneIndex lanes_;
 };
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/data/LogCapture.h"
 
 using namespace engine;
 
@@ -79,4 +83,24 @@ TEST(AudioClip, LengthAndInterpolatedSamples) {
     EXPECT_FLOAT_EQ(loop.SampleAt(0.875, 0, true), 0.5f);
     AudioClip odd("odd", std::vector<float>(5, 0.1f), 10, 2);  // half a frame is dropped
     EXPECT_EQ(odd.samplesPerChannel(), 2);
+}
+
+TEST(AudioClip, ALazyClipIsMadeOnceWhenFirstReadAndKeepsTheLengthItWasGiven) {
+    std::atomic<int> made{0};
+    AudioClip clip("lazy", 4, 4, 1, [&] {
+        ++made;
+        return std::vector<float>{0.5f, 0.5f};  // shorter than promised
+    });
+    EXPECT_FLOAT_EQ(clip.length(), 1.0f);
+    EXPECT_FALSE(clip.ready());
+    EXPECT_EQ(made, 0);
+    LogCapture log;
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) readers.emplace_back([&] { clip.samples(); });
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip.ready());
+    EXPECT_EQ(clip.samples(), (std::vector<float>{0.5f, 0.5f, 0, 0}));
+    EXPECT_FLOAT_EQ(clip.length(), 1.0f);
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "lazy"));
 }
