@@ -4,12 +4,13 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
-#include "game/modes/PopupKeys.h"
 #include "game/modes/UIController.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/ride/bike/AudioManager.h"
@@ -49,6 +50,13 @@ void ContinuePopup::ShowPopup() {
     // The offer's seconds tick away audibly: no dead air between the crash and the results.
     AudioManager::Instance()->SetClockTickVolume(1);
     AudioManager::Instance()->PlayClockTick();
+    // One press of Enter (or the pad's A) takes the offer: with gold, or by a ready ad when the
+    // gold does not cover it (without one the free button would only end the offer).
+    const bool byAd = PlayerDataPref::totalGem() < price && CallAdsManager::RewardedIsReady() && freeBtn &&
+                      freeBtn->gameObject()->activeSelf();
+    engine::Button* answer = byAd ? freeBtn : yesBtn;
+    if (auto* scope = GetComponent<engine::FocusScope>()) scope->firstSelected = answer;
+    if (auto* ui = engine::UISystem::Current()) ui->focus().Focus(answer);
 }
 
 void ContinuePopup::HandleContinue() {
@@ -96,16 +104,6 @@ void ContinuePopup::FreeClicked() {
         UIController::Instance()->ContinueGame(0);
         Hide();
     });
-}
-
-void ContinuePopup::Answer(bool accept) {
-    if (!accept) {
-        PopupKeys::Press(noBtn);
-        return;
-    }
-    // Only a ready ad makes the free button a continue; without one it would end the offer.
-    const bool byAd = PlayerDataPref::totalGem() < Utility::GetContinuePrice() && CallAdsManager::RewardedIsReady();
-    if (!byAd || !PopupKeys::Press(freeBtn)) PopupKeys::Press(yesBtn);
 }
 
 void ContinuePopup::ToGameOver() {

@@ -32,8 +32,6 @@ public:
     void YesClicked();
     void NoClicked();
     void FreeClicked();
-    // A key's answer: accept continues with gold, or by a ready ad when the gold does not cover it.
-    void Answer(bool accept);
     void HandleContinue();
 
 private:

@@ -5,8 +5,10 @@
 #include "engine/data/NumberFormat.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameCustomConfig.h"
 #include "game/analytics/GameTracking.h"
@@ -14,7 +16,7 @@
 #include "game/menus/Master.h"
 #include "game/modes/Mission.h"
 #include "game/modes/MissionManager.h"
-#include "game/modes/PopupKeys.h"
+#include "game/modes/RewardPanel.h"
 #include "game/modes/UIController.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
@@ -69,6 +71,7 @@ void GameOverPanel::SetValue() {
     CalculateResult(1);
     // Stored the moment the result is known: closing the app on this screen keeps it.
     SaveResult();
+    if (auto* scope = GetComponent<engine::FocusScope>()) scope->firstSelected = Onward();
     PlayAnim();
 }
 
@@ -147,6 +150,11 @@ void GameOverPanel::CalculateResult(int delta) {
     if (txtOverTakes) txtOverTakes->text = engine::Format("{0}", overTake);
 }
 
+// Where one press of Enter (or the pad's A) goes: to the next mission, else a new ride.
+engine::Button* GameOverPanel::Onward() const {
+    return btnNext && btnNext->gameObject()->activeSelf() ? btnNext : btnRestart;
+}
+
 void GameOverPanel::SetButtonsInteractable(bool on) {
     for (engine::Button* b : {btnHome, btnX3Coin, btnNext, btnRestart})
         if (b) b->interactable = on;
@@ -167,7 +175,7 @@ void GameOverPanel::PlayAnim() {
 
 engine::Routine GameOverPanel::AfterShow() {
     co_await engine::WaitForSecondsRealtime(1);
-    // The level-up award reaches the lifetime record only; no popup is shown.
+    // The level's gold joins the lifetime record here; the menu's popup pays it out.
     if (isLevelUp) {
         AudioManager::Instance()->PlayLevelUp();
         PlayerStats::lifetimeGold += Utility::CalculateLevelAwardGold(levelAfter);
@@ -175,6 +183,7 @@ engine::Routine GameOverPanel::AfterShow() {
     }
     isLevelUp = false;
     SetButtonsInteractable(true);
+    if (auto* ui = engine::UISystem::Current()) ui->focus().Focus(Onward());
 }
 
 void GameOverPanel::X3Coin_OnClick() {
@@ -213,6 +222,10 @@ void GameOverPanel::SaveResult() {
     PlayerStats::lifetimeWheelieTimer += run->totalWheelieTimer;
     PlayerStats::lifetimeOvertakes += run->overtakeCount;
     PlayerStats::lifetimeMaxSpeed = std::max(PlayerStats::lifetimeMaxSpeed, run->maxSpeedAchieved);
+    // The menu announces the new level and pays its awards when it opens.
+    if (levelAfter > levelBefore)
+        RewardPanel::AddPendingLevelUp(levelAfter, Utility::CalculateLevelAwardGold(levelAfter),
+                                       Utility::CalculateLevelAwardCash(levelAfter));
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();
 }
@@ -239,13 +252,6 @@ void GameOverPanel::NextClicked() {
     SaveResult();
     willOpenCareerMenu = true;
     ChangeScene(false);
-}
-
-void GameOverPanel::Answer(bool accept) {
-    if (!accept)
-        PopupKeys::Press(btnHome);
-    else if (!PopupKeys::Press(btnNext))
-        PopupKeys::Press(btnRestart);
 }
 
 void GameOverPanel::ChangeScene(bool backToMenu) {

@@ -59,14 +59,13 @@ public:
     void NextClicked();
     void X3Coin_OnClick();
     void ChangeScene(bool backToMenu);
-    // A key's answer: accept goes on (next mission, else restart), decline goes home.
-    void Answer(bool accept);
 
 private:
     void ApplyCareerCompletion();
     void ComputeExperience(bool completedNewMission, int missionIndex);
     void WriteHeadline(int missionIndex);
     void SetButtonsInteractable(bool on);
+    engine::Button* Onward() const;
     void PlayShow();
     engine::Routine AfterShow();
     engine::Routine PrepareToChangeScene(bool backToMenu);

@@ -4,20 +4,24 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/menus/Master.h"
 #include "game/menus/MenuGlobals.h"
+#include "game/menus/SettingPanel.h"
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
 #include "game/modes/Mission.h"
+#include "game/menus/MenuScreen.h"
 #include "game/modes/MissionPanel.h"
-#include "game/modes/PopupKeys.h"
 #include "game/modes/TxtEffectCombo.h"
 #include "game/modes/TxtMover.h"
 #include "game/modes/UIMoveGroup.h"
@@ -47,6 +51,7 @@ GameManager* UIController::Run() const { return GameManager::Instance(); }
 
 void UIController::Start() {
     if (engine::GameObject* bike = engine::GameObject::FindWithTag("Motor")) motorMover = bike->GetComponent<MotorMover>();
+    if (SettingPanel* panel = PausePanel()) panel->Init();
     Morrel::Master::Hide(settingPanel);
     StartCountAndRun();
 }
@@ -151,49 +156,43 @@ void UIController::OnPauseButtonClicked() {
     Utility::PauseGame();
     Morrel::Master::Show(mainPanel);
     Morrel::Master::Show(settingPanel);
+    // One press of Enter (or the pad's A) rides on, as Escape does.
+    SettingPanel* panel = PausePanel();
+    if (auto* ui = engine::UISystem::Current(); ui && panel && panel->btnContinue) ui->focus().Focus(panel->btnContinue);
 }
 
-void UIController::OnResumeButtonClicked() {
-    if (!Utility::IsGamePaused()) return;
-    Morrel::Master::Hide(settingPanel);
-    Morrel::Master::Hide(mainPanel);
-    Utility::ResumeGame();
-}
+SettingPanel* UIController::PausePanel() const { return settingPanel ? settingPanel->GetComponent<SettingPanel>() : nullptr; }
 
-// Enter and Escape (the pad's A and B) answer whatever the ride shows: the continue offer, the
-// results, the pause panel. Escape (and the pad's Start, which arrives as Escape) also pauses.
+// Escape is the keyboard's pause button. On a panel it goes back as B on a pad does: the pause
+// panel continues the ride, the continue offer is declined, the results go home.
 void UIController::Update() {
-    const bool accept = PopupKeys::Submit(), decline = PopupKeys::Cancel();
-    if (!accept && !decline) return;
-    if (continuePopup && continuePopup->isContinueActive) {
-        continuePopup->Answer(accept);
-    } else if (isPanelGameOverActive && gameOverPanel && gameOverPanel->gameObject()->activeInHierarchy()) {
-        gameOverPanel->Answer(accept);
-    } else if (Utility::IsGamePaused() && settingPanel && settingPanel->activeSelf()) {
-        // A Relax ride has no end of its own: Escape on its pause panel leaves it.
-        if (decline && GameStateManager::gameMode == GameMode::Relax)
-            LeaveRide();
-        else
-            OnResumeButtonClicked();
-    } else if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    const bool escape = engine::Input::GetKeyDown(engine::KeyCode::Escape);
+    if (!escape && !engine::Input::GetButtonDown(engine::FocusNavigator::kCancel)) return;
+    if (settingPanel && settingPanel->activeSelf()) {
+        SettingPanel* panel = PausePanel();
+        // A Relax ride has no end of its own: Escape twice (pause, then here) leaves it.
+        const bool listOpen = panel && panel->languagePanel && panel->languagePanel->IsShown();
+        if (panel && escape && !listOpen && GameStateManager::gameMode == GameMode::Relax)
+            panel->HomeBtnClick();
+        else if (panel)
+            panel->Back();
+    } else if (continuePopup && continuePopup->gameObject()->activeInHierarchy()) {
+        continuePopup->NoClicked();
+    } else if (gameOverPanel && gameOverPanel->gameObject()->activeInHierarchy() && gameOverPanel->btnHome &&
+               gameOverPanel->btnHome->IsInteractable()) {
+        gameOverPanel->HomeClicked();
+    } else if (escape) {
         OnPauseButtonClicked();
     }
 }
 
-void UIController::LeaveRide() {
-    if (leaving_) return;
-    leaving_ = true;
-    AudioManager::Instance()->StopAll();
-    AudioManager::Instance()->PlayButtonClick();
-    StartCoroutine(LeaveToMenu());
+// A window that loses the keyboard pauses the ride, as a phone call would.
+void UIController::OnApplicationFocus(bool focused) {
+    if (!focused) OnPauseButtonClicked();
 }
 
-// As the pause panel's Home: the time runs again for the loading overlay, the sounds stay stopped.
-engine::Routine UIController::LeaveToMenu() {
-    engine::Time::SetTimeScale(1);
-    co_await engine::WaitForSeconds(0.1f);
-    Morrel::Master::Hide(settingPanel);
-    LoadingScene::Instance()->LoadMenu();
+void UIController::OnApplicationPause(bool paused) {
+    if (paused) OnPauseButtonClicked();
 }
 
 void UIController::RemoveAllUI() { HideRideHud(); }

@@ -22,6 +22,7 @@ class GameManager;
 class GameOverPanel;
 class MissionPanel;
 class MotorMover;
+class SettingPanel;
 class TxtEffectCombo;
 class TxtMover;
 class UIMoveGroup;
@@ -79,9 +80,8 @@ public:
     void ShowContinuePopup();
     void ShowGameOverPanel();
     void OnPauseButtonClicked();
-    void OnResumeButtonClicked();
-    // Out of the ride to the menu, as the pause panel's Home does.
-    void LeaveRide();
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
     // The bike back on the road after a continue bought with `continuePrice` gold (0: by ad).
     void ContinueGame(int continuePrice);
 
@@ -90,11 +90,10 @@ private:
     engine::Routine EndOfRide();
     engine::Routine GameOverSequence();
     engine::Routine CrashFlash();
-    engine::Routine LeaveToMenu();
     void ShowRideHud(bool withElements);
     void HideRideHud();
     GameManager* Run() const;
-    bool leaving_ = false;
+    SettingPanel* PausePanel() const;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Input.h"
 #include "engine/platform/DeviceMapping.h"
+#include "engine/ui/FocusNavigator.h"
 
 using namespace engine;
 
@@ -9,12 +12,10 @@ namespace {
 struct Read {
     float dpad, stick;
     bool brake, throttle;
-    bool submit = false, cancel = false;  // answers to popups
 };
 Read ReadPadNames() {
     return {Input::GetAxis("HorizontalDpad_Android"), Input::GetAxis("HorizontalStick_Android"),
-            Input::GetButton("Brake_Android"), Input::GetButton("Throttle_Android"),
-            Input::GetButton(DeviceMapping::kSubmit), Input::GetButton(DeviceMapping::kCancel)};
+            Input::GetButton("Brake_Android"), Input::GetButton("Throttle_Android")};
 }
 }  // namespace
 
@@ -31,7 +32,6 @@ TEST(DeviceMapping, GamepadReachesTheControlsNames) {
     GamepadState triggers{.connected = true, .leftTrigger = 0.8f, .rightTrigger = 0.9f};
     GamepadState light{.connected = true, .leftTrigger = 0.2f, .rightTrigger = 0.2f};
     GamepadState buttons{.connected = true, .south = true, .west = true};
-    GamepadState back{.connected = true, .east = true};
     GamepadState gone = triggers;
     gone.connected = false;
     Case cases[] = {
@@ -41,8 +41,7 @@ TEST(DeviceMapping, GamepadReachesTheControlsNames) {
         {"stick steering", steer, {0, -0.6f, false, false}},
         {"triggers brake and throttle", triggers, {0, 0, true, true}},
         {"light trigger touches do nothing", light, {0, 0, false, false}},
-        {"face buttons", buttons, {0, 0, true, true, true, false}},
-        {"B brakes and answers no", back, {0, 0, true, false, false, true}},
+        {"face buttons", buttons, {0, 0, true, true}},
         {"disconnected pad releases everything", gone, {0, 0, false, false}},
     };
     for (const Case& c : cases) {
@@ -53,8 +52,32 @@ TEST(DeviceMapping, GamepadReachesTheControlsNames) {
         EXPECT_FLOAT_EQ(r.stick, c.want.stick) << c.what;
         EXPECT_EQ(r.brake, c.want.brake) << c.what;
         EXPECT_EQ(r.throttle, c.want.throttle) << c.what;
-        EXPECT_EQ(r.submit, c.want.submit) << c.what;
-        EXPECT_EQ(r.cancel, c.want.cancel) << c.what;
+    }
+    Input::Reset();
+}
+
+TEST(DeviceMapping, PadMovesTheMenuFocusWithDpadOrAFirmStick) {
+    struct Case {
+        const char* what;
+        GamepadState pad;
+        const char* held;  // the one focus button held, or none
+    };
+    Case cases[] = {
+        {"d-pad up", {.connected = true, .dpadUp = true}, FocusNavigator::kUp},
+        {"d-pad down", {.connected = true, .dpadDown = true}, FocusNavigator::kDown},
+        {"stick pushed up", {.connected = true, .leftStickY = 0.8f}, FocusNavigator::kUp},
+        {"stick pushed left", {.connected = true, .leftStickX = -0.8f}, FocusNavigator::kLeft},
+        {"stick steering lightly", {.connected = true, .leftStickX = 0.3f, .leftStickY = -0.3f}, nullptr},
+        {"A presses", {.connected = true, .south = true}, FocusNavigator::kSubmit},
+        {"B goes back", {.connected = true, .east = true}, FocusNavigator::kCancel},
+        {"disconnected", {.connected = false, .dpadUp = true}, nullptr},
+    };
+    const char* names[] = {FocusNavigator::kUp, FocusNavigator::kDown, FocusNavigator::kLeft, FocusNavigator::kRight,
+                           FocusNavigator::kSubmit, FocusNavigator::kCancel};
+    for (const Case& c : cases) {
+        Input::Reset();
+        DeviceMapping::ApplyGamepad(c.pad);
+        for (const char* n : names) EXPECT_EQ(Input::GetButton(n), c.held && std::string(c.held) == n) << c.what << " " << n;
     }
     Input::Reset();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/modes/HudFixture.h"
 #include "game/ride/bike/AudioManager.h"
@@ -24,8 +25,8 @@ struct Press {
 
 const Press kEnter{"Enter", [](bool on) { engine::Input::SetKey(engine::KeyCode::Return, on); }};
 const Press kEscape{"Escape", [](bool on) { engine::Input::SetKey(engine::KeyCode::Escape, on); }};
-const Press kPadA{"pad A", [](bool on) { engine::Input::SetButton("Submit", on); }};
-const Press kPadB{"pad B", [](bool on) { engine::Input::SetButton("Cancel", on); }};
+const Press kPadA{"pad A", [](bool on) { engine::Input::SetButton(engine::FocusNavigator::kSubmit, on); }};
+const Press kPadB{"pad B", [](bool on) { engine::Input::SetButton(engine::FocusNavigator::kCancel, on); }};
 
 class PopupKeysTest : public HudTest {
 protected:
@@ -59,6 +60,7 @@ protected:
     std::string ActiveScene() { return engine::SceneManager::GetActiveScene()->name(); }
 };
 
+// One press answers: Enter or A takes the offer, Escape or B declines it.
 TEST_F(PopupKeysTest, EnterAndPadAContinueEscapeAndPadBDecline) {
     struct Case {
         const Press& press;
@@ -90,11 +92,20 @@ TEST_F(PopupKeysTest, WithoutTheGoldEnterStaysOnTheOffer) {
     EXPECT_EQ(GameStateManager::usedLifeCount, 0);
 }
 
-TEST_F(PopupKeysTest, EscapeOnTheResultsGoesHome) {
+TEST_F(PopupKeysTest, OnTheResultsEscapeGoesHomeAndEnterRidesAgain) {
     ToResults();
     Tap(kEscape);
     Run(1);
     EXPECT_EQ(ActiveScene(), "Menu");
+
+    engine::SceneManager::Register("map1Day", [](engine::Scene&) {});
+    engine::SceneManager::Register("map2Day", [](engine::Scene&) {});
+    engine::SceneManager::Register("map3Night", [](engine::Scene&) {});
+    ToResults();
+    Tap(kEnter);
+    Run(1);
+    EXPECT_NE(ActiveScene(), "Menu");
+    EXPECT_TRUE(Utility::IsRidingScene(ActiveScene()));
 }
 
 TEST_F(PopupKeysTest, EnterOnThePausePanelResumes) {
@@ -103,8 +114,9 @@ TEST_F(PopupKeysTest, EnterOnThePausePanelResumes) {
     Tap(kEscape);
     ASSERT_TRUE(Utility::IsGamePaused());
     Tap(kEnter);
-    EXPECT_FALSE(Utility::IsGamePaused());
     EXPECT_FALSE(Shown(hud->settingPanel));
+    PastCountdown();  // the ride goes on after its countdown
+    EXPECT_FALSE(Utility::IsGamePaused());
 }
 
 TEST_F(PopupKeysTest, EscapeTwiceLeavesARelaxRide) {
