@@ -49,20 +49,38 @@ void Input::SetMouseButton(int b, bool held) {
     if (Valid(b)) mouse_[b].held = held;
 }
 
+std::optional<GamepadRumble> Input::TakeRumble() {
+    std::optional<GamepadRumble> r = rumble_;
+    rumble_.reset();
+    return r;
+}
+
 void Input::Reset() {
     for (auto& k : keys_) k = {};
     for (auto& m : mouse_) m = {};
     mousePosition_ = {};
     touches_.clear();
     acceleration_ = {0, 0, -1};
+    accelerometerPresent_ = false;
     axes_.clear();
     buttons_.clear();
+    gamepadConnected_ = gamepadUsed_ = false;
+    rumble_.reset();
+}
+
+void Input::ReleaseAll() {
+    for (auto& k : keys_) k.held = false;
+    for (auto& m : mouse_) m.held = false;
+    touches_.clear();
+    for (auto& [name, b] : buttons_) b.held = false;
+    for (auto& [name, v] : axes_) v = 0;
 }
 
 void Input::EndFrame() {
     for (auto& k : keys_) k.prev = k.held;
     for (auto& m : mouse_) m.prev = m.held;
     for (auto& [name, b] : buttons_) b.prev = b.held;
+    gamepadUsed_ = false;
 }
 
 }  // namespace engine

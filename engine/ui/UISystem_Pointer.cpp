@@ -67,6 +67,11 @@ void UISystem::Refresh(Pointer& p) {
     p.data.pointerDrag = p.drag.get();
 }
 
+GameObject* UISystem::PressedObject(int id) const {
+    auto it = pointers_.find(id);
+    return it == pointers_.end() ? nullptr : it->second.press.get();
+}
+
 void UISystem::PointerPress(int id, Vector2 pos) {
     if (IsPointerDown(id)) PointerRelease(id, pointers_[id].data.position);
     Pointer& p = pointers_[id];

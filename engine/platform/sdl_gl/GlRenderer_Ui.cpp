@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/RadialFill.h"
@@ -51,6 +52,14 @@ void GlRenderer::DrawImage(const Image& image) {
             // A triangle as a quad with two equal corners; uvs per corner keep the sprite in place.
             quads_.AddTriangle({a.x, a.y, 0}, {b.x, b.y, 0}, {d.x, d.y, 0}, uv(a), uv(b), uv(d), c, mode, tex);
         }
+        return;
+    }
+    // A turned element (the on-screen handlebar) is drawn whole, turned about its pivot.
+    const float degrees = image.transform()->eulerAngles().z;
+    if (image.type != ImageType::Filled && std::fabs(degrees) > 0.01f && std::fabs(degrees - 360) > 0.01f) {
+        auto q = RectTransform::FrameOf(image.gameObject()).Corners(degrees);
+        quads_.Add({q[0].x, q[0].y, 0}, {q[1].x, q[1].y, 0}, {q[2].x, q[2].y, 0}, {q[3].x, q[3].y, 0}, {0, 0}, {1, 1}, c,
+                   mode, tex);
         return;
     }
     Rect f = image.filledFraction();

@@ -106,23 +106,15 @@ void MotorMover::HandleCameraShake(float dt) {
     CameraShaker::Instance()->ShakeWithSpeed(kmh + brakingShake_);
 }
 
-// Desktop keys feed the same sources as the on-screen controls.
+// The horn and wheelie keys; the arrow keys feed the input controller's sources, which reads
+// them before the steering is worked out.
 void MotorMover::HandleKeyboardShortcuts() {
     using engine::Input;
     using engine::KeyCode;
-    InputController* input = InputController::Instance();
     if (Input::GetKeyDown(KeyCode::R)) HornPressed();
     if (Input::GetKeyUp(KeyCode::R)) HornReleased();
     if (Input::GetKeyDown(KeyCode::W)) StartWheelie();
     if (Input::GetKeyUp(KeyCode::W)) EndWheelie();
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) input->leftButtonPressed = true;
-    if (Input::GetKeyUp(KeyCode::LeftArrow)) input->leftButtonPressed = false;
-    if (Input::GetKeyDown(KeyCode::RightArrow)) input->rightButtonPressed = true;
-    if (Input::GetKeyUp(KeyCode::RightArrow)) input->rightButtonPressed = false;
-    if (Input::GetKeyDown(KeyCode::UpArrow)) input->leftThrottlePressed = true;
-    if (Input::GetKeyUp(KeyCode::UpArrow)) input->leftThrottlePressed = false;
-    if (Input::GetKeyDown(KeyCode::DownArrow)) input->OnLeftBrakePressed();
-    if (Input::GetKeyUp(KeyCode::DownArrow)) input->leftBrakePressed = false;
 }
 
 }  // namespace game
