@@ -34,6 +34,7 @@ bool ParseLocation(const std::string& text, game::Location& out) {
 const char* AppOptions::Usage() {
     return "usage: lanesplit [options]\n"
            "  --help               show this text\n"
+           "  --version            show the version\n"
            "  --headless           run without window or sound device\n"
            "  --frames N           run N frames, then exit\n"
            "  --screenshot FILE    save the last frame as PNG (windowed)\n"
@@ -53,6 +54,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
     using Valued = std::function<bool(const std::string&)>;
     const std::map<std::string, Flag> flags{
         {"--help", [&] { return out.help = true; }},
+        {"--version", [&] { return out.version = true; }},
         {"--headless", [&] { return out.headless = true; }},
         {"--stats", [&] { return out.stats = true; }},
         {"--autopilot", [&] { return out.autopilot = true; }},
@@ -102,7 +104,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             return false;
         }
     }
-    if (out.headless && !out.help && out.frames < 0 && out.ride.empty() && out.script.empty()) {
+    if (out.headless && !out.help && !out.version && out.frames < 0 && out.ride.empty() && out.script.empty()) {
         error = "--headless needs --frames N, --ride MODE or --script FILE";
         return false;
     }

@@ -11,6 +11,7 @@ namespace app {
 // Command line of the lanesplit executable.
 struct AppOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     int frames = -1;  // -1: until the player quits
     std::string screenshot;

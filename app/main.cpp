@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
 #include "app/RideLauncher.h"
+#include "Version.h"
 #include "engine/core/SceneManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/ride/run/Globals.h"
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::printf("%s", app::AppOptions::Usage());
+        return 0;
+    }
+    if (options.version) {
+        std::printf("lanesplit %s\n", build_settings::kVersion);
         return 0;
     }
     game::GameMode mode{};

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/core/Input.h"
 #include "engine/platform/Platform.h"
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<SdlGamepads> pads_;
     SDL_Sensor* accelerometer_ = nullptr;
     std::map<SDL_FingerID, Touch> fingers_;
+    std::set<SDL_FingerID> endNextFrame_;
     Uint64 start_ = 0;
     bool inBackground_ = false;
     bool focused_ = true;

@@ -113,8 +113,9 @@ void MotorMover::HandleKeyboardShortcuts() {
     using engine::KeyCode;
     if (Input::GetKeyDown(KeyCode::R)) HornPressed();
     if (Input::GetKeyUp(KeyCode::R)) HornReleased();
-    if (Input::GetKeyDown(KeyCode::W)) StartWheelie();
+    if (Input::GetKeyDown(KeyCode::W) || (resumeHeldWheelie_ && Input::GetKey(KeyCode::W))) StartWheelie();
     if (Input::GetKeyUp(KeyCode::W)) EndWheelie();
+    resumeHeldWheelie_ = false;
 }
 
 }  // namespace game

@@ -57,7 +57,9 @@ void InputController::Update() {
 }
 
 // The arrow keys feed the on-screen sources here, before the steering is worked out, so a key
-// reaches the bike in the frame it goes down.
+// reaches the bike in the frame it goes down. A held arrow asserts its source every frame, so a
+// key held through a crash, a reset or a countdown acts as soon as the bike can move again
+// (those clear the sources); its release lets go.
 void InputController::ReadKeyboard() {
     struct KeySource {
         KeyCode key;
@@ -69,10 +71,8 @@ void InputController::ReadKeyboard() {
                                           {KeyCode::DownArrow, &InputController::leftBrakePressed}};
     bool pressed = Input::GetKeyDown(KeyCode::W);
     for (const KeySource& k : kKeys) {
-        if (Input::GetKeyDown(k.key)) {
-            this->*k.source = true;
-            pressed = true;
-        }
+        pressed |= Input::GetKeyDown(k.key);
+        if (Input::GetKey(k.key)) this->*k.source = true;
         if (Input::GetKeyUp(k.key)) this->*k.source = false;
     }
     if (Input::GetKeyDown(KeyCode::DownArrow)) everBrakePressedInGame = true;
