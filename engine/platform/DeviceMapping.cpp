@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Input.h"
+#include "engine/ui/FocusNavigator.h"
 
 namespace engine {
 
@@ -14,7 +15,9 @@ namespace {
 bool AnyPressed(const GamepadState& was, const GamepadState& now) {
     auto rose = [](bool a, bool b) { return !a && b; };
     auto beyond = [](float v, float limit) { return std::fabs(v) > limit; };
-    return rose(was.dpadLeft, now.dpadLeft) || rose(was.dpadRight, now.dpadRight) ||
+    return rose(was.dpadLeft, now.dpadLeft) || rose(was.dpadRight, now.dpadRight) || rose(was.dpadUp, now.dpadUp) ||
+           rose(was.dpadDown, now.dpadDown) ||
+           rose(beyond(was.leftStickY, DeviceMapping::kStickUsed), beyond(now.leftStickY, DeviceMapping::kStickUsed)) ||
            rose(beyond(was.leftStickX, DeviceMapping::kStickUsed), beyond(now.leftStickX, DeviceMapping::kStickUsed)) ||
            rose(was.leftTrigger > DeviceMapping::kTriggerPressed, now.leftTrigger > DeviceMapping::kTriggerPressed) ||
            rose(was.rightTrigger > DeviceMapping::kTriggerPressed, now.rightTrigger > DeviceMapping::kTriggerPressed) ||
@@ -38,6 +41,12 @@ void DeviceMapping::ApplyGamepad(const GamepadState& pad) {
     Input::SetButton("Throttle" + s, p.rightTrigger > kTriggerPressed || p.south);
     Input::SetButton("Wheelie" + s, p.north || p.rightShoulder);
     Input::SetButton("Horn" + s, p.leftShoulder);
+    Input::SetButton(FocusNavigator::kUp, p.dpadUp || p.leftStickY > kStickNavigates);
+    Input::SetButton(FocusNavigator::kDown, p.dpadDown || p.leftStickY < -kStickNavigates);
+    Input::SetButton(FocusNavigator::kLeft, p.dpadLeft || p.leftStickX < -kStickNavigates);
+    Input::SetButton(FocusNavigator::kRight, p.dpadRight || p.leftStickX > kStickNavigates);
+    Input::SetButton(FocusNavigator::kSubmit, p.south);
+    Input::SetButton(FocusNavigator::kCancel, p.east);
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ class GameOverPanel;
 class MissionPanel;
 class MotoControlButton;
 class MotorMover;
+class SettingPanel;
 class TxtEffectCombo;
 class TxtMover;
 class UIMoveGroup;
@@ -80,7 +81,8 @@ public:
     void ShowContinuePopup();
     void ShowGameOverPanel();
     void OnPauseButtonClicked();
-    void OnResumeButtonClicked();
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
     // The bike back on the road after a continue bought with `continuePrice` gold (0: by ad).
     void ContinueGame(int continuePrice);
 
@@ -92,6 +94,7 @@ private:
     void ShowRideHud(bool withElements);
     void HideRideHud();
     GameManager* Run() const;
+    SettingPanel* PausePanel() const;
 };
 
 }  // namespace game

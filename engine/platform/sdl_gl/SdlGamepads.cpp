@@ -78,7 +78,10 @@ void SdlGamepads::Read(bool focused) {
         state.connected = true;
         state.dpadLeft = held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         state.dpadRight = held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        state.dpadUp = held(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        state.dpadDown = held(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         state.leftStickX = Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
+        state.leftStickY = -Axis(pad_, SDL_CONTROLLER_AXIS_LEFTY);  // SDL counts down as positive
         state.leftTrigger = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
         state.rightTrigger = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
         state.south = held(SDL_CONTROLLER_BUTTON_A);

@@ -106,6 +106,7 @@ void SdlGlPlatform::SetBackground(bool background) {
 // Keys, buttons and fingers held when the focus goes never see their release: let go of them now.
 void SdlGlPlatform::SetFocused(bool focused) {
     focused_ = focused;
+    if (Engine* e = Engine::Current()) e->SetApplicationFocus(focused);
     if (focused) return;
     fingers_.clear();
     Input::ReleaseAll();
