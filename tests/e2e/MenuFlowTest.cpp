@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/e2e/ScriptOutcome.h"
 
@@ -72,6 +73,25 @@ TEST(MenuFlow, ARunThatLevelsUpIsGreetedByThePopupWhoseClaimPaysTheAwards) {
     const int runCash = after["lifetimeCash"].get<int>();
     EXPECT_EQ(after["totalCash"].get<int>(), before["totalCash"].get<int>() + runCash + 200);
     EXPECT_EQ(Printed(o, "txtCash"), std::to_string(after["totalCash"].get<int>()));  // the header follows
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuFlow, EveryScreenIsReachedWithTheKeyboardAlone) {
+    Outcome o = RunScript(Script("keyboard_tour.script"));
+    ASSERT_EQ(o.code, 0) << o.output;
+    std::vector<std::string> screens;
+    for (const std::string& l : o.lines)
+        if (l.rfind("screen: ", 0) == 0) screens.push_back(l.substr(8));
+    EXPECT_EQ(screens, (std::vector<std::string>{"Title", "ModeChoice", "MissionList", "ModeChoice", "Title", "Settings",
+                                                 "Languages", "Settings", "Title", "Message", "Title", "Pause", "Title"}))
+        << o.output;
+    ASSERT_FALSE(o.summaries.empty());
+    const nlohmann::json& end = o.summaries.back();
+    EXPECT_FLOAT_EQ(end["settings"]["musicVolume"].get<float>(), 0.75f);  // Right on the focused slider
+    EXPECT_EQ(end["gameMode"], "Endless");                                  // Right, then Enter, on the modes
 }
 
 }  // namespace
