@@ -85,6 +85,7 @@ void UISystem::PointerPress(int id, Vector2 pos) {
     GameObject* press = HandlerObject<IPointerDownHandler>(hit);
     if (!press) press = HandlerObject<IPointerClickHandler>(hit);
     p.press = press;
+    if (id == kClickPointer) lastPressed_ = press;
     p.drag = HandlerObject<IDragHandler>(hit);
     Refresh(p);
     Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
@@ -150,7 +151,9 @@ bool UISystem::ClickByName(const std::string& path) {
             Canvas* root = RectTransform::RootCanvasOf(g);
             Rect r = RectTransform::ScreenRectOf(g);
             if (!root || !root->isActiveAndEnabled() || r.width <= 0 || r.height <= 0) continue;
-            reachable = Related(HandlerObject<IPointerClickHandler>(Raycast(Centre(r))), g);
+            GameObject* hit = Raycast(Centre(r));
+            reachable = Related(HandlerObject<IPointerClickHandler>(hit), g) ||
+                        Related(HandlerObject<IPointerDownHandler>(hit), g);
             if (reachable || !target) target = g;
         }
     if (!target) {
@@ -158,6 +161,8 @@ bool UISystem::ClickByName(const std::string& path) {
         return false;
     }
     GameObject* clicked = Click(Centre(RectTransform::ScreenRectOf(target)));
+    // A slider takes the press and has no click.
+    if (!clicked) clicked = lastPressed_.get();
     const bool reached = Related(clicked, target);
     if (!reached)
         Debug::LogWarning("ui: the click on '" + path + "' reached " +
