@@ -32,6 +32,7 @@
 #include "game/ride/bike/AudioManager.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/InputController.h"
+#include "game/ride/controls/MotoControlButton.h"
 #include "game/ride/run/ConstValue.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
@@ -201,7 +202,7 @@ void UIController::HideRideHud() {
     if (uiMoveGroup) uiMoveGroup->HideRideGroups();
     if (missionPanel) missionPanel->Hide();
     InputController::Instance()->ReleaseAllSources();
-    Morrel::Master::Hide(motoControlButton);
+    if (motoControlButton) motoControlButton->OffAllBtn();
     if (combo) combo->Hide();
     HideOpposingLane();
 }
@@ -266,7 +267,7 @@ void UIController::ShowRideHud(bool withElements) {
             SetShown(uiMoveGroup->objTimeLeft, mode == GameMode::Career || mode == GameMode::TimeTrial);
         }
     }
-    Morrel::Master::Show(motoControlButton);
+    if (motoControlButton) motoControlButton->ActiveButton();
     if (mode == GameMode::Career && missionPanel) missionPanel->Show();
 }
 
