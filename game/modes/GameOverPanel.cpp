@@ -14,6 +14,7 @@
 #include "game/menus/Master.h"
 #include "game/modes/Mission.h"
 #include "game/modes/MissionManager.h"
+#include "game/modes/RewardPanel.h"
 #include "game/modes/UIController.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
@@ -163,7 +164,7 @@ void GameOverPanel::PlayAnim() {
 
 engine::Routine GameOverPanel::AfterShow() {
     co_await engine::WaitForSecondsRealtime(1);
-    // The level-up award reaches the lifetime record only; no popup is shown.
+    // The level's gold joins the lifetime record here; the menu's popup pays it out.
     if (isLevelUp) {
         AudioManager::Instance()->PlayLevelUp();
         PlayerStats::lifetimeGold += Utility::CalculateLevelAwardGold(levelAfter);
@@ -193,6 +194,10 @@ void GameOverPanel::SaveResult() {
     PlayerStats::lifetimeWheelieTimer += run->totalWheelieTimer;
     PlayerStats::lifetimeOvertakes += run->overtakeCount;
     PlayerStats::lifetimeMaxSpeed = std::max(PlayerStats::lifetimeMaxSpeed, run->maxSpeedAchieved);
+    // The menu announces the new level and pays its awards when it opens.
+    if (levelAfter > levelBefore)
+        RewardPanel::AddPendingLevelUp(levelAfter, Utility::CalculateLevelAwardGold(levelAfter),
+                                       Utility::CalculateLevelAwardCash(levelAfter));
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();
 }
