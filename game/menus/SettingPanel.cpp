@@ -66,7 +66,6 @@ void SettingPanel::Init() {
     Bind();
     CorrectStoredSettings();
     SetValue();
-    if (isInRide) steeringTypeChanged.Invoke(ControllerStates::steeringType());
 }
 
 void SettingPanel::CorrectStoredSettings() {
@@ -136,7 +135,6 @@ void SettingPanel::SelectSteering(SteeringType type) {
     CallAdsManager::ShowInter("click_setting_param");
     ControllerStates::SetSteeringType(type);
     ShowSteering();
-    steeringTypeChanged.Invoke(type);
 }
 
 void SettingPanel::Language_OnClick() {
