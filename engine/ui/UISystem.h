@@ -43,6 +43,8 @@ public:
     void PointerMove(int pointerId, Vector2 screenPos);
     void PointerRelease(int pointerId, Vector2 screenPos);
     bool IsPointerDown(int pointerId) const { return pointers_.count(pointerId) > 0; }
+    // The object that took the press of a pointer that is down; null when it pressed nothing.
+    GameObject* PressedObject(int pointerId) const;
 
     // Press and release at one position; returns the object whose click handler took it.
     GameObject* Click(Vector2 screenPos);

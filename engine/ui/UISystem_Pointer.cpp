@@ -68,6 +68,11 @@ void UISystem::Refresh(Pointer& p) {
     p.data.pointerDrag = p.drag.get();
 }
 
+GameObject* UISystem::PressedObject(int id) const {
+    auto it = pointers_.find(id);
+    return it == pointers_.end() ? nullptr : it->second.press.get();
+}
+
 void UISystem::PointerPress(int id, Vector2 pos) {
     if (id != kClickPointer && id != kScriptPointer) focus_.Hide();
     if (IsPointerDown(id)) PointerRelease(id, pointers_[id].data.position);
