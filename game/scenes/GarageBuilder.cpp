@@ -160,10 +160,11 @@ void GarageParts::SetUp() const {
 }
 
 void GarageParts::StartView() const {
-    if (title && title->titleScreen) title->titleScreen->SetShownNow(false);
-    if (screen) screen->SetShownNow(true);
     if (uiGarage) uiGarage->ShowGarage();
     if (upgrade) upgrade->Show();
+    // The title greets the player with the bike turning behind it; its "Garage" button opens the
+    // garage screen.
+    if (screen) screen->SetShownNow(false);
     if (daily) daily->CheckShow();
 }
 

@@ -37,8 +37,8 @@ struct GarageParts {
     // The garage's part of the menu set-up, in order: the daily reward, the information panel
     // and its bike, the lists, the shop.
     void SetUp() const;
-    // The start view: the garage shows in place of the title, its panels slide in, the bike tab
-    // opens, and the daily reward opens once a day.
+    // The start view: the garage's bike tab opens behind the title, and the daily reward opens
+    // once a day.
     void StartView() const;
 };
 

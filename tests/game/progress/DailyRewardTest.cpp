@@ -105,6 +105,7 @@ TEST_F(DailyRewardTest, ABikeDayGivesTheBikeAndStoresIt) {
     ASSERT_TRUE(RewardPanel::Ins && RewardPanel::Ins->unlockFeaturePopup);
     EXPECT_EQ(RewardPanel::Ins->unlockFeaturePopup->txtContent->text,
               "Purchase Successful! You have bought a new moto: Cafe 650. Take it for a spin!");
+    OpenGarage();
     EXPECT_EQ(Label("Moto3/txtState"), "OWNED");
 }
 

@@ -56,10 +56,12 @@ protected:
         Run(1.5f);
         garage = UpgradeController::Instance();
     }
-    // The first visit of the day opens the daily reward; these tests put it away.
+    // The garage screen from the title; the first visit of the day opens the daily reward,
+    // which these tests put away first.
     void OpenGarage() {
         OpenMenu();
         if (Daily()->IsShown()) Press("BtnCloseDaily");
+        Press("BtnGarage");
     }
 
     void Run(float seconds) { world.RunFor(seconds, kStep); }
