@@ -45,6 +45,8 @@ bool AppRunner::RunFrames(int frames) {
         lastFrameStart_ = now;
         engine_.Frame(dt);
         platform_->Present();
+        if (firstFrameSeconds_ < 0)
+            firstFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         if (options_.headless) stats_.Add(platform_->WallSeconds() - now);
     }
     return true;
@@ -54,7 +56,10 @@ int AppRunner::Finish() {
     engine::PlayerPrefs::Save();
     int code = 0;
     if (!options_.screenshot.empty() && !platform_->SaveScreenshot(options_.screenshot)) code = 1;
-    if (options_.stats) std::printf("%s\n", stats_.Summary().c_str());
+    if (options_.stats) {
+        std::printf("%s\n", stats_.Summary().c_str());
+        if (firstFrameSeconds_ >= 0) std::printf("first frame ms: %.1f after start\n", firstFrameSeconds_ * 1000);
+    }
     return code;
 }
 
