@@ -46,7 +46,9 @@ const char* AppOptions::Usage() {
            "  --mission K          career mission to ride\n"
            "  --script FILE        replay a timed input script\n"
            "  --scene NAME         riding scene of --ride: map1Day, map2Day (noon) or map3Night\n"
-           "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n";
+           "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n"
+           "  --config-url URL     remote configuration (http, https or file URL; default $LANESPLIT_CONFIG_URL,\n"
+           "                       none: offline, the last fetched configuration or the built-in one)\n";
 }
 
 bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -74,6 +76,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
          }},
         {"--mission", [&](const std::string& v) { return ParseNumber(v, out.mission) && out.mission >= 0; }},
         {"--script", [&](const std::string& v) { return !(out.script = v).empty(); }},
+        {"--config-url", [&](const std::string& v) { return !(out.configUrl = v).empty(); }},
         {"--scene", [&](const std::string& v) { return game::Utility::IsRidingScene(out.scene = v); }},
         {"--location",
          [&](const std::string& v) {

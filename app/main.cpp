@@ -12,6 +12,7 @@
 #include "game/ride/run/Globals.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
+#include "game/scenes/ServicesBuilder.h"
 #include "game/shell/HeadlessRide.h"
 #include "game/shell/ScriptRunner.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     if (!runner.Open()) return 1;
     game::RideScene::Register();
     game::MenuScene::Register();
+    game::ServicesBuilder::Build();
     game::Globals::InitializeSettings();
     game::SaveManager::LoadLanguage();
     if (!options.ride.empty())
@@ -52,7 +54,9 @@ int main(int argc, char** argv) {
     else  // the title menu stands in until the splash scene exists
         runner.StartScene(engine::SceneManager::IsRegistered("Splash") ? "Splash" : "Menu");
     if (!options.script.empty()) {
-        const int code = game::ScriptRunner::RunFile(options.script, [&] { return runner.RunFrames(1); });
+        const int code = game::ScriptRunner::RunFile(
+            options.script, [&] { return runner.RunFrames(1); },
+            [&](const std::string& file) { return runner.platform().SaveScreenshot(file); });
         return std::max(code, runner.Finish());
     }
     runner.RunFrames(options.frames);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Input.h"
+#include "engine/ui/FocusNavigator.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ void DeviceMapping::ApplyGamepad(const GamepadState& pad) {
     Input::SetAxis("HorizontalStick" + s, stick);
     Input::SetButton("Brake" + s, p.leftTrigger > kTriggerPressed || p.east || p.west);
     Input::SetButton("Throttle" + s, p.rightTrigger > kTriggerPressed || p.south);
+    Input::SetButton(FocusNavigator::kUp, p.dpadUp || p.leftStickY > kStickNavigates);
+    Input::SetButton(FocusNavigator::kDown, p.dpadDown || p.leftStickY < -kStickNavigates);
+    Input::SetButton(FocusNavigator::kLeft, p.dpadLeft || p.leftStickX < -kStickNavigates);
+    Input::SetButton(FocusNavigator::kRight, p.dpadRight || p.leftStickX > kStickNavigates);
+    Input::SetButton(FocusNavigator::kSubmit, p.south);
+    Input::SetButton(FocusNavigator::kCancel, p.east);
 }
 
 Vector3 DeviceMapping::MouseTilt(float mouseX, int screenWidth) {

@@ -173,10 +173,11 @@ float EstimateWidth(const std::vector<Text::Run>& runs, float fontSize) {
 
 void Text::SetMeasure(Measure measure) { InstalledMeasure() = std::move(measure); }
 
-float Text::preferredWidth() const {
-    const auto runs = Runs();
+float Text::MeasureWidth(const std::vector<Run>& runs, float size) {
     const Measure& measure = InstalledMeasure();
-    return measure ? measure(runs, fontSize) : EstimateWidth(runs, fontSize);
+    return measure ? measure(runs, size) : EstimateWidth(runs, size);
 }
+
+float Text::preferredWidth() const { return MeasureWidth(Runs(), fontSize); }
 
 }  // namespace engine

@@ -23,8 +23,11 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
     std::string font;         // font name; empty is the default font
     std::string spriteSheet;  // sheet the <sprite=N> tags index
-    bool enableAutoSizing = false;  // the font size follows the rectangle
-    bool wordWrap = false;          // lines break between words to fit the rectangle's width
+    // The font size shrinks (not below fontSizeMin) until the text fits its rectangle.
+    bool enableAutoSizing = false;
+    float fontSizeMin = 12;
+    // Lines break between words (or between ideographs) so that the text keeps to its width.
+    bool wordWrap = false;
 
     // A span of letters in one colour, or one inline sprite (sprite >= 0, text empty).
     struct Run {
@@ -40,6 +43,14 @@ public:
     // Width of the widest line at the font size, in layout units. Measured by the backend's
     // font when one is installed, else estimated from an average letter width.
     float preferredWidth() const;
+    static float MeasureWidth(const std::vector<Run>& runs, float fontSize);
+    // Line height as a share of the font size, for fitting.
+    static constexpr float kLineHeight = 1.17f;
+
+    // What is drawn: the size after auto sizing and the runs with the wrapping breaks, for the
+    // rectangle's current size.
+    float drawnFontSize() const;
+    std::vector<Run> DrawnRuns() const;
     using Measure = std::function<float(const std::vector<Run>& runs, float fontSize)>;
     static void SetMeasure(Measure measure);
 
@@ -47,6 +58,26 @@ public:
     static int VisibleLength(const std::string& markup);
     // The markup cut after `letters` visible letters, keeping every tag before the cut whole.
     static std::string VisiblePrefix(const std::string& markup, int letters);
+
+private:
+    // A line break in run `run` at byte `index`: the space there becomes one, or one goes in
+    // before the ideograph there.
+    struct Break {
+        size_t run = 0, index = 0;
+        bool insert = false;
+    };
+    struct Fit {
+        std::string text;
+        float fontSize = 0, fontSizeMin = 0;
+        Vector2 box{};
+        bool autoSize = false, wrap = false;
+        float size = 0;
+        std::vector<Break> breaks;
+    };
+    const Fit& Fitted() const;
+    static std::vector<Break> Wrap(const std::vector<Run>& runs, float size, float width);
+    static void ApplyBreaks(std::vector<Run>& runs, const std::vector<Break>& breaks);
+    mutable Fit fit_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class Graphic;
 // and from there to the nearest handler on that object or above it; moves become drags once
 // past `dragThreshold` pixels; a release sends pointer-up to the pressed object and a click
 // when it ends over the same click handler. Tests and scripts drive the same path through
-// PointerPress / PointerMove / PointerRelease and Click.
+// PointerPress / PointerMove / PointerRelease and Click. A press of the mouse or a finger hides
+// the keyboard focus.
 class UISystem : public EngineSystem {
 public:
     // The current engine's UI, created on first use; null without an engine.
@@ -50,6 +52,10 @@ public:
     // or one of its children; false (logged) when nothing so named is shown or it is covered.
     bool ClickByName(const std::string& path);
 
+    // Keyboard and gamepad focus, read each frame after the pointers.
+    FocusNavigator& focus() { return focus_; }
+    const FocusNavigator& focus() const { return focus_; }
+
     void BeginFrame() override;
 
     // Pointer ids of scripted input (touches use their finger ids, the mouse kMouse).
@@ -70,6 +76,7 @@ private:
     std::map<int, Pointer> pointers_;
     Vector2 lastMouse_{};
     Ref<GameObject> lastClicked_;
+    FocusNavigator focus_{*this};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -68,6 +69,7 @@ void UISystem::Refresh(Pointer& p) {
 }
 
 void UISystem::PointerPress(int id, Vector2 pos) {
+    if (id != kClickPointer && id != kScriptPointer) focus_.Hide();
     if (IsPointerDown(id)) PointerRelease(id, pointers_[id].data.position);
     Pointer& p = pointers_[id];
     p.data.pointerId = id;
@@ -200,6 +202,7 @@ void UISystem::ReadTouches() {
 void UISystem::BeginFrame() {
     ReadMouse();
     ReadTouches();
+    focus_.Tick(Time::unscaledDeltaTime());
 }
 
 }  // namespace engine

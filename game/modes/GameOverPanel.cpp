@@ -8,13 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/CallAdsManager.h"
+#include "game/analytics/GameCustomConfig.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/menus/Master.h"
 #include "game/modes/Mission.h"
 #include "game/modes/MissionManager.h"
+#include "game/modes/RewardPanel.h"
 #include "game/modes/UIController.h"
-#include "game/progress/CustomConfigValue.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
 #include "game/progress/SaveManager.h"
@@ -42,7 +43,7 @@ void GameOverPanel::SetValue() {
     GameManager* run = GameManager::Instance();
     currentMission = run->currentMission ? run->currentMission : &MissionManager::Instance()->GetSelectedMission();
     AudioManager::Instance()->StopAll();
-    const CustomConfigValue& economy = CustomConfigValue::Builtin();
+    const CustomConfigValue& economy = GameCustomConfig::Values();
     totalScore = static_cast<int>(run->GetScore());
     distanceValue = run->distanceInMeters * 0.001f;
     overTake = run->overtakeCount;
@@ -163,7 +164,7 @@ void GameOverPanel::PlayAnim() {
 
 engine::Routine GameOverPanel::AfterShow() {
     co_await engine::WaitForSecondsRealtime(1);
-    // The level-up award reaches the lifetime record only; no popup is shown.
+    // The level's gold joins the lifetime record here; the menu's popup pays it out.
     if (isLevelUp) {
         AudioManager::Instance()->PlayLevelUp();
         PlayerStats::lifetimeGold += Utility::CalculateLevelAwardGold(levelAfter);
@@ -193,6 +194,10 @@ void GameOverPanel::SaveResult() {
     PlayerStats::lifetimeWheelieTimer += run->totalWheelieTimer;
     PlayerStats::lifetimeOvertakes += run->overtakeCount;
     PlayerStats::lifetimeMaxSpeed = std::max(PlayerStats::lifetimeMaxSpeed, run->maxSpeedAchieved);
+    // The menu announces the new level and pays its awards when it opens.
+    if (levelAfter > levelBefore)
+        RewardPanel::AddPendingLevelUp(levelAfter, Utility::CalculateLevelAwardGold(levelAfter),
+                                       Utility::CalculateLevelAwardCash(levelAfter));
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();
 }

@@ -4,8 +4,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/CallAdsManager.h"
@@ -13,6 +15,7 @@
 #include "game/menus/LanguageHelper.h"
 #include "game/menus/Master.h"
 #include "game/menus/MenuGlobals.h"
+#include "game/menus/SettingPanel.h"
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
 #include "game/modes/Mission.h"
@@ -45,6 +48,7 @@ GameManager* UIController::Run() const { return GameManager::Instance(); }
 
 void UIController::Start() {
     if (engine::GameObject* bike = engine::GameObject::FindWithTag("Motor")) motorMover = bike->GetComponent<MotorMover>();
+    if (SettingPanel* panel = PausePanel()) panel->Init();
     Morrel::Master::Hide(settingPanel);
     StartCountAndRun();
 }
@@ -151,20 +155,32 @@ void UIController::OnPauseButtonClicked() {
     Morrel::Master::Show(settingPanel);
 }
 
-void UIController::OnResumeButtonClicked() {
-    if (!Utility::IsGamePaused()) return;
-    Morrel::Master::Hide(settingPanel);
-    Morrel::Master::Hide(mainPanel);
-    Utility::ResumeGame();
+SettingPanel* UIController::PausePanel() const { return settingPanel ? settingPanel->GetComponent<SettingPanel>() : nullptr; }
+
+// Escape is the keyboard's pause button. On a panel it goes back as B on a pad does: the pause
+// panel continues the ride, the continue offer is declined, the results go home.
+void UIController::Update() {
+    const bool escape = engine::Input::GetKeyDown(engine::KeyCode::Escape);
+    if (!escape && !engine::Input::GetButtonDown(engine::FocusNavigator::kCancel)) return;
+    if (settingPanel && settingPanel->activeSelf()) {
+        if (SettingPanel* panel = PausePanel()) panel->Back();
+    } else if (continuePopup && continuePopup->gameObject()->activeInHierarchy()) {
+        continuePopup->NoClicked();
+    } else if (gameOverPanel && gameOverPanel->gameObject()->activeInHierarchy() && gameOverPanel->btnHome &&
+               gameOverPanel->btnHome->IsInteractable()) {
+        gameOverPanel->HomeClicked();
+    } else if (escape) {
+        OnPauseButtonClicked();
+    }
 }
 
-// Escape is the keyboard's pause button, and takes the ride back from the pause panel.
-void UIController::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (Utility::IsGamePaused() && settingPanel && settingPanel->activeSelf())
-        OnResumeButtonClicked();
-    else
-        OnPauseButtonClicked();
+// A window that loses the keyboard pauses the ride, as a phone call would.
+void UIController::OnApplicationFocus(bool focused) {
+    if (!focused) OnPauseButtonClicked();
+}
+
+void UIController::OnApplicationPause(bool paused) {
+    if (paused) OnPauseButtonClicked();
 }
 
 void UIController::RemoveAllUI() { HideRideHud(); }

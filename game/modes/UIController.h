@@ -22,6 +22,7 @@ class GameManager;
 class GameOverPanel;
 class MissionPanel;
 class MotorMover;
+class SettingPanel;
 class TxtEffectCombo;
 class TxtMover;
 class UIMoveGroup;
@@ -79,7 +80,8 @@ public:
     void ShowContinuePopup();
     void ShowGameOverPanel();
     void OnPauseButtonClicked();
-    void OnResumeButtonClicked();
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
     // The bike back on the road after a continue bought with `continuePrice` gold (0: by ad).
     void ContinueGame(int continuePrice);
 
@@ -91,6 +93,7 @@ private:
     void ShowRideHud(bool withElements);
     void HideRideHud();
     GameManager* Run() const;
+    SettingPanel* PausePanel() const;
 };
 
 }  // namespace game

@@ -89,6 +89,10 @@ bool SdlGlPlatform::PumpEvents() {
                     SetBackground(true);
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     SetBackground(false);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                           e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    if (Engine* eng = Engine::Current())
+                        eng->SetApplicationFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND: SetBackground(true); break;
@@ -170,7 +174,10 @@ void SdlGlPlatform::ReadPad() {
         state.connected = true;
         state.dpadLeft = held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         state.dpadRight = held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        state.dpadUp = held(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        state.dpadDown = held(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         state.leftStickX = Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
+        state.leftStickY = -Axis(pad_, SDL_CONTROLLER_AXIS_LEFTY);  // SDL counts down as positive
         state.leftTrigger = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
         state.rightTrigger = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
         state.south = held(SDL_CONTROLLER_BUTTON_A);

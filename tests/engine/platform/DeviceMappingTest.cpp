@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Input.h"
 #include "engine/platform/DeviceMapping.h"
+#include "engine/ui/FocusNavigator.h"
 
 using namespace engine;
 
@@ -49,6 +52,32 @@ TEST(DeviceMapping, GamepadReachesTheControlsNames) {
         EXPECT_FLOAT_EQ(r.stick, c.want.stick) << c.what;
         EXPECT_EQ(r.brake, c.want.brake) << c.what;
         EXPECT_EQ(r.throttle, c.want.throttle) << c.what;
+    }
+    Input::Reset();
+}
+
+TEST(DeviceMapping, PadMovesTheMenuFocusWithDpadOrAFirmStick) {
+    struct Case {
+        const char* what;
+        GamepadState pad;
+        const char* held;  // the one focus button held, or none
+    };
+    Case cases[] = {
+        {"d-pad up", {.connected = true, .dpadUp = true}, FocusNavigator::kUp},
+        {"d-pad down", {.connected = true, .dpadDown = true}, FocusNavigator::kDown},
+        {"stick pushed up", {.connected = true, .leftStickY = 0.8f}, FocusNavigator::kUp},
+        {"stick pushed left", {.connected = true, .leftStickX = -0.8f}, FocusNavigator::kLeft},
+        {"stick steering lightly", {.connected = true, .leftStickX = 0.3f, .leftStickY = -0.3f}, nullptr},
+        {"A presses", {.connected = true, .south = true}, FocusNavigator::kSubmit},
+        {"B goes back", {.connected = true, .east = true}, FocusNavigator::kCancel},
+        {"disconnected", {.connected = false, .dpadUp = true}, nullptr},
+    };
+    const char* names[] = {FocusNavigator::kUp, FocusNavigator::kDown, FocusNavigator::kLeft, FocusNavigator::kRight,
+                           FocusNavigator::kSubmit, FocusNavigator::kCancel};
+    for (const Case& c : cases) {
+        Input::Reset();
+        DeviceMapping::ApplyGamepad(c.pad);
+        for (const char* n : names) EXPECT_EQ(Input::GetButton(n), c.held && std::string(c.held) == n) << c.what << " " << n;
     }
     Input::Reset();
 }

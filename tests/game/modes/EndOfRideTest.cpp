@@ -52,10 +52,15 @@ TEST_F(HudTest, PauseDoesNothingDuringTheFirstCountdownAndPausesAfterIt) {
     EXPECT_TRUE(Utility::IsGamePaused());
     EXPECT_TRUE(Shown(hud->mainPanel));
     EXPECT_TRUE(Shown(hud->settingPanel));
-    EXPECT_TRUE(Click("btnResume"));
+    // Continue goes back through the countdown.
+    EXPECT_TRUE(Click("btnContinue"));
+    EXPECT_FALSE(Shown(hud->settingPanel));
+    EXPECT_FALSE(Shown(hud->mainPanel));
+    EXPECT_TRUE(Utility::IsGamePaused());
+    PastCountdown();
     EXPECT_FALSE(Utility::IsGamePaused());
 
-    // Escape is the keyboard's pause button, both ways.
+    // Escape is the keyboard's pause button; on the pause panel it continues the same way.
     auto pressEscape = [this] {
         engine::Input::SetKey(engine::KeyCode::Escape, true);
         world.Frame(0.02f);
@@ -66,8 +71,10 @@ TEST_F(HudTest, PauseDoesNothingDuringTheFirstCountdownAndPausesAfterIt) {
     EXPECT_TRUE(Utility::IsGamePaused());
     EXPECT_TRUE(Shown(hud->settingPanel));
     pressEscape();
-    EXPECT_FALSE(Utility::IsGamePaused());
     EXPECT_FALSE(Shown(hud->settingPanel));
+    PastCountdown();
+    EXPECT_FALSE(Utility::IsGamePaused());
+    EXPECT_EQ(GameStateManager::gameState, GameState::Running);
 }
 
 TEST_F(HudTest, CareerCrashWithTimeLeftRevivesAfterThreeSecondsWithoutAnOffer) {
