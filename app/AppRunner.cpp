@@ -1,6 +1,7 @@
 #include "app/AppRunner.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/ServiceSettings.h"
 #include "engine/core/Application.h"
@@ -8,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/FilePrefStore.h"
 #include "engine/data/PrefStore.h"
+#include "engine/render/RenderSettings.h"
 
 namespace app {
 
