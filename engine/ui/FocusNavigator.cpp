@@ -103,14 +103,20 @@ Selectable* FocusNavigator::Neighbour(const Selectable* from, Vector2 direction)
     const Vector2 c = Centre(RectTransform::ScreenRectOf(from->gameObject()));
     Selectable* best = nullptr;
     float bestScore = 0;
+    const Rect r = RectTransform::ScreenRectOf(from->gameObject());
+    const bool vertical = direction.y != 0;
     for (Selectable* s : Candidates()) {
         if (s == from) continue;
-        const Vector2 v = Centre(RectTransform::ScreenRectOf(s->gameObject())) - c;
+        const Rect o = RectTransform::ScreenRectOf(s->gameObject());
+        const Vector2 v = Centre(o) - c;
         const float along = v.x * direction.x + v.y * direction.y;
         if (along <= 1) continue;
-        // Off-axis distance counts double, so the focus keeps to its row or column.
-        const float across = std::fabs(v.x * direction.y - v.y * direction.x);
-        const float score = along + 2 * across;
+        // How far it lies beside the way: nothing while the two overlap across it. That distance
+        // counts double, so the focus keeps to its row or column; centres break ties.
+        const float lo = vertical ? std::max(r.x, o.x) : std::max(r.y, o.y);
+        const float hi = vertical ? std::min(r.x + r.width, o.x + o.width) : std::min(r.y + r.height, o.y + o.height);
+        const float gap = std::max(0.0f, lo - hi);
+        const float score = along + 2 * gap + 0.01f * std::fabs(vertical ? v.x : v.y);
         if (!best || score < bestScore) best = s, bestScore = score;
     }
     return best;

@@ -43,13 +43,16 @@ public:
     void PointerMove(int pointerId, Vector2 screenPos);
     void PointerRelease(int pointerId, Vector2 screenPos);
     bool IsPointerDown(int pointerId) const { return pointers_.count(pointerId) > 0; }
+    // The object that took the press of a pointer that is down; null when it pressed nothing.
+    GameObject* PressedObject(int pointerId) const;
 
     // Press and release at one position; returns the object whose click handler took it.
     GameObject* Click(Vector2 screenPos);
     // Clicks the centre of a shown object with that name (or path ending "Panel/Play") through
     // the same dispatch. Of several so named it picks the first a click would reach; when all are
-    // covered, what covers the first takes the click. True when the click reached the object
-    // or one of its children; false (logged) when nothing so named is shown or it is covered.
+    // covered, what covers the first takes the click. True when the click (or, for a widget that
+    // takes only presses such as a slider, the press) reached the object or one of its children;
+    // false (logged) when nothing so named is shown or it is covered.
     bool ClickByName(const std::string& path);
 
     // Keyboard and gamepad focus, read each frame after the pointers.
@@ -76,6 +79,7 @@ private:
     std::map<int, Pointer> pointers_;
     Vector2 lastMouse_{};
     Ref<GameObject> lastClicked_;
+    Ref<GameObject> lastPressed_;
     FocusNavigator focus_{*this};
 };
 

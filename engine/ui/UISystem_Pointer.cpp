@@ -68,6 +68,11 @@ void UISystem::Refresh(Pointer& p) {
     p.data.pointerDrag = p.drag.get();
 }
 
+GameObject* UISystem::PressedObject(int id) const {
+    auto it = pointers_.find(id);
+    return it == pointers_.end() ? nullptr : it->second.press.get();
+}
+
 void UISystem::PointerPress(int id, Vector2 pos) {
     if (id != kClickPointer && id != kScriptPointer) focus_.Hide();
     if (IsPointerDown(id)) PointerRelease(id, pointers_[id].data.position);
@@ -80,6 +85,7 @@ void UISystem::PointerPress(int id, Vector2 pos) {
     GameObject* press = HandlerObject<IPointerDownHandler>(hit);
     if (!press) press = HandlerObject<IPointerClickHandler>(hit);
     p.press = press;
+    if (id == kClickPointer) lastPressed_ = press;
     p.drag = HandlerObject<IDragHandler>(hit);
     Refresh(p);
     Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
@@ -145,7 +151,9 @@ bool UISystem::ClickByName(const std::string& path) {
             Canvas* root = RectTransform::RootCanvasOf(g);
             Rect r = RectTransform::ScreenRectOf(g);
             if (!root || !root->isActiveAndEnabled() || r.width <= 0 || r.height <= 0) continue;
-            reachable = Related(HandlerObject<IPointerClickHandler>(Raycast(Centre(r))), g);
+            GameObject* hit = Raycast(Centre(r));
+            reachable = Related(HandlerObject<IPointerClickHandler>(hit), g) ||
+                        Related(HandlerObject<IPointerDownHandler>(hit), g);
             if (reachable || !target) target = g;
         }
     if (!target) {
@@ -153,6 +161,8 @@ bool UISystem::ClickByName(const std::string& path) {
         return false;
     }
     GameObject* clicked = Click(Centre(RectTransform::ScreenRectOf(target)));
+    // A slider takes the press and has no click.
+    if (!clicked) clicked = lastPressed_.get();
     const bool reached = Related(clicked, target);
     if (!reached)
         Debug::LogWarning("ui: the click on '" + path + "' reached " +

@@ -56,6 +56,14 @@ void TitleController::Start() {
     if (choiceModePanel) choiceModePanel->Init();
     UpdateUI();
     initDone = true;
+    StartCoroutine(GreetNewLevel());
+}
+
+// A level reached in the ride is announced once the loading picture has gone.
+engine::Routine TitleController::GreetNewLevel() {
+    engine::GameObject* cover = loading ? loading->content : nullptr;
+    co_await engine::NextFrame();
+    co_await engine::WaitWhile([cover] { return cover && cover->activeInHierarchy(); });
     if (rewardPanel) rewardPanel->ShowPendingLevelUp();
 }
 

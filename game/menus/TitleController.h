@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/UIEvent.h"
 #include "game/common/SingleComponent.h"
 
@@ -76,6 +77,7 @@ public:
 
 private:
     void ApplyBannerLayout();
+    engine::Routine GreetNewLevel();
     void LayOutTitleButtons();
     void Quit();
     int languageListener_ = 0;

@@ -19,6 +19,7 @@
 #include "game/modes/UIController.h"
 #include "game/modes/UIMoveGroup.h"
 #include "game/modes/UIMover.h"
+#include "game/ride/controls/ControlsBuilder.h"
 #include "game/ride/run/Utility.h"
 #include "game/menus/SettingPanel.h"
 #include "game/scenes/SettingPanelBuilder.h"
@@ -85,9 +86,12 @@ void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
     ui.pauseBtn->onClick.AddListener([&ui] { ui.OnPauseButtonClicked(); });
 
     // The on-screen controls of the ride sit inside these two groups.
-    group->_bottomControlLeft = Mover("BottomControlLeft", root, {200, 110}, {360, 200}, {0, 0}, 220);
-    group->_bottomControlRight = Mover("BottomControlRight", root, {-420, 110}, {360, 200}, {1, 0}, 220);
-    ui.motoControlButton = UiFactory::Element("MotoControlButtons", root, {0, 0}, {0, 0});
+    using C = ControlsBuilder;
+    group->_bottomControlLeft = Mover("BottomControlLeft", root, {C::kLeftX, C::kLeftY}, {C::kLeftW, C::kLeftH}, {0, 0}, 220);
+    group->_bottomControlRight =
+        Mover("BottomControlRight", root, {C::kRightX, C::kRightY}, {C::kRightW, C::kRightH}, {1, 0}, 420);
+    ui.motoControlButton = C::Build(UiFactory::Element("MotoControlButtons", root, {0, 0}, {0, 0}),
+                                    group->_bottomControlLeft->gameObject(), group->_bottomControlRight->gameObject());
 
     // Hidden until the first countdown ends.
     for (UIMover* m : {group->uiMoverInfo, group->uiMoverSpeed, group->_btnPause}) m->gameObject()->SetActive(false);

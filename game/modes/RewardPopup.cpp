@@ -1,11 +1,13 @@
 #include "game/modes/RewardPopup.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/data/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/menus/MenuButton.h"
 #include "game/menus/MenuSound.h"
+#include "game/menus/TitleController.h"
 #include "game/modes/RewardPanel.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/SaveManager.h"
@@ -45,6 +47,7 @@ void RewardPopup::Claim() {
     PlayerDataPref::SetTotalCash(PlayerDataPref::totalCash() + cash_);
     RewardPanel::ClearPendingLevelUp();
     SaveManager::SaveAllGameData();
+    if (auto* title = engine::GameObject::FindObjectOfType<TitleController>()) title->UpdateUI();
     MenuSound::Click();
     if (RewardPanel::Ins) RewardPanel::Ins->HideReward();
 }

@@ -30,6 +30,7 @@
 #include "game/ride/bike/AudioManager.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/InputController.h"
+#include "game/ride/controls/MotoControlButton.h"
 #include "game/ride/run/ConstValue.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
@@ -189,7 +190,7 @@ void UIController::HideRideHud() {
     if (uiMoveGroup) uiMoveGroup->HideRideGroups();
     if (missionPanel) missionPanel->Hide();
     InputController::Instance()->ReleaseAllSources();
-    Morrel::Master::Hide(motoControlButton);
+    if (motoControlButton) motoControlButton->OffAllBtn();
     if (combo) combo->Hide();
     HideOpposingLane();
 }
@@ -252,7 +253,7 @@ void UIController::ShowRideHud(bool withElements) {
             SetShown(uiMoveGroup->objTimeLeft, mode == GameMode::Career || mode == GameMode::TimeTrial);
         }
     }
-    Morrel::Master::Show(motoControlButton);
+    if (motoControlButton) motoControlButton->ActiveButton();
     if (mode == GameMode::Career && missionPanel) missionPanel->Show();
 }
 

@@ -21,6 +21,7 @@ class ContinuePopup;
 class GameManager;
 class GameOverPanel;
 class MissionPanel;
+class MotoControlButton;
 class MotorMover;
 class SettingPanel;
 class TxtEffectCombo;
@@ -40,7 +41,7 @@ public:
     GameOverPanel* gameOverPanel = nullptr;
     ContinuePopup* continuePopup = nullptr;
     engine::GameObject* settingPanel = nullptr;
-    engine::GameObject* motoControlButton = nullptr;
+    MotoControlButton* motoControlButton = nullptr;
     std::vector<TxtMover*> txtDeactive;
     std::vector<TxtMover*> txtActive;
     engine::GameObject* finish = nullptr;

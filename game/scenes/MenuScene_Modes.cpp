@@ -74,7 +74,10 @@ void MenuScene::BuildModes(TitleController& title, GameObject* canvas) {
     modes->hideDelay = 0.3f;
     GameObject* g = modes->gameObject();
     F::LocalizedLabel("txtChooseMode", g, {0, 215}, {600, 56}, 40, "ChooseMode");
-    auto* panel = g->AddComponentWith<ChoiceModePanel>([&](ChoiceModePanel& p) {
+    // The mode and mission choice live on an object that stays active, so that a choice made on
+    // either screen keeps its delayed start when the screen hides.
+    GameObject* selection = F::Element("ModeSelection", canvas, {0, 0}, {0, 0});
+    auto* panel = selection->AddComponentWith<ChoiceModePanel>([&](ChoiceModePanel& p) {
         p.rootAnim = modes;
         p.titleScreen = title.titleScreen;
         p.objContent = g;
@@ -95,7 +98,7 @@ void MenuScene::BuildModes(TitleController& title, GameObject* canvas) {
     MenuScreen* missions = F::Screen("MissionListPanel", canvas, "MissionList", false);
     GameObject* m = missions->gameObject();
     F::LocalizedLabel("txtCareerTitle", m, {0, 215}, {600, 56}, 40, "Career");
-    panel->missionList = m->AddComponentWith<MissionListPanel>([&](MissionListPanel& l) {
+    panel->missionList = selection->AddComponentWith<MissionListPanel>([&](MissionListPanel& l) {
         l.screen = missions;
         l.modes = panel;
         l.btnBack = BackButton(m, "btnMissionsBack");

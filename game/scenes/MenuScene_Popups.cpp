@@ -27,7 +27,9 @@ using F = UiFactory;
 Message* BuildMessage(GameObject* canvas) {
     MenuScreen* screen = F::Screen("MessagePopup", canvas, "Message", true);
     GameObject* box = F::Panel("MessageBox", screen->gameObject(), {0, 0}, {640, 320}, F::kPanel)->gameObject();
-    return screen->gameObject()->AddComponentWith<Message>([&](Message& m) {
+    // On an object that stays active, so that the message is found while it is hidden.
+    GameObject* holder = F::Element("Message", canvas, {0, 0}, {0, 0});
+    return holder->AddComponentWith<Message>([&](Message& m) {
         m.screen = screen;
         m.txtMessage = F::FitLabel("txtMessage", box, {0, 45}, {580, 170}, 30, "", {0.5f, 0.5f}, true);
         m.btnOk = F::MenuButton("btnMessageOk", box, {0, -105}, {220, 64}, F::kGo, "OkShort");

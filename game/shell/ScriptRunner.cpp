@@ -28,6 +28,7 @@
 #include "game/ride/controls/AutopilotRider.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "game/ride/run/Utility.h"
 #include "game/shell/LoadingScene.h"
 
 namespace game {
@@ -176,7 +177,7 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         KeyCode k = KeyNames().at(a[0]);
         if (a[1] == "tap") {
             engine::Input::SetKey(k, true);
-            bool ok = stepFrame_();
+            bool ok = Step();
             engine::Input::SetKey(k, false);
             return ok || (quit_ = true, false);
         }
@@ -241,14 +242,14 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (!stepFrame_()) return !(quit_ = true);
+            if (!Step()) return !(quit_ = true);
         }
         return true;
     }
     if (c.verb == "load") {
         if (!engine::SceneManager::IsRegistered(a[0])) return false;
         engine::SceneManager::LoadScene(a[0]);
-        return stepFrame_() || (quit_ = true, false);
+        return Step() || (quit_ = true, false);
     }
     if (c.verb == "mode") return SetMode(a[0]);
     if (c.verb == "mission") {
@@ -258,8 +259,8 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     if (c.verb == "bike") {
         GameStateManager::selectedMotorIndex = std::stoi(a[0]);
         MotorProperties* bike = MotorManager::Instance()->GetMotoByIndex(GameStateManager::selectedMotorIndex);
-        // Lent for this run of the app, so the mode screen lets it ride; nothing is stored.
-        if (bike) bike->isOwned = true;
+        lentBike_ = bike ? GameStateManager::selectedMotorIndex : -1;
+        Lend();
         return bike != nullptr;
     }
     if (c.verb == "autopilot") {
@@ -279,10 +280,22 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     return true;
 }
 
+// The lent bike stays the rider's through every reload of the catalogue, and is never stored.
+void ScriptRunner::Lend() const {
+    if (lentBike_ < 0 || MotorManager::IsNull()) return;
+    if (MotorProperties* bike = MotorManager::Instance()->GetMotoByIndex(lentBike_)) bike->isOwned = true;
+}
+
+bool ScriptRunner::Step() {
+    const bool running = stepFrame_();
+    Lend();
+    return running;
+}
+
 bool ScriptRunner::WaitSeconds(float seconds) {
     double until = engine::Time::realtimeAsDouble() + seconds - 1e-6;
     while (engine::Time::realtimeAsDouble() < until)
-        if (!stepFrame_()) return !(quit_ = true);
+        if (!Step()) return !(quit_ = true);
     return true;
 }
 
@@ -290,7 +303,7 @@ bool ScriptRunner::WaitFor(const std::function<bool()>& done, float timeout) {
     double until = engine::Time::realtimeAsDouble() + timeout;
     while (!done()) {
         if (engine::Time::realtimeAsDouble() >= until) return false;
-        if (!stepFrame_()) return !(quit_ = true);
+        if (!Step()) return !(quit_ = true);
     }
     return true;
 }
@@ -339,6 +352,8 @@ std::string ScriptRunner::Summary() const {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     j["scene"] = scene ? scene->name() : "";
     j["screen"] = CurrentScreen();
+    j["paused"] = Utility::IsGamePaused();
+    j["buttonsLocked"] = !MenuGlobals::IsButtonsReady();
     AddRunState(j);
     j["totalCash"] = PlayerDataPref::totalCash();
     j["totalGem"] = PlayerDataPref::totalGem();

@@ -63,6 +63,8 @@ public:
 
 private:
     bool Execute(const Command& c, bool& stop);
+    bool Step();
+    void Lend() const;
     bool WaitSeconds(float seconds);
     bool WaitFor(const std::function<bool()>& done, float timeout);
 
@@ -70,6 +72,7 @@ private:
     std::ostream& out_;
     Screenshot screenshot_;
     bool quit_ = false;
+    int lentBike_ = -1;
 };
 
 }  // namespace game

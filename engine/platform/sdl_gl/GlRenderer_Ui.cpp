@@ -67,6 +67,14 @@ void GlRenderer::DrawImage(const Image& image) {
         }
         return;
     }
+    // A turned element (the on-screen handlebar) is drawn whole, turned about its pivot.
+    const float degrees = image.transform()->eulerAngles().z;
+    if (image.type != ImageType::Filled && std::fabs(degrees) > 0.01f && std::fabs(degrees - 360) > 0.01f) {
+        auto q = RectTransform::FrameOf(image.gameObject()).Corners(degrees);
+        quads_.Add({q[0].x, q[0].y, 0}, {q[1].x, q[1].y, 0}, {q[2].x, q[2].y, 0}, {q[3].x, q[3].y, 0}, {0, 0}, {1, 1}, c,
+                   mode, tex);
+        return;
+    }
     Rect f = image.filledFraction();
     if (f.width <= 0 || f.height <= 0) return;
     Rect shown{r.x + f.x * r.width, r.y + f.y * r.height, f.width * r.width, f.height * r.height};
