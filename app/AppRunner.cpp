@@ -48,6 +48,7 @@ bool AppRunner::RunFrames(int frames) {
         lastFrameStart_ = now;
         engine_.Frame(dt);
         platform_->Present();
+        if (afterFrame) afterFrame();
         if (options_.headless) stats_.Add(platform_->WallSeconds() - now);
     }
     return true;

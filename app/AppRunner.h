@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     void StartScene(const std::string& scene);
     // Runs `frames` frames (all if negative: until the player quits). False once quit.
     bool RunFrames(int frames);
+    // Called after every frame, when set.
+    std::function<void()> afterFrame;
     // Screenshot and statistics the options asked for; the process exit code.
     int Finish();
 

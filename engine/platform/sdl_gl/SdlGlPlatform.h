@@ -53,6 +53,7 @@ private:
     Uint64 start_ = 0;
     bool inBackground_ = false;
     bool focused_ = true;
+    bool hadFingers_ = false;
 };
 
 }  // namespace engine
