@@ -11,13 +11,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/MemoryPrefStore.h"
 #include "engine/data/PrefStore.h"
-#include "game/modes/UIController.h"
 #include "game/progress/PlayerDataPref.h"
-#include "game/progress/PlayerStats.h"
-#include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/AutopilotRider.h"
 #include "game/ride/controls/ControllerStates.h"
-#include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
 #include "game/ride/run/Utility.h"
@@ -78,8 +74,10 @@ HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
     if (options.autopilot) engine::GameObject::Create("AutopilotRider")->AddComponent<AutopilotRider>();
 
     const int frames = static_cast<int>(std::lround(std::max(0.0f, options.seconds) / kFrame));
-    for (int ridden = 0; ridden < frames && !record.ended(); ++ridden) {
+    for (int ridden = 0; ridden < frames && !record.ended();) {
         world.Frame(kFrame);
+        ++ridden;
+        if (options.afterFrame) options.afterFrame(ridden);
         record.AfterFrame(kFrame);
     }
     return record.Summary();
