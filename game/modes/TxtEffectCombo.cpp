@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/data/NumberFormat.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
+#include "game/menus/LanguageHelper.h"
 
 namespace game {
 
@@ -14,13 +14,13 @@ void TxtEffectCombo::ShowCombo(int combo) {
     if (combo < min) return;
     int tier = combo >= three ? 3 : combo >= two ? 2 : combo >= one ? 1 : 0;
     float growth = std::min(1.0f, static_cast<float>(combo - min) / static_cast<float>(std::max(1, three - min)));
-    Present("COMBO x" + std::to_string(combo), tierColors[tier], growth);
+    Present(LanguageHelper::GetComboText(combo), tierColors[tier], growth);
 }
 
 void TxtEffectCombo::ShowOpposingLane(float seconds) {
     // Called every physics step while it lasts: only the label changes, the pop plays once.
     time = maxTime;
-    if (txt) txt->text = "ONCOMING " + engine::NumberFormat::ToString(seconds, "F1") + "s";
+    if (txt) txt->text = LanguageHelper::GetOncomingText(seconds);
     if (showing_) return;
     Present(txt ? txt->text : "", tierColors[0], 0);
 }

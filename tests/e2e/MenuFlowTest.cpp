@@ -48,8 +48,8 @@ TEST(MenuFlow, SettingsStoredThenMissionFiveFromTheListPausedRestartedAndHomeWit
     EXPECT_EQ(after["lifetimePlayCount"], 1);
     const int xp = after["experience"].get<int>();
     ASSERT_GT(xp, 0);
-    EXPECT_EQ(Printed(o, "txtExp"), "0 / 5,330 XP");  // the first visit home
-    EXPECT_TRUE(Shows(o, "txtExp: " + std::to_string(xp) + " / 5,330 XP")) << o.output;
+    EXPECT_EQ(Printed(o, "txtExp"), "0 / 5,330 EP");  // the first visit home, in German
+    EXPECT_TRUE(Shows(o, "txtExp: " + std::to_string(xp) + " / 5,330 EP")) << o.output;
     EXPECT_EQ(after["currentMission"], 4);
 }
 
