@@ -50,6 +50,7 @@ bool AppRunner::RunFrames(int frames) {
         lastFrameStart_ = now;
         engine_.Frame(dt);
         platform_->Present();
+        if (afterFrame) afterFrame();
         if (firstFrameSeconds_ < 0)
             firstFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         if (options_.headless) stats_.Add(platform_->WallSeconds() - now);
