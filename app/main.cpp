@@ -15,6 +15,7 @@
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
 #include "game/scenes/ServicesBuilder.h"
+#include "game/scenes/SplashScene.h"
 #include "game/shell/HeadlessRide.h"
 #include "game/shell/ScriptRunner.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     if (!runner.Open()) return 1;
     game::RideScene::Register();
     game::MenuScene::Register();
+    game::SplashScene::Register();
     game::ServicesBuilder::Build();
     game::Globals::InitializeSettings();
     game::SaveManager::LoadLanguage();
@@ -58,8 +60,8 @@ int main(int argc, char** argv) {
     }
     if (!options.ride.empty())
         runner.StartScene(app::RideLauncher::Prepare(options, mode));
-    else  // the title menu stands in until the splash scene exists
-        runner.StartScene(engine::SceneManager::IsRegistered("Splash") ? "Splash" : "Menu");
+    else
+        runner.StartScene("Splash");
     if (!options.script.empty()) {
         const int code = game::ScriptRunner::RunFile(
             options.script, [&] { return runner.RunFrames(1); },
