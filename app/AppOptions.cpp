@@ -45,7 +45,8 @@ const char* AppOptions::Usage() {
            "  --mission K          career mission to ride\n"
            "  --script FILE        replay a timed input script\n"
            "  --scene NAME         riding scene of --ride: map1Day, map2Day (noon) or map3Night\n"
-           "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n";
+           "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n"
+           "  --no-ads             play without ads: none is requested or shown\n";
 }
 
 bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -56,6 +57,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
         {"--headless", [&] { return out.headless = true; }},
         {"--stats", [&] { return out.stats = true; }},
         {"--autopilot", [&] { return out.autopilot = true; }},
+        {"--no-ads", [&] { return out.noAds = true; }},
     };
     const std::map<std::string, Valued> valued{
         {"--frames", [&](const std::string& v) { return ParseNumber(v, out.frames) && out.frames >= 0; }},

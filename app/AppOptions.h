@@ -23,6 +23,7 @@ struct AppOptions {
     std::string script;
     std::string scene;                     // a riding scene; empty: chosen at random
     std::optional<game::Location> location;  // empty: the stored last selection
+    bool noAds = false;                      // every ad format off, no ad requested
 
     // Fills `out` from argv; on a bad command line returns false with the reason in `error`.
     static bool Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error);

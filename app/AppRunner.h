@@ -36,6 +36,7 @@ private:
     std::unique_ptr<engine::Platform> platform_;
     engine::FrameStats stats_;
     double lastFrameStart_ = -1;
+    bool toldForeground_ = false;
 };
 
 // The backend the options ask for: headless, or the window (null when it cannot open).

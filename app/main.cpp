@@ -7,8 +7,11 @@
 #include "app/AppRunner.h"
 #include "app/RideLauncher.h"
 #include "engine/core/SceneManager.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/NetConfigsSO.h"
 #include "game/progress/SaveManager.h"
 #include "game/ride/run/Globals.h"
+#include "game/scenes/AdsBuilder.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
 #include "game/shell/HeadlessRide.h"
@@ -42,6 +45,12 @@ int main(int argc, char** argv) {
     game::MenuScene::Register();
     game::Globals::InitializeSettings();
     game::SaveManager::LoadLanguage();
+    if (options.noAds) game::NetConfigsSO::Ins().adsEnabled = false;
+    // The splash builds the ads when it exists; until then they start here, as it would.
+    if (!engine::SceneManager::IsRegistered("Splash")) {
+        game::AdsBuilder::Build(*engine::SceneManager::PersistentScene());
+        game::AdsManager::ShowBanner();
+    }
     if (!options.ride.empty())
         runner.StartScene(app::RideLauncher::Prepare(options, mode));
     else  // the title menu stands in until the splash scene exists

@@ -22,6 +22,7 @@
 #include "game/progress/PlayerDataPref.h"
 #include "game/ride/bike/AudioManager.h"
 #include "game/ride/run/Utility.h"
+#include "game/scenes/AdsUiBuilder.h"
 #include "game/scenes/UiFactory.h"
 #include "game/shell/LoadingScene.h"
 
@@ -168,6 +169,7 @@ void BuildContinuePopup(UIController& ui, GameObject* root, const HudData& d) {
     engine::Text* price = UiFactory::Label("continuePriceTxt", yes->gameObject(), {70, -26}, {80, 28}, 22);
     engine::Button* no = UiFactory::Button("btnNo", g, {150, -60}, {240, 80}, kStop, d.buttonNo);
     engine::Button* free = UiFactory::Button("btnFree", g, {0, -155}, {300, 70}, kNeutral, d.buttonFree);
+    AdsUiBuilder::FollowRewardReadiness(free);
     ui.continuePopup = g->AddComponentWith<ContinuePopup>([&](ContinuePopup& p) {
         p.yesBtn = yes;
         p.noBtn = no;
@@ -212,6 +214,8 @@ void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
         p.btnX3Coin = UiFactory::Button("btnX3Coin", g, {0, -240}, {240, 80}, kGold, d.buttonTriple);
         p.btnRestart = UiFactory::Button("btnRestart", g, {300, -240}, {200, 80}, kGo, d.buttonRestart);
         p.btnNext = UiFactory::Button("btnNext", g, {300, -240}, {200, 80}, kGo, d.buttonNext);
+        AdsUiBuilder::FollowRewardReadiness(p.btnX3Coin);
+        p.mrecObject = AdsUiBuilder::MrecSlot(root, "game_over", {1, 0.5f}, false);
     });
     g->SetActive(false);
 }
@@ -253,6 +257,7 @@ UIController* HudBuilder::Build(engine::Scene& scene, const HudData& data) {
     BuildPause(*ui, popups, data);
     BuildContinuePopup(*ui, popups, data);
     BuildGameOverPanel(*ui, popups, data);
+    AdsUiBuilder::RewardNotReadyPopup(popups);
     LoadingScene::Create(scene, false);
     return ui;
 }

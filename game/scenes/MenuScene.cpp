@@ -13,6 +13,7 @@
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Utility.h"
 #include "game/ride/bike/AudioManager.h"
+#include "game/scenes/AdsUiBuilder.h"
 #include "game/scenes/SoundBoardBuilder.h"
 #include "game/scenes/UiFactory.h"
 #include "game/shell/LoadingScene.h"
@@ -53,6 +54,7 @@ void MenuScene::Build(engine::Scene& scene) {
         y -= 100;
     }
 
+    AdsUiBuilder::RewardNotReadyPopup(canvas);
     LoadingScene::Create(scene, false);
 }
 

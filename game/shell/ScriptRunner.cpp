@@ -7,12 +7,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/ads/AdsManager.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
@@ -20,6 +22,7 @@
 #include "game/ride/controls/AutopilotRider.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "services/ads/AdNetworks.h"
 
 namespace game {
 
@@ -60,8 +63,29 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"wait", {1, 1}},   {"key", {2, 2}},       {"hold", {2, 2}}, {"button", {2, 2}}, {"axis", {2, 2}},
     {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
-    {"bike", {1, 1}},   {"autopilot", {0, 0}},
+    {"bike", {1, 1}},   {"autopilot", {0, 0}},     {"waitad", {1, 2}},    {"app", {1, 1}},
+    {"ads", {0, 0}},
 };
+
+bool AdReady(const std::string& format) {
+    if (format == "interstitial") return AdsManager::IsInterstitialReady();
+    if (format == "rewarded") return AdsManager::IsRewardedReady();
+    return AdsManager::IsOpenAppReady();
+}
+
+std::string AdsReport() {
+    const services::AdHistory& history = services::AdNetworks::Current().history();
+    nlohmann::ordered_json j;
+    j["requests"] = history.Requests();
+    j["interstitialCount"] = AdsManager::GetInterstitialCount();
+    j["rewardCount"] = AdsManager::GetRewardCount();
+    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+    for (const services::AdHistory::Shown& s : history.shown())
+        shown.push_back({{"network", s.network}, {"format", services::ToString(s.format)}, {"placement", s.placement},
+                         {"openedAt", s.openedAt}, {"closedAt", s.closedAt}, {"rewarded", s.rewarded}});
+    j["shown"] = shown;
+    return j.dump();
+}
 
 std::string CheckArgs(const ScriptRunner::Command& c) {
     auto verb = kVerbs.find(c.verb);
@@ -79,6 +103,10 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     if ((c.verb == "mission" || c.verb == "bike") &&
         (!ToFloat(c.args[0], v) || v != static_cast<float>(static_cast<int>(v))))
         return "bad " + c.verb + " index '" + c.args[0] + "'";
+    if (c.verb == "waitad" && c.args[0] != "interstitial" && c.args[0] != "rewarded" && c.args[0] != "appopen")
+        return "waitad needs interstitial, rewarded or appopen";
+    if (c.verb == "waitad" && c.args.size() == 2 && !ToFloat(c.args[1], v)) return "bad timeout '" + c.args[1] + "'";
+    if (c.verb == "app" && c.args[0] != "pause" && c.args[0] != "resume") return "app needs pause or resume";
     if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
         c.args[0] != "Relax")
         return "unknown mode '" + c.args[0] + "'";
@@ -221,6 +249,22 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         // Rides the loaded ride only: the rider goes with its scene.
         if (!engine::GameObject::FindObjectOfType<MotorMover>()) return false;
         engine::GameObject::Create("AutopilotRider")->AddComponent<AutopilotRider>();
+        return true;
+    }
+    if (c.verb == "waitad") {
+        float timeout = 30;
+        if (a.size() == 2) ToFloat(a[1], timeout);
+        const std::string format = a[0];
+        bool ok = WaitFor([format] { return AdReady(format); }, timeout);
+        if (!ok) stop = true;
+        return ok;
+    }
+    if (c.verb == "app") {
+        engine::Engine::Current()->SetApplicationPaused(a[0] == "pause");
+        return stepFrame_() || (quit_ = true, false);
+    }
+    if (c.verb == "ads") {
+        out_ << "ads: " << AdsReport() << "\n";
         return true;
     }
     if (c.verb == "print") {

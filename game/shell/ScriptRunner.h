@@ -19,6 +19,9 @@ namespace game {
 //   bike N                      rides catalogue bike N (this app run only)
 //   autopilot                   lets the autopilot ride the loaded ride, as a player would
 //   print NAME                  prints the label of that object; state prints the summary
+//   waitad FORMAT [S]           until an ad of that format (interstitial, rewarded, appopen) is ready
+//   app pause|resume            the app goes to the background or comes back
+//   ads                         prints what the ad networks did: requests, the full-screen ads shown
 // At the end it prints the summary: current scene, run state and the stored totals, as JSON.
 class ScriptRunner {
 public:
