@@ -1,7 +1,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build play test bench clean
+PREFIX ?= $(HOME)/.local
+
+.PHONY: all deps build play test bench install clean
 
 all: build
 
@@ -22,6 +24,9 @@ test: build
 
 bench: build
 	$(BUILD)/lanesplit_bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

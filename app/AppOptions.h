@@ -11,6 +11,7 @@ namespace app {
 // Command line of the lanesplit executable.
 struct AppOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     int frames = -1;  // -1: until the player quits
     std::string screenshot;
@@ -23,6 +24,7 @@ struct AppOptions {
     std::string script;
     std::string scene;                     // a riding scene; empty: chosen at random
     std::optional<game::Location> location;  // empty: the stored last selection
+    std::string configUrl;                   // remote configuration document; empty: $LANESPLIT_CONFIG_URL
     bool noAds = false;                      // every ad format off, no ad requested
 
     // Fills `out` from argv; on a bad command line returns false with the reason in `error`.

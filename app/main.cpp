@@ -6,14 +6,17 @@
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
 #include "app/RideLauncher.h"
+#include "Version.h"
 #include "engine/core/SceneManager.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/NetConfigsSO.h"
+#include "game/analytics/RemoteConfig.h"
 #include "game/progress/SaveManager.h"
 #include "game/ride/run/Globals.h"
 #include "game/scenes/AdsBuilder.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
+#include "game/scenes/ServicesBuilder.h"
 #include "game/shell/HeadlessRide.h"
 #include "game/shell/ScriptRunner.h"
 
@@ -26,6 +29,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::printf("%s", app::AppOptions::Usage());
+        return 0;
+    }
+    if (options.version) {
+        std::printf("lanesplit %s\n", build_settings::kVersion);
         return 0;
     }
     game::GameMode mode{};
@@ -43,13 +50,15 @@ int main(int argc, char** argv) {
     if (!runner.Open()) return 1;
     game::RideScene::Register();
     game::MenuScene::Register();
+    game::ServicesBuilder::Build();
     game::Globals::InitializeSettings();
     game::SaveManager::LoadLanguage();
     if (options.noAds) game::NetConfigsSO::Ins().adsEnabled = false;
     // The splash builds the ads when it exists; until then they start here, as it would.
     if (!engine::SceneManager::IsRegistered("Splash")) {
         game::AdsBuilder::Build(*engine::SceneManager::PersistentScene());
-        game::AdsManager::ShowBanner();
+        // The splash's end shows the banner once the configuration is in.
+        game::RemoteConfig::OnFetchComplete.AddListener([] { game::AdsManager::ShowBanner(); });
     }
     if (!options.ride.empty())
         runner.StartScene(app::RideLauncher::Prepare(options, mode));

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those missing.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-      libsdl2-dev libgl-dev libcurl4-openssl-dev libfreetype-dev libpng-dev fonts-dejavu-core ccache)
+      libsdl2-dev libgl-dev libcurl4-openssl-dev libfreetype-dev libharfbuzz-dev libpng-dev ccache
+      fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -13,7 +13,8 @@ namespace engine {
 // refused or unparsable is logged and yields nullopt / null json.
 class Assets {
 public:
-    // The root defaults to $LANESPLIT_DATA_DIR, else "./data", else the data/ of the source tree.
+    // The root defaults to $LANESPLIT_DATA_DIR, else the data of an installed game (share/lanesplit/data
+    // beside the executable's bin/), else "./data", else the data/ of the source tree.
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
 

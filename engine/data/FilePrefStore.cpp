@@ -1,75 +1,15 @@
 #include "engine/data/FilePrefStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "engine/core/Debug.h"
+#include "engine/data/DurableFile.h"
 #include "engine/data/PrefFileFormat.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-const std::string kTempPrefix = std::string(FilePrefStore::kFileName) + ".tmp-";
-
-std::string Errno() { return std::strerror(errno); }
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A rename makes the new file durable only once the directory entry itself is flushed.
-void SyncDirectory(const fs::path& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-    return buf;
-}
-
-// Renames without ever replacing an existing file.
-bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot refuse to replace; check first instead.
-    std::error_code ec;
-    if (fs::exists(to, ec) || ec) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-}  // namespace
 
 fs::path FilePrefStore::DefaultDirectory() {
     // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
@@ -102,13 +42,7 @@ bool FilePrefStore::EnsureDirectory() const {
 }
 
 // Left behind by a save that was cut short; the real file is intact.
-void FilePrefStore::RemoveStaleTempFiles() const {
-    std::error_code ec;
-    for (const auto& item : fs::directory_iterator(directory_, ec)) {
-        const std::string name = item.path().filename().string();
-        if (name.rfind(kTempPrefix, 0) == 0) fs::remove(item.path(), ec);
-    }
-}
+void FilePrefStore::RemoveStaleTempFiles() const { DurableFile::RemoveStaleTempFiles(file_); }
 
 void FilePrefStore::Load() {
     std::error_code ec;
@@ -116,14 +50,13 @@ void FilePrefStore::Load() {
         if (ec) MoveAside("cannot be inspected: " + ec.message());
         return;
     }
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::string error;
+    const auto text = DurableFile::Read(file_, std::numeric_limits<std::size_t>::max(), error);
+    if (!text) {
         MoveAside("cannot be read");
         return;
     }
-    auto entries = PrefFileFormat::Read(text.str());
+    auto entries = PrefFileFormat::Read(*text);
     if (!entries) {
         MoveAside("is damaged");
         return;
@@ -132,15 +65,11 @@ void FilePrefStore::Load() {
 }
 
 void FilePrefStore::MoveAside(const std::string& reason) {
-    const std::string base = file_.string() + ".damaged-" + Timestamp();
-    for (int n = 1; n < 1000; ++n) {
-        const fs::path target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-        if (RenameNoReplace(file_, target)) {
-            Debug::LogWarning("Preferences: " + file_.string() + " " + reason + "; kept as " + target.string() +
-                              ", starting from defaults");
-            return;
-        }
-        if (errno != EEXIST) break;
+    std::string error;
+    if (const auto target = DurableFile::MoveAside(file_, error)) {
+        Debug::LogWarning("Preferences: " + file_.string() + " " + reason + "; kept as " + target->string() +
+                          ", starting from defaults");
+        return;
     }
     keepDamagedFile_ = true;
     Debug::LogError("Preferences: " + file_.string() + " " + reason +
@@ -159,29 +88,10 @@ void FilePrefStore::Save() {
 }
 
 bool FilePrefStore::WriteAtomically(const std::string& text) const {
-    std::string temp = (directory_ / (kTempPrefix + "XXXXXX")).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Debug::LogError("Preferences: cannot create a temp file in " + directory_.string() + ": " + Errno());
-        return false;
-    }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    std::string failure = ok ? "" : Errno();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = Errno();
-    }
-    if (ok && ::rename(temp.c_str(), file_.c_str()) != 0) {
-        ok = false;
-        failure = Errno();
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        Debug::LogError("Preferences: cannot write " + file_.string() + ": " + failure);
-        return false;
-    }
-    SyncDirectory(directory_);
-    return true;
+    std::string error;
+    if (DurableFile::WriteAtomically(file_, text, error)) return true;
+    Debug::LogError("Preferences: " + error);
+    return false;
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/data/NumberFormat.h"
 #include "game/ads/AdmobMediation.h"
 #include "game/ads/AdsManager.h"
-#include "game/ads/Brask_Event.h"
+#include "game/common/Brask_Event.h"
 #include "game/analytics/FirebaseEvent.h"
 #include "game/common/GameLog.h"
 #include "services/ads/AdScreen.h"

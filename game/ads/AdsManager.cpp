@@ -5,10 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/data/PrefStore.h"
 #include "game/ads/AdmobCoreMediation.h"
-#include "game/ads/Brask_Event.h"
+#include "game/common/Brask_Event.h"
 #include "game/ads/MaxCoreMediation.h"
 #include "game/analytics/FirebaseEvent.h"
 #include "game/analytics/NetConfigsSO.h"
+#include "game/analytics/RemoteConfig.h"
 #include "game/common/Brask_SETUP.h"
 #include "game/common/GameLog.h"
 #include "services/ads/AdNetworks.h"
@@ -30,6 +31,11 @@ void AdsManager::Init() {
         AdsThreadCallback.clear();
         acceptingCallbacks_ = true;
     }
+    RemoteConfig::OnConfigureAds = [](const std::string& dataNetwork, const std::string& adsConfig) {
+        InitDataNetwork(dataNetwork);
+        InitAdsConfig(adsConfig);
+        InitMediation();
+    };
     if (NetConfigsSO::Ins().SetupAdType == InitNetType::AtCreation) {
         InitDataNetwork(NetConfigsSO::Ins().DataNetworkDefault());
         InitAdsConfig(NetConfigsSO::Ins().AdsConfigsDefault());
@@ -43,6 +49,7 @@ void AdsManager::Start() {
 
 void AdsManager::OnDestroy() {
     if (ins_.get() != this) return;
+    RemoteConfig::OnConfigureAds = nullptr;
     std::lock_guard lock(queueMutex_);
     AdsThreadCallback.clear();
     acceptingCallbacks_ = false;

@@ -7,7 +7,7 @@
 #include "game/ads/AdsCore.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/BreakAdsInterstitial.h"
-#include "game/ads/Brask_Event.h"
+#include "game/common/Brask_Event.h"
 #include "game/common/GameLog.h"
 
 namespace game {

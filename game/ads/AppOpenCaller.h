@@ -40,7 +40,7 @@ protected:
 
 private:
     engine::Routine Launch();
-    std::vector<std::pair<engine::UIEvent<std::string>*, int>> closedListeners_;
+    std::vector<std::pair<engine::UIEvent<const std::string&>*, int>> closedListeners_;
     int fullScreenListener_ = 0;
 };
 

@@ -3,17 +3,25 @@
 #include "engine/core/Time.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/NetConfigsSO.h"
+#include "game/analytics/RemoteConfig.h"
 
 namespace game {
 
 void BreakAdsInterstitial::Init() {
-    ins_ = this;
+    if (ins_.get() != this) {
+        ins_ = this;
+        fetchListener_ = RemoteConfig::OnFetchComplete.AddListener([this] { Init(); });
+    }
     const AdsManager* m = AdsManager::Ins();
     const InterstitialConfig config = m ? m->adsConfig.interstitial : InterstitialConfig{};
     isUse = config.breakAd.isUse && config.isEnable;
     notiTimeBeforeBreakAd = config.breakAd.notiTimeBeforeBreakAd;
     breakTime = config.breakAd.breakTime;
     WaitToShow();
+}
+
+void BreakAdsInterstitial::OnDestroy() {
+    if (ins_.get() == this) RemoteConfig::OnFetchComplete.RemoveListener(fetchListener_);
 }
 
 void BreakAdsInterstitial::WaitToShow() {

@@ -26,8 +26,10 @@ public:
     int notiTimeBeforeBreakAd = 0;
     int breakTime = 0;
 
-    // Reads the configuration again and restarts the count (also at creation).
+    // Reads the configuration again and restarts the count (at creation, and whenever the
+    // remote configuration has been fetched).
     void Init() override;
+    void OnDestroy() override;
     void WaitToShow();
     bool IsPause() const { return isPause; }
     void SetIsPause(bool paused);
@@ -35,6 +37,7 @@ public:
 private:
     engine::Routine Countdown();
     engine::RoutineHandle countdown_;
+    int fetchListener_ = 0;
     static inline engine::Ref<BreakAdsInterstitial> ins_;
 };
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdsManager.h"
-#include "game/ads/Brask_Event.h"
+#include "game/common/Brask_Event.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/NetConfigsSO.h"
 

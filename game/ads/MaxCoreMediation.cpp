@@ -2,7 +2,7 @@
 
 #include "game/ads/AdmobMediation.h"
 #include "game/ads/AdsManager.h"
-#include "game/ads/Brask_Event.h"
+#include "game/common/Brask_Event.h"
 #include "game/ads/MaxMediation.h"
 #include "game/common/Brask_SETUP.h"
 #include "game/common/GameLog.h"
@@ -39,7 +39,7 @@ void MaxCoreMediation::InitStats(const NetworkInfor& netInfor) {
     AO_isIgnoreBlockAOAfterAds = netInfor.type0.ao_ShowAfterFullScreenAds;
     AO_isIgnoreBlockAOAfterAO = netInfor.type0.ao_ShowAfterFullScreenAds2;
     Mrec_isUseAllAdmob = netInfor.type0.mrec_UseAllAdmob;
-    auto listen = [this](engine::UIEvent<std::string>& event, std::function<void()> fn) {
+    auto listen = [this](engine::UIEvent<const std::string&>& event, std::function<void()> fn) {
         listeners_.emplace_back(&event, event.AddListener([fn = std::move(fn)](const std::string&) { fn(); }));
     };
     listen(Brask_Event::Max::FA.OnClosed, [this] {

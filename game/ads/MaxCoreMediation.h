@@ -57,7 +57,7 @@ public:
 private:
     bool InGoogleCooldown() const;
     void ShowMaxAppOpenAfter(const char* what);
-    std::vector<std::pair<engine::UIEvent<std::string>*, int>> listeners_;
+    std::vector<std::pair<engine::UIEvent<const std::string&>*, int>> listeners_;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/NumberFormat.h"
 #include "game/ads/AdsManager.h"
-#include "game/ads/Brask_Event.h"
+#include "game/common/Brask_Event.h"
 #include "game/ads/NetworkInfor.h"
 #include "game/ads/RetryBackoff.h"
 #include "game/analytics/FirebaseEvent.h"

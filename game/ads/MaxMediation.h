@@ -92,7 +92,7 @@ private:
     std::shared_ptr<Link> link_;
     std::unique_ptr<FullScreen> fa_, rw_, ao_;
     std::vector<std::function<void()>> unsubscribe_;
-    std::vector<std::pair<engine::UIEvent<std::string>*, int>> statusListeners_;
+    std::vector<std::pair<engine::UIEvent<const std::string&>*, int>> statusListeners_;
 };
 
 }  // namespace game

@@ -10,13 +10,13 @@
 #include "game/ads/CallAdsManager.h"
 #include "game/ads/CheckReadyRewardBtn.h"
 #include "game/ads/MRECObject.h"
+#include "game/analytics/GameCustomConfig.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/menus/Master.h"
 #include "game/modes/Mission.h"
 #include "game/modes/MissionManager.h"
 #include "game/modes/UIController.h"
-#include "game/progress/CustomConfigValue.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
 #include "game/progress/SaveManager.h"
@@ -54,7 +54,7 @@ void GameOverPanel::SetValue() {
     GameManager* run = GameManager::Instance();
     currentMission = run->currentMission ? run->currentMission : &MissionManager::Instance()->GetSelectedMission();
     AudioManager::Instance()->StopAll();
-    const CustomConfigValue& economy = CustomConfigValue::Builtin();
+    const CustomConfigValue& economy = GameCustomConfig::Values();
     totalScore = static_cast<int>(run->GetScore());
     distanceValue = run->distanceInMeters * 0.001f;
     overTake = run->overtakeCount;

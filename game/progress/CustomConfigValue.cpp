@@ -1,7 +1,7 @@
 #include "game/progress/CustomConfigValue.h"
 
 #include "engine/core/Debug.h"
-#include "engine/data/Assets.h"
+#include "game/analytics/NetConfigsSO.h"
 
 namespace game {
 
@@ -16,7 +16,8 @@ CustomConfigValue CustomConfigValue::FromConfigText(const nlohmann::json& custom
 }
 
 const CustomConfigValue& CustomConfigValue::Builtin() {
-    static const CustomConfigValue builtin = FromConfigText(engine::Assets::LoadJson(kBuiltinAsset));
+    static const CustomConfigValue builtin =
+        FromConfigText(engine::JsonUtility::Parse(NetConfigsSO::Ins().CustomConfigsDefault()));
     return builtin;
 }
 

@@ -7,8 +7,6 @@ namespace game {
 
 // The economy values of the custom configuration's "Custom" section.
 struct CustomConfigValue {
-    static inline const std::string kBuiltinAsset = "config/custom_config";
-
     int moneyEarnPerMiles = 0;  // cash per km ridden
     int moneyEarnPerOverTake = 0;
     float moneyEarnPerPoint = 0;
@@ -19,7 +17,7 @@ struct CustomConfigValue {
 
     // The "Custom" section of a custom configuration text; absent or unreadable keys read as 0/false.
     static CustomConfigValue FromConfigText(const nlohmann::json& customConfig);
-    // The values of the configuration text shipped in data/, read once.
+    // The values of the built-in custom configuration text (NetConfigsSO), read once.
     static const CustomConfigValue& Builtin();
 };
 

@@ -2,15 +2,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/data/PrefStore.h"
-#include "game/progress/CustomConfigValue.h"
+#include "game/analytics/GameCustomConfig.h"
 
 namespace game {
 
 using engine::PlayerPrefs;
 
-int PlayerDataPref::totalCash() { return PlayerPrefs::GetInt("Player_TotalCash", CustomConfigValue::Builtin().startCash); }
+int PlayerDataPref::totalCash() { return PlayerPrefs::GetInt("Player_TotalCash", GameCustomConfig::Values().startCash); }
 void PlayerDataPref::SetTotalCash(int v) { PlayerPrefs::SetInt("Player_TotalCash", v); }
-int PlayerDataPref::totalGem() { return PlayerPrefs::GetInt("Player_TotalGem", CustomConfigValue::Builtin().startGem); }
+int PlayerDataPref::totalGem() { return PlayerPrefs::GetInt("Player_TotalGem", GameCustomConfig::Values().startGem); }
 void PlayerDataPref::SetTotalGem(int v) { PlayerPrefs::SetInt("Player_TotalGem", v); }
 int PlayerDataPref::CurrentMission() { return PlayerPrefs::GetInt("CurrentMission", 0); }
 void PlayerDataPref::SetCurrentMission(int v) { PlayerPrefs::SetInt("CurrentMission", v); }

@@ -1,11 +1,13 @@
 #include "game/shell/ScriptRunner.h"
 
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/ads/AdsManager.h"
+#include "game/analytics/RemoteConfig.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
@@ -63,8 +66,8 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"wait", {1, 1}},   {"key", {2, 2}},       {"hold", {2, 2}}, {"button", {2, 2}}, {"axis", {2, 2}},
     {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
-    {"bike", {1, 1}},   {"autopilot", {0, 0}},     {"waitad", {1, 2}},    {"app", {1, 1}},
-    {"ads", {0, 0}},
+    {"bike", {1, 1}},   {"autopilot", {0, 0}},   {"waitconfig", {0, 1}}, {"waitad", {1, 2}},
+    {"app", {1, 1}},    {"ads", {0, 0}},
 };
 
 bool AdReady(const std::string& format) {
@@ -94,6 +97,8 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
         return "wrong number of arguments for '" + c.verb + "'";
     float v = 0;
     if ((c.verb == "wait" || c.verb == "hold") && !ToFloat(c.args.back(), v)) return "bad seconds '" + c.args.back() + "'";
+    if (c.verb == "waitconfig" && c.args.size() == 1 && !ToFloat(c.args[0], v))
+        return "bad seconds '" + c.args[0] + "'";
     if ((c.verb == "waitfor" || c.verb == "waitscene") && c.args.size() == 2 && !ToFloat(c.args[1], v))
         return "bad timeout '" + c.args[1] + "'";
     if ((c.verb == "key" || c.verb == "hold") && !KeyNames().count(c.args[0])) return "unknown key '" + c.args[0] + "'";
@@ -230,6 +235,21 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         // Whatever follows a wait that never ended would act on the wrong screen.
         if (!ok) stop = true;
         return ok;
+    }
+    if (c.verb == "waitconfig") {
+        float timeout = 30;
+        if (a.size() == 1) ToFloat(a[0], timeout);
+        // The fetch runs on the wall clock, which headless frames far outpace.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<float>(timeout);
+        while (!RemoteConfig::Ins() || !RemoteConfig::Ins()->isDataFetched) {
+            if (std::chrono::steady_clock::now() >= giveUp) {
+                stop = true;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!stepFrame_()) return !(quit_ = true);
+        }
+        return true;
     }
     if (c.verb == "load") {
         if (!engine::SceneManager::IsRegistered(a[0])) return false;
