@@ -79,13 +79,12 @@ void AdmobMediation::WireView(services::MobileAdsBannerView& view, bool mrec) {
 void AdmobMediation::InitializeBanner() {
     if (idBN.empty() || isInitBN) return;
     isInitBN = true;
-    CreateBannerView();
+    if (!banner_) CreateBannerView();  // one shown before the start stays
     if (BN_IsAutoShow) ShowBanner();
 }
 
 void AdmobMediation::CreateBannerView() {
     GameLog::Log("[BN Admob] Creating banner view");
-    if (banner_) banner_->Destroy();
     banner_ = sdk_.CreateAdaptiveBanner(idBN);
     WireView(*banner_, false);
 }

@@ -31,8 +31,14 @@ struct MaxMediation::FullScreen {
     std::string* lastPos;
     Brask_Event::FormatEvents* events;
     services::MaxSdk::FullScreenEvents* sdkEvents;
+    // The ad on the screen whose close and reward are still to come (0: none), by the SDK's
+    // creative id: set when it is displayed, taken by the first report.
     struct Expecting {
-        std::atomic<bool> hidden{false}, reward{false};
+        std::atomic<std::uint64_t> hidden{0}, reward{0};
+        // False for a second report, or a late one of an ad shown before.
+        static bool Take(std::atomic<std::uint64_t>& slot, std::uint64_t ad) {
+            return ad != 0 && slot.compare_exchange_strong(ad, 0);
+        }
     };
     std::shared_ptr<Expecting> expecting = std::make_shared<Expecting>();
 };
@@ -104,7 +110,9 @@ void MaxMediation::Subscribe(Kind kind) {
     On(ev.loadFailed, [link, kind](const std::string&, const services::MaxErrorInfo& error) {
         PostTo(link, [kind, error](MaxMediation& self) { self.OnLoadFailed(kind, error); });
     });
-    On(ev.displayed, [link, kind](const std::string&, const services::MaxAdInfo&) {
+    On(ev.displayed, [link, kind, expecting](const std::string&, const services::MaxAdInfo& info) {
+        expecting->hidden = info.creativeId;
+        expecting->reward = kind == Kind::RW ? info.creativeId : 0;
         PostTo(link, [kind](MaxMediation& self) {
             FullScreen& f = self.Of(kind);
             f.events->OnDisplayed.Invoke(*f.id);
@@ -113,8 +121,8 @@ void MaxMediation::Subscribe(Kind kind) {
     });
     On(ev.displayFailed, [link, kind, expecting](const std::string&, const services::MaxErrorInfo& error,
                                                   const services::MaxAdInfo& info) {
-        expecting->hidden = false;
-        expecting->reward = false;
+        expecting->hidden = 0;
+        expecting->reward = 0;
         PostTo(link, [kind, error, info](MaxMediation& self) { self.OnDisplayFailed(kind, error, info); });
     });
     On(ev.clicked, [link, kind](const std::string&, const services::MaxAdInfo& info) {
@@ -125,16 +133,17 @@ void MaxMediation::Subscribe(Kind kind) {
         });
     });
     // One close and one reward per show, however often the SDK reports them.
-    On(ev.hidden, [link, kind, expecting](const std::string&, const services::MaxAdInfo&) {
-        if (!expecting->hidden.exchange(false)) return;
+    On(ev.hidden, [link, kind, expecting](const std::string&, const services::MaxAdInfo& info) {
+        if (!FullScreen::Expecting::Take(expecting->hidden, info.creativeId)) return;
         PostTo(link, [kind](MaxMediation& self) { self.OnHidden(kind); });
     });
     On(ev.revenuePaid, [link, kind](const std::string&, const services::MaxAdInfo& info) {
         PostTo(link, [kind, info](MaxMediation& self) { self.OnPaid(kind, info); });
     });
     if (kind == Kind::RW)
-        On(ev.receivedReward, [link, expecting](const std::string&, const services::MaxReward&, const services::MaxAdInfo&) {
-            if (!expecting->reward.exchange(false)) return;
+        On(ev.receivedReward, [link, expecting](const std::string&, const services::MaxReward&,
+                                                const services::MaxAdInfo& info) {
+            if (!FullScreen::Expecting::Take(expecting->reward, info.creativeId)) return;
             AdsManager::isGetReward = true;
             PostTo(link, [](MaxMediation&) { GameLog::Log("[RW Max] Received Reward: " + AdsManager::LastRewardedPos); });
         });
@@ -242,8 +251,6 @@ void MaxMediation::ShowAppOpen() { Show(Kind::AO); }
 void MaxMediation::Show(Kind kind) {
     FullScreen& s = Of(kind);
     if (kind != Kind::AO) Brask_Event::Common::CallFullScreenAd.Invoke();
-    s.expecting->hidden = true;
-    s.expecting->reward = kind == Kind::RW;
     switch (kind) {
         case Kind::FA: sdk_.ShowInterstitial(idFAMax, *s.lastPos); break;
         case Kind::RW: sdk_.ShowRewardedAd(idRWMax, *s.lastPos); break;

@@ -26,6 +26,7 @@
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "services/ads/AdNetworks.h"
+#include "services/ads/FullScreenAdView.h"
 
 namespace game {
 
@@ -67,7 +68,7 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
     {"bike", {1, 1}},   {"autopilot", {0, 0}},   {"waitconfig", {0, 1}}, {"waitad", {1, 2}},
-    {"app", {1, 1}},    {"ads", {0, 0}},
+    {"app", {1, 1}},    {"ads", {0, 0}},       {"skipads", {1, 1}},   {"waitclear", {0, 1}},
 };
 
 bool AdReady(const std::string& format) {
@@ -112,6 +113,8 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
         return "waitad needs interstitial, rewarded or appopen";
     if (c.verb == "waitad" && c.args.size() == 2 && !ToFloat(c.args[1], v)) return "bad timeout '" + c.args[1] + "'";
     if (c.verb == "app" && c.args[0] != "pause" && c.args[0] != "resume") return "app needs pause or resume";
+    if (c.verb == "skipads" && c.args[0] != "on" && c.args[0] != "off") return "skipads needs on or off";
+    if (c.verb == "waitclear" && c.args.size() == 1 && !ToFloat(c.args[0], v)) return "bad timeout '" + c.args[0] + "'";
     if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
         c.args[0] != "Relax")
         return "unknown mode '" + c.args[0] + "'";
@@ -197,7 +200,7 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         KeyCode k = KeyNames().at(a[0]);
         if (a[1] == "tap") {
             engine::Input::SetKey(k, true);
-            bool ok = stepFrame_();
+            bool ok = Step();
             engine::Input::SetKey(k, false);
             return ok || (quit_ = true, false);
         }
@@ -247,14 +250,14 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (!stepFrame_()) return !(quit_ = true);
+            if (!Step()) return !(quit_ = true);
         }
         return true;
     }
     if (c.verb == "load") {
         if (!engine::SceneManager::IsRegistered(a[0])) return false;
         engine::SceneManager::LoadScene(a[0]);
-        return stepFrame_() || (quit_ = true, false);
+        return Step() || (quit_ = true, false);
     }
     if (c.verb == "mode") return SetMode(a[0]);
     if (c.verb == "mission") {
@@ -281,7 +284,18 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     }
     if (c.verb == "app") {
         engine::Engine::Current()->SetApplicationPaused(a[0] == "pause");
-        return stepFrame_() || (quit_ = true, false);
+        return Step() || (quit_ = true, false);
+    }
+    if (c.verb == "skipads") {
+        skipAds_ = a[0] == "on";
+        return true;
+    }
+    if (c.verb == "waitclear") {
+        float timeout = 30;
+        if (a.size() == 1) ToFloat(a[0], timeout);
+        bool ok = WaitFor([] { return !services::AdNetworks::Current().screen().IsCovered(); }, timeout);
+        if (!ok) stop = true;
+        return ok;
     }
     if (c.verb == "ads") {
         out_ << "ads: " << AdsReport() << "\n";
@@ -298,10 +312,20 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     return true;
 }
 
+bool ScriptRunner::Step() {
+    if (!stepFrame_()) return false;
+    // As an impatient player: the close button of an interstitial or app-open ad, once it shows.
+    if (skipAds_)
+        for (services::FullScreenAdView* ad : engine::GameObject::FindObjectsOfType<services::FullScreenAdView>())
+            if (ad->format() != services::AdFormat::Rewarded && ad->canClose())
+                engine::UISystem::Current()->ClickByName("btnCloseAd");
+    return true;
+}
+
 bool ScriptRunner::WaitSeconds(float seconds) {
     double until = engine::Time::realtimeAsDouble() + seconds - 1e-6;
     while (engine::Time::realtimeAsDouble() < until)
-        if (!stepFrame_()) return !(quit_ = true);
+        if (!Step()) return !(quit_ = true);
     return true;
 }
 
@@ -309,7 +333,7 @@ bool ScriptRunner::WaitFor(const std::function<bool()>& done, float timeout) {
     double until = engine::Time::realtimeAsDouble() + timeout;
     while (!done()) {
         if (engine::Time::realtimeAsDouble() >= until) return false;
-        if (!stepFrame_()) return !(quit_ = true);
+        if (!Step()) return !(quit_ = true);
     }
     return true;
 }

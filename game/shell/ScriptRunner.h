@@ -24,6 +24,8 @@ namespace game {
 //   waitad FORMAT [S]           until an ad of that format (interstitial, rewarded, appopen) is ready
 //   app pause|resume            the app goes to the background or comes back
 //   ads                         prints what the ad networks did: requests, the full-screen ads shown
+//   skipads on|off              closes interstitial and app-open ads as soon as they let you
+//   waitclear [S]               until no full-screen ad covers the screen
 // At the end it prints the summary: current scene, run state and the stored totals, as JSON.
 class ScriptRunner {
 public:
@@ -48,12 +50,14 @@ public:
 
 private:
     bool Execute(const Command& c, bool& stop);
+    bool Step();
     bool WaitSeconds(float seconds);
     bool WaitFor(const std::function<bool()>& done, float timeout);
 
     std::function<bool()> stepFrame_;
     std::ostream& out_;
     bool quit_ = false;
+    bool skipAds_ = false;
 };
 
 }  // namespace game

@@ -48,7 +48,8 @@ struct SimNetworkSettings {
     LatencyModel latency;
     float fillRate = 0.9f;
     float neverAnswerRate = 0;        // loads that are never answered
-    float duplicateCallbackRate = 0;  // ads whose close and reward callbacks come twice
+    float duplicateCallbackRate = 0;  // ads whose load, close and reward callbacks come twice
+    float duplicateDelaySeconds = 1.5f;  // how much later the second one comes
     std::vector<SimErrorCode> loadErrors;  // drawn by weight for a load that does not fill
     SimErrorCode invalidUnit;              // a load with an empty ad unit id
     SimErrorCode notReady;                 // a show with nothing loaded, or an ad used already
@@ -64,7 +65,7 @@ struct SimNetworkSettings {
     bool lockstep = true;  // callbacks in step with the frames (see SdkWorker)
 };
 ENGINE_JSON_RECORD(SimNetworkSettings, seed, displayName, initSeconds, latency, fillRate, neverAnswerRate,
-                   duplicateCallbackRate, loadErrors, invalidUnit, notReady, alreadyShowing, adSources, ecpm,
+                   duplicateCallbackRate, duplicateDelaySeconds, loadErrors, invalidUnit, notReady, alreadyShowing, adSources, ecpm,
                    ecpmSpread, interstitialSkipSeconds, rewardedSeconds, bannerRefreshSeconds, appOpenExpirySeconds,
                    units, lockstep)
 

@@ -95,7 +95,7 @@ void FullScreenAdView::Refresh() {
 }
 
 bool FullScreenAdView::Close() {
-    if (closed_ || (spec_.format == AdFormat::Interstitial && elapsed_ < spec_.skipSeconds)) return false;
+    if (!canClose()) return false;
     closed_ = true;
     if (onClosed) onClosed();
     return true;

@@ -32,9 +32,11 @@ public:
     static FullScreenAdView* Open(engine::GameObject* layer, const Spec& spec);
 
     void Update() override;
-    // The close button; refused (false) while an interstitial's countdown runs.
+    // The close button; refused (false) while an interstitial's countdown runs (canClose).
     bool Close();
 
+    AdFormat format() const { return spec_.format; }
+    bool canClose() const { return !closed_ && (spec_.format != AdFormat::Interstitial || elapsed_ >= spec_.skipSeconds); }
     float elapsed() const { return elapsed_; }
     bool rewardEarned() const { return earned_; }
 

@@ -13,7 +13,7 @@ const engine::Vector2 kBannerSize{320, 50};
 const engine::Vector2 kMrecSize{300, 250};
 
 MaxAdInfo Info(const SimAd& ad, const std::string& placement, double latencySeconds = 0) {
-    return {ad.adUnitId, ToString(ad.format), ad.adSource, placement, ad.revenueUsd, latencySeconds * 1000};
+    return {ad.adUnitId, ad.id, ToString(ad.format), ad.adSource, placement, ad.revenueUsd, latencySeconds * 1000};
 }
 
 MaxErrorInfo Error(const SimErrorCode& e, double latencySeconds = 0) { return {e.code, e.message, latencySeconds * 1000}; }
@@ -52,7 +52,9 @@ void MaxSdk::LoadFullScreen(AdFormat format, const Id& id) {
             events.loadFailed.Raise(id, Error(outcome.error, outcome.latencySeconds));
             return;
         }
-        loaded_[{format, id}] = std::make_shared<SimFullScreenAd>(network_, outcome.ad, network_.Now());
+        // An ad answered twice stays one ad, shown once, even when another has come since.
+        if (answered_.insert(outcome.ad.id).second)
+            loaded_[{format, id}] = std::make_shared<SimFullScreenAd>(network_, outcome.ad, network_.Now());
         events.loaded.Raise(id, Info(outcome.ad, "", outcome.latencySeconds));
     });
 }
@@ -72,7 +74,7 @@ void MaxSdk::Show(AdFormat format, const Id& id, const std::string& placement) {
     FullScreenEvents* events = &EventsOf(format);
     if (!ad) {
         network_.worker().PostNow([events, id, error = Error(network_.settings().notReady), placement] {
-            events->displayFailed.Raise(id, error, MaxAdInfo{id, "", "", placement});
+            events->displayFailed.Raise(id, error, MaxAdInfo{id, 0, "", "", placement});
         });
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -18,6 +20,7 @@ class SimFullScreenAd;
 // refresh by themselves; medium rectangles expand when tapped.
 struct MaxAdInfo {
     std::string adUnitId;
+    std::uint64_t creativeId = 0;  // which ad
     std::string adFormat;
     std::string networkName;
     std::string placement;
@@ -109,6 +112,7 @@ private:
     void Destroy(std::map<Id, std::shared_ptr<SimAdView>>& views, const Id& id);
 
     std::map<std::pair<AdFormat, Id>, std::shared_ptr<SimFullScreenAd>> loaded_;  // under the job lock
+    std::set<std::uint64_t> answered_;                                             // under the job lock
     std::map<Id, std::shared_ptr<SimAdView>> banners_, mrecs_;                     // main thread
     std::map<Id, bool> adaptive_;
 };

@@ -32,13 +32,17 @@ MobileAds::MobileAds(const SimNetworkSettings& settings, AdScreen& screen, AdHis
 void MobileAds::Initialize(std::function<void()> onComplete) { network_.Initialize(std::move(onComplete)); }
 
 void MobileAds::LoadFullScreen(AdFormat format, const std::string& adUnitId, FullScreenLoaded onLoaded) {
-    network_.Load(format, adUnitId, [this, onLoaded = std::move(onLoaded)](const LoadOutcome& outcome) {
+    // The same ad answered twice is the same object: it shows once.
+    auto made = std::make_shared<std::shared_ptr<MobileAdsFullScreenAd>>();
+    network_.Load(format, adUnitId, [this, made, onLoaded = std::move(onLoaded)](const LoadOutcome& outcome) {
         if (outcome.kind != LoadOutcome::Kind::Filled) {
             onLoaded(nullptr, ToError(outcome.error));
             return;
         }
-        auto sim = std::make_shared<SimFullScreenAd>(network_, outcome.ad, network_.Now());
-        onLoaded(std::make_shared<MobileAdsFullScreenAd>(network_, std::move(sim)), std::nullopt);
+        if (!*made)
+            *made = std::make_shared<MobileAdsFullScreenAd>(
+                network_, std::make_shared<SimFullScreenAd>(network_, outcome.ad, network_.Now()));
+        onLoaded(*made, std::nullopt);
     });
 }
 

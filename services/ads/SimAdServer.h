@@ -37,6 +37,8 @@ public:
     explicit SimAdServer(const SimNetworkSettings& settings);
 
     LoadOutcome Decide(AdFormat format, const std::string& adUnitId);
+    // New behaviour; the draws go on from where they are.
+    void Reconfigure(const SimNetworkSettings& settings) { settings_ = settings; }
     const SimNetworkSettings& settings() const { return settings_; }
     int requests() const { return requests_; }
 

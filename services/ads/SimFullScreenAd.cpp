@@ -8,13 +8,12 @@
 namespace services {
 
 namespace {
-// Runs `fn` `times` times in a job now, if it is set.
+// Runs `fn` in a job now, if it is set; a network that calls back twice runs it again later.
 template <class Fn>
-void Raise(SdkWorker& worker, const Fn& fn, int times = 1) {
+void Raise(SdkWorker& worker, const Fn& fn, double duplicateAfter = -1) {
     if (!fn) return;
-    worker.PostNow([fn, times] {
-        for (int i = 0; i < times; ++i) fn();
-    });
+    worker.PostNow(fn);
+    if (duplicateAfter >= 0) worker.Post(worker.Now() + duplicateAfter, fn);
 }
 }  // namespace
 
@@ -62,22 +61,23 @@ void SimFullScreenAd::Show(Events events, const std::string& placement) {
     spec.rewardSeconds = settings.rewardedSeconds;
     FullScreenAdView* view = FullScreenAdView::Open(screen.FullScreenLayer(), spec);
 
-    const int times = ad_.duplicateCallbacks ? 2 : 1;
+    const double duplicate = ad_.duplicateCallbacks ? settings.duplicateDelaySeconds : -1;
     // The view lives on the main thread; each of its moments becomes SDK callbacks on the worker.
     view->onClicked = [&worker, &history, entry, fn = events.clicked] {
         history.Clicked(entry);
         Raise(worker, fn);
     };
-    view->onRewardEarned = [&worker, &history, entry, fn = events.rewarded, times] {
+    view->onRewardEarned = [&worker, &history, entry, fn = events.rewarded, duplicate] {
         history.Rewarded(entry);
-        Raise(worker, fn, times);
+        Raise(worker, fn, duplicate);
     };
     // The view holds the ad while it is on the screen.
-    view->onClosed = [self = shared_from_this(), view, &screen, &worker, &history, entry, fn = events.closed, times] {
+    view->onClosed = [self = shared_from_this(), view, &screen, &worker, &history, entry, fn = events.closed,
+                      duplicate] {
         screen.Retire(view->gameObject());
         screen.Uncover();
         history.Closed(entry, worker.Now());
-        Raise(worker, fn, times);
+        Raise(worker, fn, duplicate);
     };
     worker.PostNow([events, revenue = ad_.revenueUsd] {
         if (events.opened) events.opened();

@@ -35,15 +35,22 @@ bool SimNetwork::initialized() {
     return worker_.Exclusive([&] { return started_; });
 }
 
+void SimNetwork::Adjust(const std::function<void(SimNetworkSettings&)>& change) {
+    worker_.Exclusive([&] {
+        change(settings_);
+        server_.Reconfigure(settings_);
+    });
+}
+
 void SimNetwork::Load(AdFormat format, const std::string& adUnitId, std::function<void(const LoadOutcome&)> answer) {
     history_.Request(name_, format);
     worker_.Exclusive([&] {
         LoadOutcome outcome = server_.Decide(format, adUnitId);
         if (outcome.kind == LoadOutcome::Kind::NoAnswer) return;
-        const int times = outcome.kind == LoadOutcome::Kind::Filled && outcome.ad.duplicateCallbacks ? 2 : 1;
-        worker_.Post(Now() + outcome.latencySeconds, [answer = std::move(answer), outcome, times] {
-            for (int i = 0; i < times; ++i) answer(outcome);
-        });
+        const double at = Now() + outcome.latencySeconds;
+        if (outcome.kind == LoadOutcome::Kind::Filled && outcome.ad.duplicateCallbacks)
+            worker_.Post(at + settings_.duplicateDelaySeconds, [answer, outcome] { answer(outcome); });
+        worker_.Post(at, [answer = std::move(answer), outcome] { answer(outcome); });
     });
 }
 

@@ -29,6 +29,9 @@ public:
     void Initialize(std::function<void()> done);
     bool initialized();
 
+    // Changes how the network behaves from now on (a debug panel's switches; tests).
+    void Adjust(const std::function<void(SimNetworkSettings&)>& change);
+
     // A load: `answer` runs on the worker when the network answers, which a silent network never
     // does. An ad marked for duplicate callbacks is answered twice.
     void Load(AdFormat format, const std::string& adUnitId, std::function<void(const LoadOutcome&)> answer);
