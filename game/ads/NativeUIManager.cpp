@@ -21,7 +21,17 @@ constexpr const char* kMediation = "admob_sdk";
 
 float Now() { return engine::Time::realtimeSinceStartup(); }
 
-// Runs on the persistent root, so it goes on while the view is hidden.
+// These run on the persistent root, so they go on while the view is hidden.
+engine::Routine AfterFailedWaterfall(engine::Ref<NativeUIManager> view) {
+    for (float waited = 0; waited < NativeUIManager::kFailedWaterfallPause; waited += engine::Time::deltaTime()) {
+        NativeUIManager* v = view.get();
+        if (!v || !v->_isWaitingWhenRequestFail) co_return;  // finished meanwhile
+        v->_watingWhenRequestFailTimer = waited;
+        co_await engine::NextFrame();
+    }
+    if (NativeUIManager* v = view.get(); v && v->_isWaitingWhenRequestFail) v->EndWait();
+}
+
 engine::Routine WhenNoRequest(engine::Ref<NativeUIManager> view, std::function<void()> onComplete) {
     while (NativeUIManager* v = view.get()) {
         if (!v->Requesting()) break;
@@ -138,6 +148,13 @@ void NativeUIManager::OnFailed(int code, const std::string& message) {
     _isWaitingWhenRequestFail = true;
     _watingWhenRequestFailTimer = 0;
     GameLog::Log("[NA Admob] Delay reload 30s");
+    DDOL::Instance()->StartCoroutine(AfterFailedWaterfall(engine::Ref<NativeUIManager>(this)));
+}
+
+void NativeUIManager::EndWait() {
+    _isWaitingWhenRequestFail = false;
+    _watingWhenRequestFailTimer = 0;
+    RequestAd();
 }
 
 bool NativeUIManager::Show() {
@@ -165,15 +182,7 @@ void NativeUIManager::ShowAdToUI() {
 }
 
 void NativeUIManager::Update() {
-    if (_isWaitingWhenRequestFail) {
-        _watingWhenRequestFailTimer += engine::Time::deltaTime();
-        if (_watingWhenRequestFailTimer < kFailedWaterfallPause) return;
-        _isWaitingWhenRequestFail = false;
-        _watingWhenRequestFailTimer = 0;
-        RequestAd();
-        return;
-    }
-    if (!_isShowingUI) return;
+    if (_isWaitingWhenRequestFail || !_isShowingUI) return;
     if (isAutoReload && refreshFlag) {
         refreshTimer -= engine::Time::deltaTime();
         if (refreshTimer <= 0) {

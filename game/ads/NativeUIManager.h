@@ -18,8 +18,8 @@ class NativeUIBase;
 // waterfall (high, medium, then all-price id; only the all-price id when `useAllPrice`), fills its
 // elements with the ad's assets or the defaults, refreshes itself every `reloadTime` seconds
 // while shown, and reports loads and revenue. After the whole waterfall fails it waits
-// kFailedWaterfallPause seconds (game time) and starts again from the top. At creation the view
-// hides itself; Show puts it up.
+// kFailedWaterfallPause seconds (game time), hidden or not, and starts again from the top. At
+// creation the view hides itself; Show puts it up.
 class NativeUIManager : public engine::Component {
 public:
     static constexpr float kFailedWaterfallPause = 30;
@@ -68,6 +68,8 @@ public:
     void FinishNative(bool deactiveUI, std::function<void()> onComplete);
     // Drops the ad and shows the next one as soon as it loads.
     void RefreshAd();
+    // The wait after a failed waterfall is over: request from the top.
+    void EndWait();
 
     void Awake() override;
     void Update() override;
