@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ private:
     std::unique_ptr<engine::Platform> platform_;
     engine::FrameStats stats_;
     double lastFrameStart_ = -1;
+    // From the start of the session to the first frame on screen, for --stats.
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    double firstFrameSeconds_ = -1;
     bool toldForeground_ = false;
 };
 

@@ -22,6 +22,11 @@ void CallAdsManager::ShowInter(const std::string& pos, const std::function<void(
 
 bool CallAdsManager::RewardedIsReady() { return AdsManager::IsRewardedReady(); }
 
+bool CallAdsManager::IsBannerEnabled() {
+    const AdsManager* m = AdsManager::Ins();
+    return m && AdsManager::AdsEnabled() && m->adsConfig.banner.isEnable;
+}
+
 bool CallAdsManager::ShowRewardVideo(const std::string& pos, const std::function<void()>& actionDone) {
     if (AdsManager::IsRewardedReady()) return AdsManager::ShowRewardVideo(pos, actionDone);
     rewardNotReadyAction.Invoke();

@@ -23,6 +23,8 @@ public:
     // once: callers never wait for the ad.
     static void ShowInter(const std::string& pos, const std::function<void()>& actionDone = {});
     static bool RewardedIsReady();
+    // Whether the ad configuration shows banners (the menu keeps room for one).
+    static bool IsBannerEnabled();
     // `actionDone` runs only when the reward is earned. Without a ready video it raises
     // rewardNotReadyAction and returns false.
     static bool ShowRewardVideo(const std::string& pos, const std::function<void()>& actionDone);

@@ -24,6 +24,7 @@ void AdsBuilder::Build(engine::Scene& scene) {
     engine::GameObject::Create("LoadAdsManualy", &scene)->AddComponent<LoadAdsManualy>();
     engine::GameObject::Create("BreakAdsInterstitial", &scene)->AddComponent<BreakAdsInterstitial>();
     AdsUiBuilder::BreakAdsPopup(scene);
+    AdsUiBuilder::FollowSettingsPanels();
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@
 #include "game/ads/NativeUIStar.h"
 #include "game/ads/NativeUIStore.h"
 #include "game/ads/RewardNotReady.h"
+#include "game/ads/CallAdsManager.h"
+#include "game/menus/SettingPanel.h"
 #include "game/scenes/UiFactory.h"
 #include "services/ads/AdCreative.h"
 
@@ -165,6 +167,17 @@ BreakAdsUI* AdsUiBuilder::BreakAdsPopup(engine::Scene& scene) {
     return canvas->AddComponentWith<BreakAdsUI>([&](BreakAdsUI& ui) {
         ui.cvg = group;
         ui.tmpNoti = label;
+    });
+}
+
+void AdsUiBuilder::FollowSettingsPanels() {
+    static bool following = false;
+    if (following) return;
+    following = true;
+    SettingPanel::shownChanged.AddListener([](SettingPanel& panel, bool shown) {
+        if (!panel.mrecHolder) return;
+        if (shown) CallAdsManager::ShowMRECApplovin(panel.mrecHolder, nullptr, "setting");
+        else CallAdsManager::HideMRECApplovin();
     });
 }
 

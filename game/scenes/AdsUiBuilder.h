@@ -32,6 +32,9 @@ public:
     static NativeUIManager* NativeAdView(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,
                                          engine::Vector2 size);
     static BreakAdsUI* BreakAdsPopup(engine::Scene& scene);
+    // While a settings panel (the menu's, or a ride's pause panel) is shown, the medium rectangle
+    // covers its ad holder. Once for the app.
+    static void FollowSettingsPanels();
 };
 
 }  // namespace game

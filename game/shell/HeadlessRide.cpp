@@ -92,6 +92,7 @@ HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
     while (ridden < frames && !out.ended) {
         world.Frame(kFrame);
         ++ridden;
+        if (options.afterFrame) options.afterFrame(ridden);
         if (GameStateManager::gameState != GameState::Finished) {
             finishedFor = 0;
             continue;

@@ -14,19 +14,26 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/RemoteConfig.h"
+#include "game/common/TypeName.h"
+#include "game/menus/MenuGlobals.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
+#include "game/progress/SaveConstants.h"
+#include "game/progress/SaveHelper.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/AutopilotRider.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "services/ads/AdNetworks.h"
 #include "services/ads/FullScreenAdView.h"
+#include "game/ride/run/Utility.h"
+#include "game/shell/LoadingScene.h"
 
 namespace game {
 
@@ -67,8 +74,9 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"wait", {1, 1}},   {"key", {2, 2}},       {"hold", {2, 2}}, {"button", {2, 2}}, {"axis", {2, 2}},
     {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
-    {"bike", {1, 1}},   {"autopilot", {0, 0}},   {"waitconfig", {0, 1}}, {"waitad", {1, 2}},
-    {"app", {1, 1}},    {"ads", {0, 0}},       {"skipads", {1, 1}},   {"waitclear", {0, 1}},
+    {"bike", {1, 1}},   {"autopilot", {0, 0}}, {"waitconfig", {0, 1}}, {"screen", {0, 0}},
+    {"tree", {0, 1}},   {"shot", {1, 1}},      {"waitad", {1, 2}},     {"app", {1, 1}},
+    {"ads", {0, 0}},    {"skipads", {1, 1}},   {"waitclear", {0, 1}},
 };
 
 bool AdReady(const std::string& format) {
@@ -172,8 +180,8 @@ bool ScriptRunner::Parse(const std::string& text, std::vector<Command>& out, std
     return true;
 }
 
-ScriptRunner::ScriptRunner(std::function<bool()> stepFrame, std::ostream& out)
-    : stepFrame_(std::move(stepFrame)), out_(out) {}
+ScriptRunner::ScriptRunner(std::function<bool()> stepFrame, std::ostream& out, Screenshot screenshot)
+    : stepFrame_(std::move(stepFrame)), out_(out), screenshot_(std::move(screenshot)) {}
 
 int ScriptRunner::Run(const std::vector<Command>& commands) {
     bool failed = false;
@@ -223,7 +231,22 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         engine::Input::SetAxis(a[0], std::stof(a[1]));
         return true;
     }
-    if (c.verb == "click") return engine::UISystem::Current()->ClickByName(a[0]);
+    if (c.verb == "click") {
+        // A player's tap during a screen's animation is dropped; a script waits it out.
+        WaitFor([] { return MenuGlobals::IsButtonsReady(); }, 1);
+        return engine::UISystem::Current()->ClickByName(a[0]);
+    }
+    if (c.verb == "shot") return screenshot_ && screenshot_(a[0]);
+    if (c.verb == "screen") {
+        out_ << "screen: " << CurrentScreen() << "\n";
+        return true;
+    }
+    if (c.verb == "tree") {
+        const engine::GameObject* root = a.empty() ? nullptr : engine::GameObject::Find(a[0]);
+        if (!a.empty() && !root) return false;
+        out_ << Tree(root);
+        return true;
+    }
     if (c.verb == "waitfor" || c.verb == "waitscene") {
         float timeout = 30;
         if (a.size() == 2) ToFloat(a[1], timeout);
@@ -266,7 +289,10 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     }
     if (c.verb == "bike") {
         GameStateManager::selectedMotorIndex = std::stoi(a[0]);
-        return MotorManager::Instance()->GetMotoByIndex(GameStateManager::selectedMotorIndex) != nullptr;
+        MotorProperties* bike = MotorManager::Instance()->GetMotoByIndex(GameStateManager::selectedMotorIndex);
+        lentBike_ = bike ? GameStateManager::selectedMotorIndex : -1;
+        Lend();
+        return bike != nullptr;
     }
     if (c.verb == "autopilot") {
         // Rides the loaded ride only: the rider goes with its scene.
@@ -312,8 +338,15 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     return true;
 }
 
+// The lent bike stays the rider's through every reload of the catalogue, and is never stored.
+void ScriptRunner::Lend() const {
+    if (lentBike_ < 0 || MotorManager::IsNull()) return;
+    if (MotorProperties* bike = MotorManager::Instance()->GetMotoByIndex(lentBike_)) bike->isOwned = true;
+}
+
 bool ScriptRunner::Step() {
     if (!stepFrame_()) return false;
+    Lend();
     // As an impatient player: the close button of an interstitial or app-open ad, once it shows.
     if (skipAds_)
         for (services::FullScreenAdView* ad : engine::GameObject::FindObjectsOfType<services::FullScreenAdView>())
@@ -338,10 +371,52 @@ bool ScriptRunner::WaitFor(const std::function<bool()>& done, float timeout) {
     return true;
 }
 
+std::string ScriptRunner::CurrentScreen() {
+    for (LoadingScene* l : engine::GameObject::FindObjectsOfType<LoadingScene>())
+        if (l->content && l->content->activeInHierarchy()) return "Loading";
+    if (engine::UISystem* ui = engine::UISystem::Current())
+        if (engine::FocusScope* top = ui->focus().TopScope(); top && !top->screenName.empty()) return top->screenName;
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->name() : "";
+}
+
+namespace {
+void PrintObject(std::ostream& out, const engine::GameObject* g, int depth) {
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << g->name();
+    if (!g->activeInHierarchy()) out << " (inactive)";
+    out << " [";
+    bool first = true;
+    for (const auto& c : g->components()) {
+        if (c->IsDestroyed()) continue;
+        out << (first ? "" : ", ") << UnqualifiedTypeName(typeid(*c));
+        first = false;
+    }
+    out << "]\n";
+    for (const engine::Transform* child : g->transform()->children()) PrintObject(out, child->gameObject(), depth + 1);
+}
+}  // namespace
+
+std::string ScriptRunner::Tree(const engine::GameObject* root) {
+    std::ostringstream out;
+    if (root) {
+        PrintObject(out, root, 0);
+        return out.str();
+    }
+    for (engine::Scene* s : engine::SceneManager::LoadedScenes()) {
+        out << "scene " << s->name() << "\n";
+        for (engine::GameObject* g : s->RootObjects())
+            if (!g->IsDestroyed()) PrintObject(out, g, 1);
+    }
+    return out.str();
+}
+
 std::string ScriptRunner::Summary() const {
     nlohmann::ordered_json j;
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     j["scene"] = scene ? scene->name() : "";
+    j["screen"] = CurrentScreen();
+    j["paused"] = Utility::IsGamePaused();
+    j["buttonsLocked"] = !MenuGlobals::IsButtonsReady();
     AddRunState(j);
     j["totalCash"] = PlayerDataPref::totalCash();
     j["totalGem"] = PlayerDataPref::totalGem();
@@ -350,10 +425,19 @@ std::string ScriptRunner::Summary() const {
     j["experience"] = PlayerStats::experience;
     j["lifetimePlayCount"] = PlayerStats::lifetimePlayCount;
     j["lifetimeCash"] = PlayerStats::lifetimeCash;
+    // The settings as stored.
+    j["settings"] = {{"musicVolume", PlayerDataPref::MusicVolume()},
+                     {"sfxVolume", PlayerDataPref::SFXVolume()},
+                     {"steeringType", PlayerDataPref::SteeringType()},
+                     {"sensitivity", PlayerDataPref::Sensitivity()},
+                     {"graphics", PlayerDataPref::GameGraphicSetting()},
+                     {"language", SaveHelper::LoadString(SaveConstants::language, "")},
+                     {"speedUnit", SaveHelper::LoadInt(SaveConstants::speedUnit, 0)},
+                     {"driveOnLeft", SaveHelper::LoadBool(SaveConstants::driveOnLeft, false)}};
     return j.dump();
 }
 
-int ScriptRunner::RunFile(const std::string& path, std::function<bool()> stepFrame) {
+int ScriptRunner::RunFile(const std::string& path, std::function<bool()> stepFrame, Screenshot screenshot) {
     std::ifstream file(path);
     if (!file) {
         std::cerr << "lanesplit: cannot read script " << path << "\n";
@@ -367,7 +451,7 @@ int ScriptRunner::RunFile(const std::string& path, std::function<bool()> stepFra
         std::cerr << "lanesplit: " << path << ": " << error << "\n";
         return 2;
     }
-    return ScriptRunner(std::move(stepFrame), std::cout).Run(commands);
+    return ScriptRunner(std::move(stepFrame), std::cout, std::move(screenshot)).Run(commands);
 }
 
 }  // namespace game

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "e2e/ScriptRun.h"
+#include "tests/e2e/ScriptOutcome.h"
 
 namespace {
 
-using e2e::Outcome;
-using e2e::Printed;
-using e2e::Script;
+using namespace lanesplit::e2e;
 
 // What the script's `ads` line reported.
 nlohmann::json AdsReport(const Outcome& o) {
@@ -28,7 +26,7 @@ nlohmann::json BuiltInAdsConfig() {
 
 // The app's own SDK threads run in the child process; under ThreadSanitizer they are checked too.
 TEST(AdsScriptThread, RewardedVideosPayTheContinueAndTheTripledResults) {
-    Outcome o = e2e::RunScript(Script("ads_rewarded.script"), "");
+    Outcome o = RunScript(Script("ads_rewarded.script"), "");
     ASSERT_EQ(o.code, 0) << o.output;
     ASSERT_EQ(o.summaries.size(), 3u) << o.output;
     const nlohmann::json& before = o.summaries[0];
@@ -54,7 +52,7 @@ TEST(AdsScriptThread, RewardedVideosPayTheContinueAndTheTripledResults) {
 // Three declined career rides ask for interstitials at every decline, every results screen and
 // every crash; those shown keep the interval of their placement from the last full-screen ad.
 TEST(AdsScriptThread, InterstitialsNeverComeCloserThanTheirInterval) {
-    Outcome o = e2e::RunScript(Script("ads_interval.script"), "");
+    Outcome o = RunScript(Script("ads_interval.script"), "");
     ASSERT_EQ(o.code, 0) << o.output;
     const nlohmann::json ads = AdsReport(o);
     ASSERT_TRUE(ads.is_object()) << o.output;
@@ -87,7 +85,7 @@ TEST(AdsScriptThread, InterstitialsNeverComeCloserThanTheirInterval) {
 TEST(AdsScriptThread, WithTheAdsOffNoAdIsAskedForAndTheRideGoesOn) {
     for (const bool off : {true, false}) {
         SCOPED_TRACE(off);
-        Outcome o = e2e::RunScript(Script("ads_ride_briefly.script"), off ? "--no-ads" : "");
+        Outcome o = RunScript(Script("ads_ride_briefly.script"), off ? "--no-ads" : "");
         ASSERT_EQ(o.code, 0) << o.output;
         const nlohmann::json ads = AdsReport(o);
         ASSERT_TRUE(ads.is_object()) << o.output;

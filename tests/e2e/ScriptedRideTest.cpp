@@ -2,18 +2,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include "e2e/ScriptRun.h"
+#include "tests/e2e/ScriptOutcome.h"
 
 namespace {
 
-using e2e::Outcome;
-using e2e::Printed;
-using e2e::Script;
-
-// The rides are checked without ads: an interstitial would cover the screens the scripts press.
-Outcome RunScript(const std::string& script) { return e2e::RunScript(script, "--no-ads"); }
+using namespace lanesplit::e2e;
 
 int RewardShown(const Outcome& o) {
     std::string shown = Printed(o, "txtTotalReward");

@@ -125,9 +125,10 @@ void AutopilotRider::ChooseLane(float dt) {
     const bool oncomingOk = onOncomingPhase && bike_->GetSpeedKmh() > oncomingMinKmh;
     // With left-hand traffic the two lists swap roles: the own side is the opposite list.
     const bool swapped = Globals::driveOnLeft && layout->hasOppositeLanes;
-    std::vector<float> own = swapped ? layout->oppositeLanes : layout->lanes;
-    std::vector<float> oncoming = layout->hasOppositeLanes ? (swapped ? layout->lanes : layout->oppositeLanes)
-                                                           : std::vector<float>{};
+    static const std::vector<float> kNone;
+    const std::vector<float>& own = swapped ? layout->oppositeLanes : layout->lanes;
+    const std::vector<float>& oncoming =
+        layout->hasOppositeLanes ? (swapped ? layout->lanes : layout->oppositeLanes) : kNone;
 
     // Lanes are rated for riding flat out, so a slow vehicle ahead counts against its lane.
     const float flatOut = std::max(bike_->curSpeed, bike_->maxSpeed);

@@ -1,6 +1,5 @@
 #pragma once
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +8,8 @@
 #include <string>
 #include <vector>
 
-// Runs the app headless on a timed input script and collects what it printed.
-namespace e2e {
+// Running the app headless on a script and reading what it printed.
+namespace lanesplit::e2e {
 
 struct Outcome {
     int code = -1;
@@ -19,13 +18,14 @@ struct Outcome {
     std::string output;
 };
 
-// Runs the app headless on a script, with its own empty store and the given extra options.
-inline Outcome RunScript(const std::string& script, const std::string& options) {
+// Runs the app headless on a script, with its own empty store. Without ads unless `options` say
+// otherwise: an interstitial would cover the screens a script presses.
+inline Outcome RunScript(const std::string& script, const std::string& options = "--no-ads") {
     char dir[] = "/tmp/lanesplit-e2e-XXXXXX";
     Outcome o;
     if (!mkdtemp(dir)) return o;
-    std::string cmd = "XDG_DATA_HOME=" + std::string(dir) + " " + LANESPLIT_APP_PATH + " --headless " + options +
-                      " --script " + script + " 2>&1";
+    std::string cmd = "XDG_DATA_HOME=" + std::string(dir) + " " + LANESPLIT_APP_PATH + " --headless " + options + " --script " + script +
+                      " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return o;
     char buf[4096];
@@ -41,7 +41,7 @@ inline Outcome RunScript(const std::string& script, const std::string& options) 
     return o;
 }
 
-// What a `print NAME` line of the script showed; empty when it printed nothing. `nth` counts from 0.
+// What a `print NAME` line of the script showed (the `nth` such line, from 0); empty when none.
 inline std::string Printed(const Outcome& o, const std::string& name, int nth = 0) {
     const std::string prefix = name + ": ";
     for (const std::string& line : o.lines)
@@ -49,6 +49,7 @@ inline std::string Printed(const Outcome& o, const std::string& name, int nth = 
     return {};
 }
 
+// A script of this folder.
 inline std::string Script(const char* name) { return std::string(LANESPLIT_DATA_DIR) + "/../tests/e2e/" + name; }
 
-}  // namespace e2e
+}  // namespace lanesplit::e2e
