@@ -55,6 +55,7 @@ bool AppRunner::RunFrames(int frames) {
             engine_.SetApplicationPaused(false);
         }
         platform_->Present();
+        if (afterFrame) afterFrame();
         if (firstFrameSeconds_ < 0)
             firstFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         if (options_.headless) stats_.Add(platform_->WallSeconds() - now);

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     void StartScene(const std::string& scene);
     // Runs `frames` frames (all if negative: until the player quits). False once quit.
     bool RunFrames(int frames);
+    // Called after every frame, when set.
+    std::function<void()> afterFrame;
     // Screenshot and statistics the options asked for; the process exit code.
     int Finish();
 

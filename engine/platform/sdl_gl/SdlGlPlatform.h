@@ -57,6 +57,7 @@ private:
     bool vsync_ = true;
     bool inBackground_ = false;
     bool focused_ = true;
+    bool hadFingers_ = false;
 };
 
 }  // namespace engine
