@@ -4,7 +4,17 @@
 
 namespace engine {
 
-std::vector<GlCameraPlan::Pass> GlCameraPlan::Of(const std::vector<Camera*>& cameras) {
+std::vector<const Camera*> GlCameraPlan::Targets(const std::vector<Camera*>& cameras) {
+    std::vector<const Camera*> targets;
+    for (const Camera* cam : cameras)
+        if (cam->targetTexture) targets.push_back(cam);
+    return targets;
+}
+
+std::vector<GlCameraPlan::Pass> GlCameraPlan::Of(const std::vector<Camera*>& all) {
+    std::vector<Camera*> cameras;
+    for (Camera* cam : all)
+        if (!cam->targetTexture) cameras.push_back(cam);
     std::vector<Pass> passes;
     bool carried = false;
     for (std::size_t i = 0; i < cameras.size(); ++i) {

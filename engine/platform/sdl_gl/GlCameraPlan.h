@@ -15,7 +15,10 @@ public:
         const Camera* camera;
         bool sky;
     };
+    // The screen's passes: cameras with a target texture are left to Targets.
     static std::vector<Pass> Of(const std::vector<Camera*>& cameras);
+    // Cameras that draw into a texture, in their order; each draws its own sky.
+    static std::vector<const Camera*> Targets(const std::vector<Camera*>& cameras);
 };
 
 }  // namespace engine
