@@ -9,11 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/SplashTracking.h"
-#include "game/menus/LanguageHelper.h"
 #include "game/menus/DictionaryText.h"
+#include "game/menus/LanguageHelper.h"
 #include "game/menus/Master.h"
-#include "game/menus/MenuGlobals.h"
 #include "game/menus/MenuButton.h"
+#include "game/menus/MenuGlobals.h"
 #include "game/menus/MenuScreen.h"
 #include "game/menus/MenuSound.h"
 #include "game/menus/Message.h"
@@ -54,6 +54,7 @@ void TitleController::Start() {
     initDone = false;
     if (settingPanel) settingPanel->Init();
     if (choiceModePanel) choiceModePanel->Init();
+    if (onSetUp) onSetUp();
     UpdateUI();
     initDone = true;
     StartCoroutine(GreetNewLevel());

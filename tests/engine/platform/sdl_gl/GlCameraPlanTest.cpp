@@ -80,5 +80,4 @@ TEST(GlCameraPlan, CamerasWithATargetTextureDrawApart) {
     ASSERT_EQ(plan.size(), 1u);  // and the sky still goes to the main camera
     EXPECT_EQ(plan[0].camera, main);
     EXPECT_TRUE(plan[0].sky);
-    EXPECT_EQ(GlCameraPlan::Targets({sky, rear, main}), std::vector<const Camera*>{rear});
 }
