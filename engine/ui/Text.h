@@ -40,19 +40,24 @@ public:
     // The letters without any tag (sprites left out).
     std::string PlainText() const;
 
-    // Width of the widest line at the font size, in layout units. Measured by the backend's
-    // font when one is installed, else estimated from an average letter width.
+    // The size of laid-out runs: the widest line and the number of lines.
+    struct Extent {
+        float width = 0;
+        int lines = 1;
+    };
+    // Lays runs out at a font size, in layout units: lines break at '\n' and, with a `maxWidth`
+    // above 0, between words or ideographs to keep within it. The backend's font answers when it
+    // has installed its measure, else an estimate from an average letter width does.
+    using Measure = std::function<Extent(const std::vector<Run>& runs, float fontSize, float maxWidth)>;
+    static void SetMeasure(Measure measure);
+    static Extent MeasureRuns(const std::vector<Run>& runs, float fontSize, float maxWidth = 0);
+    // Width of the widest line at the font size, without wrapping.
     float preferredWidth() const;
-    static float MeasureWidth(const std::vector<Run>& runs, float fontSize);
     // Line height as a share of the font size, for fitting.
     static constexpr float kLineHeight = 1.17f;
-
-    // What is drawn: the size after auto sizing and the runs with the wrapping breaks, for the
-    // rectangle's current size.
+    // The font size drawn: with auto sizing the largest (down to fontSizeMin) at which the text,
+    // wrapped when it wraps, fits its rectangle's current size.
     float drawnFontSize() const;
-    std::vector<Run> DrawnRuns() const;
-    using Measure = std::function<float(const std::vector<Run>& runs, float fontSize)>;
-    static void SetMeasure(Measure measure);
 
     // Letters shown, tags not counted (a sprite counts as one); UTF-8 aware.
     static int VisibleLength(const std::string& markup);
@@ -60,23 +65,13 @@ public:
     static std::string VisiblePrefix(const std::string& markup, int letters);
 
 private:
-    // A line break in run `run` at byte `index`: the space there becomes one, or one goes in
-    // before the ideograph there.
-    struct Break {
-        size_t run = 0, index = 0;
-        bool insert = false;
-    };
     struct Fit {
         std::string text;
         float fontSize = 0, fontSizeMin = 0;
         Vector2 box{};
         bool autoSize = false, wrap = false;
         float size = 0;
-        std::vector<Break> breaks;
     };
-    const Fit& Fitted() const;
-    static std::vector<Break> Wrap(const std::vector<Run>& runs, float size, float width);
-    static void ApplyBreaks(std::vector<Run>& runs, const std::vector<Break>& breaks);
     mutable Fit fit_;
 };
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameTracking.h"
-#include "game/menus/Languages.h"
 #include "game/menus/DictionaryText.h"
+#include "game/menus/Languages.h"
 #include "game/menus/MenuButton.h"
 #include "game/menus/MenuScreen.h"
 #include "game/menus/MenuSound.h"
@@ -66,7 +66,6 @@ void SettingPanel::Init() {
     Bind();
     CorrectStoredSettings();
     SetValue();
-    if (isInRide) steeringTypeChanged.Invoke(ControllerStates::steeringType());
 }
 
 void SettingPanel::CorrectStoredSettings() {
@@ -136,7 +135,6 @@ void SettingPanel::SelectSteering(SteeringType type) {
     CallAdsManager::ShowInter("click_setting_param");
     ControllerStates::SetSteeringType(type);
     ShowSteering();
-    steeringTypeChanged.Invoke(type);
 }
 
 void SettingPanel::Language_OnClick() {

@@ -56,10 +56,8 @@ public:
     // Where the medium-rectangle ad goes while the panel is shown.
     engine::RectTransform* mrecHolder = nullptr;
 
-    // Raised with the new type whenever the steering changes (the ride's controls follow it), and
-    // when the panel is shown or hidden (for the ad in `mrecHolder`). Listeners that live in a
-    // scene remove themselves when it goes.
-    static inline engine::UIEvent<SteeringType> steeringTypeChanged;
+    // Raised when the panel is shown or hidden (for the ad in `mrecHolder`). The steering choice is
+    // stored through ControllerStates, which the ride's on-screen controls follow.
     static inline engine::UIEvent<SettingPanel&, bool> shownChanged;
     // Raised after the player picked another language and the localised labels were refreshed.
     static inline engine::UIEvent<> languageChanged;
@@ -67,8 +65,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Binds the controls (once), corrects and shows the stored settings; in a ride the on-screen
-    // controls follow the stored steering.
+    // Binds the controls (once), corrects and shows the stored settings.
     void Init();
     void SetValue();
     void Open();

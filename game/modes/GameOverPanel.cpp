@@ -5,8 +5,10 @@
 #include "engine/data/NumberFormat.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameCustomConfig.h"
 #include "game/analytics/GameTracking.h"
@@ -42,7 +44,8 @@ void GameOverPanel::Awake() {
 void GameOverPanel::SetValue() {
     GameManager* run = GameManager::Instance();
     currentMission = run->currentMission ? run->currentMission : &MissionManager::Instance()->GetSelectedMission();
-    AudioManager::Instance()->StopAll();
+    AudioManager::Instance()->StopAll(true, false);  // the effects; the end-of-ride music plays on
+    AudioManager::Instance()->PlayResultsMusic();
     const CustomConfigValue& economy = GameCustomConfig::Values();
     totalScore = static_cast<int>(run->GetScore());
     distanceValue = run->distanceInMeters * 0.001f;
@@ -66,6 +69,9 @@ void GameOverPanel::SetValue() {
     if (txtCurrentLevel) txtCurrentLevel->text = engine::Format("LEVEL {0}", levelBefore);
     if (txtNextLevel) txtNextLevel->text = engine::Format("LEVEL {0}", levelBefore + 1);
     CalculateResult(1);
+    // Stored the moment the result is known: closing the app on this screen keeps it.
+    SaveResult();
+    if (auto* scope = GetComponent<engine::FocusScope>()) scope->firstSelected = Onward();
     PlayAnim();
 }
 
@@ -144,6 +150,11 @@ void GameOverPanel::CalculateResult(int delta) {
     if (txtOverTakes) txtOverTakes->text = engine::Format("{0}", overTake);
 }
 
+// Where one press of Enter (or the pad's A) goes: to the next mission, else a new ride.
+engine::Button* GameOverPanel::Onward() const {
+    return btnNext && btnNext->gameObject()->activeSelf() ? btnNext : btnRestart;
+}
+
 void GameOverPanel::SetButtonsInteractable(bool on) {
     for (engine::Button* b : {btnHome, btnX3Coin, btnNext, btnRestart})
         if (b) b->interactable = on;
@@ -168,9 +179,11 @@ engine::Routine GameOverPanel::AfterShow() {
     if (isLevelUp) {
         AudioManager::Instance()->PlayLevelUp();
         PlayerStats::lifetimeGold += Utility::CalculateLevelAwardGold(levelAfter);
+        SaveManager::SavePlayerStats();
     }
     isLevelUp = false;
     SetButtonsInteractable(true);
+    if (auto* ui = engine::UISystem::Current()) ui->focus().Focus(Onward());
 }
 
 void GameOverPanel::X3Coin_OnClick() {
@@ -178,15 +191,30 @@ void GameOverPanel::X3Coin_OnClick() {
     if (btnX3Coin) btnX3Coin->interactable = false;
     if (!CallAdsManager::RewardedIsReady()) return;
     CallAdsManager::ShowRewardVideo("gameOver_x3_" + std::string(ToString(GameStateManager::gameMode)), [this] {
-        CalculateResult(3);
+        TripleReward();
         PlayShow();
     });
 }
 
+void GameOverPanel::TripleReward() {
+    const int before = totalMoney;
+    CalculateResult(3);
+    PayCash(totalMoney - before);
+    SaveManager::SavePlayerStats();
+    SaveManager::SaveAllGameData();
+}
+
+void GameOverPanel::PayCash(int amount) {
+    PlayerDataPref::SetTotalCash(PlayerDataPref::totalCash() + amount);
+    PlayerStats::lifetimeCash += amount;
+}
+
+// Once per ride, whichever way the screen is left.
 void GameOverPanel::SaveResult() {
+    if (resultSaved_) return;
+    resultSaved_ = true;
     GameManager* run = GameManager::Instance();
-    PlayerDataPref::SetTotalCash(PlayerDataPref::totalCash() + totalMoney);
-    PlayerStats::lifetimeCash += totalMoney;
+    PayCash(totalMoney);
     PlayerStats::lifetimePlayCount += 1;
     PlayerStats::lifetimePlayTime += static_cast<int>(run->gamePlayTime);
     PlayerStats::lifetimeDistanceTraveled += run->distanceInMeters * 0.001f;

@@ -6,9 +6,10 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameTracking.h"
@@ -19,6 +20,7 @@
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
 #include "game/modes/Mission.h"
+#include "game/menus/MenuScreen.h"
 #include "game/modes/MissionPanel.h"
 #include "game/modes/TxtEffectCombo.h"
 #include "game/modes/TxtMover.h"
@@ -35,6 +37,7 @@
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Utility.h"
+#include "game/shell/LoadingScene.h"
 
 namespace game {
 
@@ -154,6 +157,9 @@ void UIController::OnPauseButtonClicked() {
     Utility::PauseGame();
     Morrel::Master::Show(mainPanel);
     Morrel::Master::Show(settingPanel);
+    // One press of Enter (or the pad's A) rides on, as Escape does.
+    SettingPanel* panel = PausePanel();
+    if (auto* ui = engine::UISystem::Current(); ui && panel && panel->btnContinue) ui->focus().Focus(panel->btnContinue);
 }
 
 SettingPanel* UIController::PausePanel() const { return settingPanel ? settingPanel->GetComponent<SettingPanel>() : nullptr; }
@@ -164,7 +170,13 @@ void UIController::Update() {
     const bool escape = engine::Input::GetKeyDown(engine::KeyCode::Escape);
     if (!escape && !engine::Input::GetButtonDown(engine::FocusNavigator::kCancel)) return;
     if (settingPanel && settingPanel->activeSelf()) {
-        if (SettingPanel* panel = PausePanel()) panel->Back();
+        SettingPanel* panel = PausePanel();
+        // A Relax ride has no end of its own: Escape twice (pause, then here) leaves it.
+        const bool listOpen = panel && panel->languagePanel && panel->languagePanel->IsShown();
+        if (panel && escape && !listOpen && GameStateManager::gameMode == GameMode::Relax)
+            panel->HomeBtnClick();
+        else if (panel)
+            panel->Back();
     } else if (continuePopup && continuePopup->gameObject()->activeInHierarchy()) {
         continuePopup->NoClicked();
     } else if (gameOverPanel && gameOverPanel->gameObject()->activeInHierarchy() && gameOverPanel->btnHome &&
@@ -230,6 +242,8 @@ engine::Routine UIController::EndOfRide() {
     Morrel::Master::Show(mainPanel);
     CallAdsManager::ShowInter("game_over");
     AudioManager::Instance()->PauseAll();
+    // The ride fades out under a quiet music bed that carries the offer and the results.
+    AudioManager::Instance()->PlayResultsMusic();
     bool straightToResults = GameStateManager::lifeCount <= 0 ||
                              (mode == GameMode::Career ? run->isMissionCompleted
                                                        : run->endlessNonThrottleTime >= kIdleLimit);
@@ -311,6 +325,7 @@ void UIController::ContinueGame(int continuePrice) {
         blinkMotorAfterCountdown = true;
         StartCountAndRun();
     }
+    AudioManager::Instance()->StopMenuMusic();
     AudioManager::Instance()->UnPauseAll();
     isGameOverAvailable = true;
 }

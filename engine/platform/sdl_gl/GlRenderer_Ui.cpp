@@ -88,7 +88,7 @@ void GlRenderer::DrawText(const Text& text) {
     float groupAlpha = CanvasGroup::AlphaAt(text.gameObject());
     if (groupAlpha <= 0.002f) return;
     std::vector<GlFont::Run> runs;
-    for (const Text::Run& run : text.DrawnRuns()) {
+    for (const Text::Run& run : text.Runs()) {
         Color c = run.color;
         c.a *= groupAlpha;
         runs.push_back({run.text, run.sprite, c});

@@ -3,9 +3,9 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;

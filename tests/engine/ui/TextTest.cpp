@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -63,20 +64,43 @@ TEST(TextMarkup, VisiblePrefixKeepsTagsWholeAndCountsLetters) {
 
 namespace {
 
-// Every letter (and sprite) as wide as half the font size.
+TEST(TextLayout, TheEstimateWrapsBetweenWordsOrIdeographsAndKeepsWordsWhole) {
+    // Without a backend font every letter is 0.6 em: 12 units at size 20.
+    struct Case {
+        const char* text;
+        float maxWidth;
+        int lines;
+        float width;
+    } cases[] = {
+        {"one two three", 0, 1, 156},             // no limit: one line
+        {"one two three", 156, 1, 156},           // exactly as wide
+        {"one two three", 100, 2, 84},            // "one two" / "three"
+        {"one two three", 40, 3, 60},             // a word each
+        {"longwordhere ok", 60, 2, 144},          // a word wider than the limit keeps its line
+        {"ab\ncd ef", 100, 2, 60},
+        {"在时间耗尽前到达终点", 60, 2, 60},         // ideographs break anywhere
+    };
+    for (const Case& c : cases) {
+        Text t;
+        t.text = c.text;
+        const Text::Extent e = Text::MeasureRuns(t.Runs(), 20, c.maxWidth);
+        EXPECT_EQ(e.lines, c.lines) << c.text << " in " << c.maxWidth;
+        EXPECT_FLOAT_EQ(e.width, c.width) << c.text << " in " << c.maxWidth;
+    }
+}
+
+// A label on a canvas of one unit a pixel; the backend's measure stands in as a fake that puts
+// half an em a letter and wraps by the letter count.
 class TextFit : public ::testing::Test {
 protected:
     void SetUp() override {
-        Text::SetMeasure([](const std::vector<Text::Run>& runs, float size) {
-            float widest = 0, line = 0;
-            for (const Text::Run& r : runs) {
-                if (r.sprite >= 0) line += size * 0.5f;
-                for (char c : r.text) {
-                    if (c == '\n') widest = std::max(widest, line), line = 0;
-                    else if ((c & 0xC0) != 0x80) line += size * 0.5f;  // a letter, not the rest of one
-                }
-            }
-            return std::max(widest, line);
+        Text::SetMeasure([](const std::vector<Text::Run>& runs, float size, float maxWidth) {
+            float letters = 0;
+            for (const Text::Run& r : runs)
+                for (char c : r.text) letters += (c & 0xC0) != 0x80;
+            const float width = letters * size * 0.5f;
+            const int lines = maxWidth > 0 ? std::max(1, static_cast<int>(std::ceil(width / maxWidth))) : 1;
+            return Text::Extent{maxWidth > 0 ? std::min(width, maxWidth) : width, lines};
         });
         auto* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<RectTransform>();
@@ -87,69 +111,38 @@ protected:
         text->fontSize = 20;  // 10 units a letter
     }
     void TearDown() override { Text::SetMeasure(nullptr); }
-    std::string Drawn() const {
-        std::string s;
-        for (const Text::Run& r : text->DrawnRuns()) s += r.sprite >= 0 ? "@" : r.text;
-        return s;
-    }
     Engine eng;
     RectTransform* rt = nullptr;
     Text* text = nullptr;
 };
 
-TEST_F(TextFit, WrapBreaksAtTheLastSpaceThatFitsAndKeepsColours) {
-    struct Case {
-        const char* markup;
-        float width;
-        const char* drawn;
-    } cases[] = {
-        {"one two three", 130, "one two three"},  // exactly as wide as the box
-        {"one two three", 120, "one two\nthree"},
-        {"one two three", 40, "one\ntwo\nthree"},
-        {"longwordhere ok", 60, "longwordhere\nok"},  // a word wider than the box keeps its line
-        {"ab\ncd ef", 50, "ab\ncd ef"},
-        {"get <color=#FFD700>5 <sprite=0></color> now", 60, "get 5\n@ now"},
-        {"在时间耗尽前到达终点", 50, "在时间耗尽\n前到达终点"},  // ideographs break anywhere
-        {"Go 出发出发", 50, "Go 出发\n出发"},
-    };
-    text->wordWrap = true;
-    for (const Case& c : cases) {
-        text->text = c.markup;
-        rt->sizeDelta = {c.width, 400};
-        EXPECT_EQ(Drawn(), c.drawn) << c.markup;
-        EXPECT_FLOAT_EQ(text->drawnFontSize(), 20) << c.markup;
-    }
-    text->text = "get <color=#FFD700>gold coins</color>";
-    rt->sizeDelta = {60, 400};
-    std::vector<Text::Run> runs = text->DrawnRuns();
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[1].text, "gold\ncoins");
-    EXPECT_EQ(runs[1].color, text->Runs()[1].color);
-    EXPECT_FALSE(runs[1].color == text->color);
-}
-
 TEST_F(TextFit, AutoSizingShrinksUntilTheTextFitsButNotBelowTheMinimum) {
+    text->text = "twelve chars";  // 120 units at 20
+    rt->sizeDelta = {60, 40};
+    EXPECT_FLOAT_EQ(text->drawnFontSize(), 20) << "only a label that sizes itself shrinks";
     text->enableAutoSizing = true;
     text->fontSizeMin = 4;
-    text->text = "twelve chars";  // 120 units at 20
     rt->sizeDelta = {200, 40};
     EXPECT_FLOAT_EQ(text->drawnFontSize(), 20);
     rt->sizeDelta = {60, 40};
     const float fitted = text->drawnFontSize();
     EXPECT_LE(fitted * 0.5f * 12, 60.5f);
-    EXPECT_GT(fitted, 60.0f / 12 / 0.5f * 0.9f);  // no smaller than it needs to be
+    EXPECT_GT(fitted, 10 * 0.92f) << "no smaller than it needs to be";
     text->fontSizeMin = 14;
     EXPECT_FLOAT_EQ(text->drawnFontSize(), 14);
-    // With wrapping, it shrinks only until the lines fit the height too.
+}
+
+TEST_F(TextFit, AWrappingLabelShrinksUntilItsLinesFitTheHeight) {
+    text->enableAutoSizing = true;
     text->fontSizeMin = 4;
     text->wordWrap = true;
-    text->text = "one two three four";
+    text->text = "one two three four";  // 180 units at 20: three lines of 80
+    rt->sizeDelta = {80, 100};
+    EXPECT_FLOAT_EQ(text->drawnFontSize(), 20) << "3 lines of 23.4 fit in 100";
     rt->sizeDelta = {80, 50};
     const float size = text->drawnFontSize();
-    int lines = 1;
-    for (const Text::Run& r : text->DrawnRuns()) lines += static_cast<int>(std::count(r.text.begin(), r.text.end(), '\n'));
-    EXPECT_LE(lines * Text::kLineHeight * size, 50.5f);
-    EXPECT_LE(Text::MeasureWidth(text->DrawnRuns(), size), 80.5f);
+    const Text::Extent e = Text::MeasureRuns(text->Runs(), size, 80);
+    EXPECT_LE(static_cast<float>(e.lines) * Text::kLineHeight * size, 50.5f);
     EXPECT_GT(size, 12);
 }
 
