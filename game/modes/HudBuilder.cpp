@@ -217,6 +217,9 @@ void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
         p.txtMissionReward = UiFactory::Label("txtMissionReward", g, {290, -80}, {260, 40}, 26);
         UiFactory::Label("txtTotalCaption", g, {-280, -135}, {300, 44}, 32, d.captionTotal);
         p.txtTotalReward = UiFactory::Label("txtTotalReward", g, {290, -135}, {260, 44}, 32);
+        for (engine::Text* reward : {p.txtMissionReward, p.txtTotalDistanceReward, p.txtPointsReward, p.txtOverTakesReward,
+                                     p.txtTotalReward})
+            reward->spriteSheet = UiIcons::kCashSheet;
         p.btnHome = UiFactory::Button("btnHome", g, {-300, -240}, {200, 80}, kNeutral, d.buttonHome);
         p.btnX3Coin = UiFactory::Button("btnX3Coin", g, {0, -240}, {240, 80}, kGold, d.buttonTriple);
         p.btnRestart = UiFactory::Button("btnRestart", g, {300, -240}, {200, 80}, kGo, d.buttonRestart);

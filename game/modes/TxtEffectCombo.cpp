@@ -8,6 +8,7 @@
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
+#include "game/menus/LanguageHelper.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void TxtEffectCombo::ShowCombo(int combo) {
     if (combo < min) return;
     int tier = combo >= three ? 3 : combo >= two ? 2 : combo >= one ? 1 : 0;
     float growth = std::min(1.0f, static_cast<float>(combo - min) / static_cast<float>(std::max(1, three - min)));
-    Present("COMBO x" + std::to_string(combo), tierColors[tier], growth);
+    Present(LanguageHelper::GetComboText(combo), tierColors[tier], growth);
 }
 
 void TxtEffectCombo::ShowOpposingLane(float seconds) {
@@ -23,9 +24,11 @@ void TxtEffectCombo::ShowOpposingLane(float seconds) {
     time = maxTime;
     if (txt) {
         engine::NumberFormat::FixedInto(figure_, seconds, 1);
-        txt->text.assign("ONCOMING ");
-        txt->text += figure_;
-        txt->text += 's';
+        // The dictionary's text is filled in again only when the tenth of a second shown moves on.
+        if (figure_ != shownFigure_) {
+            shownFigure_ = figure_;
+            txt->text = LanguageHelper::GetOncomingText(seconds);
+        }
     }
     if (showing_) return;
     Present(txt ? txt->text : "", tierColors[0], 0);

@@ -39,6 +39,7 @@ private:
     engine::Vector3 fromScale_{1, 1, 1};
     float toScale_ = 1, scaleSeconds_ = 0, scaleElapsed_ = 0;
     std::string figure_;  // the timer's number, kept for its memory
+    std::string shownFigure_;
 };
 
 }  // namespace game

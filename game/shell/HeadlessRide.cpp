@@ -31,6 +31,7 @@ std::string HeadlessRideSummary::ToJson() const {
     nlohmann::ordered_json j;
     j["mode"] = mode;
     j["seed"] = seed;
+    j["bike"] = bike;
     j["seconds"] = Round2(seconds);
     j["score"] = Round2(score);
     j["distance_m"] = Round2(distanceMeters);

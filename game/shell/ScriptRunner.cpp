@@ -1,6 +1,8 @@
 #include "game/shell/ScriptRunner.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -21,15 +23,19 @@
 #include "game/analytics/RemoteConfig.h"
 #include "game/common/TypeName.h"
 #include "game/menus/MenuGlobals.h"
+#include "game/menus/TitleController.h"
+#include "game/progress/LocalClock.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
 #include "game/progress/SaveConstants.h"
 #include "game/progress/SaveHelper.h"
+#include "game/progress/SaveManager.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/AutopilotRider.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "game/ride/run/Globals.h"
 #include "game/ride/run/Utility.h"
 #include "game/shell/LoadingScene.h"
 
@@ -73,8 +79,20 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
     {"bike", {1, 1}},   {"autopilot", {0, 1}}, {"waitconfig", {0, 1}}, {"screen", {0, 0}},
-    {"tree", {0, 1}},   {"shot", {1, 1}},      {"mouse", {2, 2}},
+    {"tree", {0, 1}},   {"shot", {1, 1}},      {"mouse", {2, 2}},     {"clock", {1, 1}},
+    {"grant", {2, 2}},
 };
+
+// A whole number, signed when `signedOk`.
+bool ToInt(const std::string& s, int& v, bool signedOk) {
+    try {
+        size_t used = 0;
+        v = std::stoi(s, &used);
+        return used == s.size() && (signedOk || v >= 0);
+    } catch (...) {
+        return false;
+    }
+}
 
 std::string CheckArgs(const ScriptRunner::Command& c) {
     auto verb = kVerbs.find(c.verb);
@@ -82,6 +100,7 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     if (c.args.size() < verb->second.first || c.args.size() > verb->second.second)
         return "wrong number of arguments for '" + c.verb + "'";
     float v = 0;
+    int n = 0;
     if ((c.verb == "wait" || c.verb == "hold") && !ToFloat(c.args.back(), v)) return "bad seconds '" + c.args.back() + "'";
     if (c.verb == "waitconfig" && c.args.size() == 1 && !ToFloat(c.args[0], v))
         return "bad seconds '" + c.args[0] + "'";
@@ -96,6 +115,10 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     if ((c.verb == "mission" || c.verb == "bike") &&
         (!ToFloat(c.args[0], v) || v != static_cast<float>(static_cast<int>(v))))
         return "bad " + c.verb + " index '" + c.args[0] + "'";
+if (c.verb == "clock" && !ToInt(c.args[0], n, true)) return "bad days '" + c.args[0] + "'";
+    if (c.verb == "grant" && c.args[0] != "cash" && c.args[0] != "gold" && c.args[0] != "level")
+        return "grant needs cash, gold or level";
+    if (c.verb == "grant" && !ToInt(c.args[1], n, false)) return "bad amount '" + c.args[1] + "'";
     if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
         c.args[0] != "Relax")
         return "unknown mode '" + c.args[0] + "'";
@@ -107,6 +130,25 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
         }
     }
     return {};
+}
+
+// A test setting: cash or gold added (up to the largest total), or the level raised, stored as
+// a run's results are.
+bool Grant(const std::string& what, int amount) {
+    auto add = [amount](int total) {
+        return static_cast<int>(std::min<long long>(static_cast<long long>(total) + amount, INT32_MAX));
+    };
+    if (what == "cash") {
+        PlayerDataPref::SetTotalCash(add(PlayerDataPref::totalCash()));
+    } else if (what == "gold") {
+        PlayerDataPref::SetTotalGem(add(PlayerDataPref::totalGem()));
+    } else {
+        PlayerStats::level = std::max(PlayerStats::level, amount);
+        SaveManager::SavePlayerStats();
+    }
+    SaveManager::SaveAllGameData();
+    if (TitleController* title = engine::GameObject::FindObjectOfType<TitleController>()) title->UpdateUI();
+    return true;
 }
 
 bool SetMode(const std::string& name) {
@@ -129,6 +171,7 @@ void AddRunState(nlohmann::ordered_json& j) {
         j["timeLeft"] = run->timeLeft;
         j["distanceInMeters"] = run->distanceInMeters;
         j["overtakeCount"] = run->overtakeCount;
+        j["topSpeedKmh"] = run->maxSpeedAchieved;
     }
 }
 
@@ -273,6 +316,13 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         PlayerDataPref::SetCurrentMission(std::stoi(a[0]));
         return true;
     }
+    if (c.verb == "clock") {
+        // The local date moved by whole days: the next menu visit takes it for a new day (or not).
+        const long long at = LocalClock::Now() + std::stoll(a[0]) * LocalClock::kTicksPerDay;
+        LocalClock::nowOverride = [at] { return at; };
+        return true;
+    }
+    if (c.verb == "grant") return Grant(a[0], std::stoi(a[1]));
     if (c.verb == "bike") {
         GameStateManager::selectedMotorIndex = std::stoi(a[0]);
         MotorProperties* bike = MotorManager::Instance()->GetMotoByIndex(GameStateManager::selectedMotorIndex);
@@ -373,6 +423,12 @@ std::string ScriptRunner::Summary() const {
     j["paused"] = Utility::IsGamePaused();
     j["buttonsLocked"] = !MenuGlobals::IsButtonsReady();
     AddRunState(j);
+    // The bike that rides next, as the garage left it.
+    const MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
+    j["bike"] = bike.newName;
+    j["bikeColor"] = bike.currentColorIndex;
+    j["bikeDecal"] = bike.decalOwned.empty() ? -1 : bike.currentDecalIndex;
+    j["glove"] = Globals::selectedGloveIndex;
     j["totalCash"] = PlayerDataPref::totalCash();
     j["totalGem"] = PlayerDataPref::totalGem();
     j["currentMission"] = PlayerDataPref::CurrentMission();

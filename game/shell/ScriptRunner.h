@@ -27,6 +27,8 @@ namespace game {
 //   load SCENE                  loads a scene directly; mode MODE picks the run's mode
 //   mission N                   stores N as the current career mission
 //   bike N                      rides catalogue bike N, lent for this app run (nothing stored)
+//   clock DAYS                  moves the local date the daily reward reads by DAYS (may be negative)
+//   grant cash|gold|level N     adds N cash or gold, or raises the level to N (stored)
 //   autopilot [screen]          lets the autopilot ride the loaded ride, as a player would; with
 //                               `screen` its thumbs press the on-screen buttons
 //   print NAME                  prints the label of that object; state prints the summary

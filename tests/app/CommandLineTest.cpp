@@ -123,11 +123,12 @@ TEST(CommandLine, TheWindowRidesItselfOnAutopilotAndPrintsTheRidesSummary) {
     std::vector<std::string> keys;
     const nlohmann::ordered_json inOrder = nlohmann::ordered_json::parse(last);
     for (const auto& item : inOrder.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"mode", "seed", "seconds", "score", "distance_m", "top_speed_kmh",
+    EXPECT_EQ(keys, (std::vector<std::string>{"mode", "seed", "bike", "seconds", "score", "distance_m", "top_speed_kmh",
                                               "close_calls", "max_combo", "crashes", "wheelie_seconds",
                                               "oncoming_seconds", "ended", "end_reason"}));
     EXPECT_EQ(j["mode"], "Endless");
     EXPECT_EQ(j["seed"], 3);
+    EXPECT_EQ(j["bike"], "Scoot 125");  // a fresh save rides the first bike
     EXPECT_NEAR(j["seconds"].get<double>(), 7, 0.1);
     // Past the countdown the autopilot opened the throttle (stored manual) and rode off.
     EXPECT_GT(j["top_speed_kmh"].get<double>(), 40) << last;

@@ -27,7 +27,7 @@ TEST(HeadlessRide, TheSummaryIsOneJsonLineWithEveryFigureInOrder) {
     const auto j = nlohmann::ordered_json::parse(line);
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"mode", "seed", "seconds", "score", "distance_m", "top_speed_kmh",
+    EXPECT_EQ(keys, (std::vector<std::string>{"mode", "seed", "bike", "seconds", "score", "distance_m", "top_speed_kmh",
                                               "close_calls", "max_combo", "crashes", "wheelie_seconds",
                                               "oncoming_seconds", "ended", "end_reason"}));
     EXPECT_EQ(j["mode"], "Relax");

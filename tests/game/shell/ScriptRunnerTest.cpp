@@ -33,6 +33,10 @@ TEST(ScriptRunner, ParseNamesTheFirstBadLine) {
         {"mission 4\nmission 2.5\n", "line 2: bad mission index '2.5'"},
         {"mouse btnThrottle down\nautopilot screen\nmouse btnBrake press\n", "line 3: mouse needs down or up"},
         {"autopilot fast\n", "line 1: autopilot takes only 'screen'"},
+        {"clock 1\nclock -3\ngrant cash 8000\ngrant level 2\ngrant gold 0\n", ""},
+        {"clock tomorrow\n", "line 1: bad days 'tomorrow'"},
+        {"grant cash -5\n", "line 1: bad amount '-5'"},
+        {"grant keys 3\n", "line 1: grant needs cash, gold or level"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptRunner::Command> commands;
