@@ -105,7 +105,8 @@ std::vector<ButtonCustom*> NextButtons(GameObject* panel, const std::function<vo
     return out;
 }
 
-// The step's native views, one per ad refresh, stacked where its ad shows.
+// The step's native views, one per ad refresh, stacked where its ad shows; their placements
+// ("Language_0", …) are the ad configuration's.
 std::vector<NativeUIManager*> NativeViews(GameObject* panel, Vector2 at, Vector2 size, int count) {
     std::vector<NativeUIManager*> views;
     for (int i = 0; i < count; ++i)
@@ -123,7 +124,7 @@ BaseStepSplash* LanguageStep(GameObject* parent) {
         s.canvasGroup = group;
         s.splashType = SplashType::Language;
         s.anim = animGroup;
-        s.nativePosition = "language";
+        s.nativePosition = "Language";
     });
     using L = LocalizedManager::Language;
     struct Choice {
@@ -151,7 +152,7 @@ BaseStepSplash* LanguageStep(GameObject* parent) {
         b->onClick.AddListener([lang] { lang->SelectLanguage(); });
         step->languageButtons.push_back(lang);
     }
-    step->nativeUIManagers = NativeViews(panel, {300, 30}, {400, 330}, 3);
+    step->nativeUIManagers = NativeViews(panel, {300, 30}, {400, 330}, 2);
     step->buttons = NextButtons(panel, [step] { step->Complete(); });
     return step;
 }
@@ -189,14 +190,14 @@ BaseStepSplash* AgeStep(GameObject* parent, SplashType type) {
         s.leftAgeText = before;
         s.rightAgeText = after;
         s.loadingText = countdown;
-        s.nativePosition = left ? "age_left" : "age_right";
+        s.nativePosition = "Age";
     });
     toggle->onValueChanged.AddListener([step](bool on) { step->ToggleOnChange(on); });
     UiFactory::Button(id + "Down", panel, {x - 290, 60}, {70, 70}, kCard, "<")->onClick.AddListener([step] { step->ChangeAge(-1); });
     UiFactory::Button(id + "Up", panel, {x + 290, 60}, {70, 70}, kCard, ">")->onClick.AddListener([step] { step->ChangeAge(1); });
     // The medium rectangle against the screen's edge opposite the picker; native views there too.
     step->mrecObject = AdsUiBuilder::MrecSlot(panel, left ? "age_left" : "age_right", {left ? 0.95f : 0.05f, 0.5f}, !left);
-    step->nativeUIManagers = NativeViews(panel, {-x * 1.6f, 30}, {380, 330}, 3);
+    step->nativeUIManagers = NativeViews(panel, {-x * 1.6f, 30}, {380, 330}, 1);
     step->buttons = NextButtons(panel, [step] { step->Next(); });
     return step;
 }
@@ -212,12 +213,14 @@ void IntroPage(GameObject* strip, int i, const char* picture, engine::Color tint
 
 // The full-screen native ad before the intro's last page, with its close countdown.
 void NativeFull(GameObject* panel, StepIntro* step) {
-    step->nativeFull = AdsUiBuilder::NativeAdView("StepIntroNativeFull", panel, {0, 0}, {1180, 660});
-    engine::Image* ring = UiFactory::Fill("imgCloseNativeFull", panel, {560, 300}, {56, 56}, kGold, engine::FillMethod::Radial360);
+    step->nativeFull = AdsUiBuilder::NativeAdView("StepIntroNativeFull", panel, {-30, -10}, {1120, 640});
+    // Its close countdown sits just outside the ad's top-right corner, clear of the ad's own marks.
+    const Vector2 corner{565, 330};
+    engine::Image* ring = UiFactory::Fill("imgCloseNativeFull", panel, corner, {52, 52}, kGold, engine::FillMethod::Radial360);
     ring->gameObject()->SetActive(false);
-    engine::Text* seconds = UiFactory::Label("txtCloseNativeFull", panel, {560, 300}, {56, 56}, 26);
+    engine::Text* seconds = UiFactory::Label("txtCloseNativeFull", panel, corner, {52, 52}, 26);
     seconds->gameObject()->SetActive(false);
-    engine::Button* close = UiFactory::Button("btnCloseNativeFull", panel, {560, 300}, {56, 56}, kCard, "X");
+    engine::Button* close = UiFactory::Button("btnCloseNativeFull", panel, corner, {52, 52}, kCard, "X");
     close->onClick.AddListener([step] { step->HideNativeFull(); });
     close->gameObject()->SetActive(false);
     step->closeNativeFullImg = ring;
@@ -254,7 +257,7 @@ BaseStepSplash* IntroStep(GameObject* parent) {
         s.tipTable = kTable;
         s.tips = {"Tip1", "Tip2", "Tip3", "Tip4"};
         s.contentCarousel = carousel;
-        s.nativePosition = "intro";
+        s.nativePosition = "Intro";
     });
     for (BP pos : {BP::Center, BP::TopRight, BP::TopLeft, BP::BottomRight, BP::BottomLeft, BP::Bottom}) {
         engine::Text* label = UiFactory::Label("txtNextIn" + std::to_string(static_cast<int>(pos)), panel, Where(pos),
@@ -263,7 +266,7 @@ BaseStepSplash* IntroStep(GameObject* parent) {
         label->gameObject()->SetActive(false);
         step->delayButtonTxts.push_back({label, pos});
     }
-    step->nativeUIManagers = NativeViews(panel, {400, 60}, {380, 340}, 4);
+    step->nativeUIManagers = NativeViews(panel, {400, 60}, {380, 340}, 3);
     step->buttons = NextButtons(panel, [step] { step->NextOnClick(); });
     NativeFull(panel, step);
     return step;

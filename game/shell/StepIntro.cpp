@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdmobMediation.h"
 #include "game/ads/MRECObject.h"
 #include "game/ads/NativeUIManager.h"
 #include "game/analytics/SplashTracking.h"
@@ -19,8 +20,9 @@
 namespace game {
 
 engine::Routine StepIntro::InitNA() {
+    co_await engine::WaitUntil([] { return AdmobMediation::IsInitComplete.load(); });
     if (Intro().isShowNativeFull && nativeFull) nativeFull->Request("TutorialFull");
-    // The common set-up: the first native view once the ad service is up.
+    // The common set-up (its wait is over already): the first native view, then hidden.
     co_await BaseStepSplash::InitNA();
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "engine/core/Debug.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -96,6 +99,25 @@ TEST_F(Splash, TheConfiguredStepsRunInTheirOrderThenTheMenuLoads) {
     for (int page = 0; page < 3; ++page) intro->NextOnClick();
     EXPECT_EQ(Current(), nullptr);
     Run(1);
+    EXPECT_EQ(menus, 1);
+}
+
+TEST_F(Splash, InterCompleteAsksForAnInterstitialAndStillLoadsTheMenuAtOnce) {
+    std::vector<std::string> lines;
+    engine::Debug::enabled = true;
+    engine::Debug::SetSink([&](engine::Debug::Level, const std::string& line) { lines.push_back(line); });
+    Start(R"({"loadIntro": true, "interComplete": true, "timeoutMin": 1, "timeoutMax": 1,
+              "splashConfigs": [{"type": "Language"}]})");
+    Run(6.5f);
+    auto* language = Shown<StepSelectLanguage>();
+    ASSERT_NE(language, nullptr);
+    language->Complete();
+    engine::Debug::SetSink(nullptr);
+    engine::Debug::enabled = false;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Show FA complete_all_step") != std::string::npos;
+    }));
+    Run(0.5f);
     EXPECT_EQ(menus, 1);
 }
 
