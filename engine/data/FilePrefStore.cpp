@@ -1,15 +1,9 @@
 #include "engine/data/FilePrefStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Debug.h"
 #include "engine/data/PrefFileFormat.h"
@@ -24,29 +18,6 @@ const std::string kTempPrefix = std::string(FilePrefStore::kFileName) + ".tmp-";
 
 std::string Errno() { return std::strerror(errno); }
 
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A rename makes the new file durable only once the directory entry itself is flushed.
-void SyncDirectory(const fs::path& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -54,19 +25,6 @@ std::string Timestamp() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
     return buf;
-}
-
-// Renames without ever replacing an existing file.
-bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot refuse to replace; check first instead.
-    std::error_code ec;
-    if (fs::exists(to, ec) || ec) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace
@@ -80,8 +38,8 @@ fs::path FilePrefStore::DefaultDirectory() {
 
 FilePrefStore::FilePrefStore() : FilePrefStore(DefaultDirectory()) {}
 
-FilePrefStore::FilePrefStore(fs::path directory)
-    : directory_(std::move(directory)), file_(directory_ / kFileName) {
+FilePrefStore::FilePrefStore(fs::path directory, StoreFiles& files)
+    : files_(files), directory_(std::move(directory)), file_(directory_ / kFileName) {
     if (EnsureDirectory()) RemoveStaleTempFiles();
     Load();
     savedRevision_ = Revision();
@@ -106,24 +64,23 @@ void FilePrefStore::RemoveStaleTempFiles() const {
     std::error_code ec;
     for (const auto& item : fs::directory_iterator(directory_, ec)) {
         const std::string name = item.path().filename().string();
-        if (name.rfind(kTempPrefix, 0) == 0) fs::remove(item.path(), ec);
+        if (name.rfind(kTempPrefix, 0) == 0) files_.Remove(item.path());
     }
 }
 
 void FilePrefStore::Load() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) {
-        if (ec) MoveAside("cannot be inspected: " + ec.message());
-        return;
+    std::string text;
+    switch (files_.Read(file_, kMaxFileBytes, text)) {
+        case StoreFiles::ReadResult::Missing: return;
+        case StoreFiles::ReadResult::TooLarge:
+            MoveAside("is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+            return;
+        case StoreFiles::ReadResult::Failed:
+            MoveAside("cannot be read: " + Errno());
+            return;
+        case StoreFiles::ReadResult::Ok: break;
     }
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        MoveAside("cannot be read");
-        return;
-    }
-    auto entries = PrefFileFormat::Read(text.str());
+    auto entries = PrefFileFormat::Read(text);
     if (!entries) {
         MoveAside("is damaged");
         return;
@@ -135,7 +92,7 @@ void FilePrefStore::MoveAside(const std::string& reason) {
     const std::string base = file_.string() + ".damaged-" + Timestamp();
     for (int n = 1; n < 1000; ++n) {
         const fs::path target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-        if (RenameNoReplace(file_, target)) {
+        if (files_.RenameNoReplace(file_, target)) {
             Debug::LogWarning("Preferences: " + file_.string() + " " + reason + "; kept as " + target.string() +
                               ", starting from defaults");
             return;
@@ -154,33 +111,42 @@ void FilePrefStore::Save() {
     }
     std::error_code ec;
     if (Revision() == savedRevision_ && fs::exists(file_, ec)) return;
+    const std::string text = PrefFileFormat::Write(All());
+    // It could not be read back: keep the last good file instead.
+    if (text.size() > kMaxFileBytes) {
+        Debug::LogError("Preferences: not saved, " + std::to_string(text.size()) + " bytes is more than the " +
+                        std::to_string(kMaxFileBytes) + " a store may have");
+        return;
+    }
     if (!EnsureDirectory()) return;
-    if (WriteAtomically(PrefFileFormat::Write(All()))) savedRevision_ = Revision();
+    if (WriteAtomically(text)) savedRevision_ = Revision();
 }
 
 bool FilePrefStore::WriteAtomically(const std::string& text) const {
     std::string temp = (directory_ / (kTempPrefix + "XXXXXX")).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    const int fd = files_.CreateTemp(temp);
     if (fd < 0) {
         Debug::LogError("Preferences: cannot create a temp file in " + directory_.string() + ": " + Errno());
         return false;
     }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    // The data must be on disk before the rename makes it the store, or a crash could leave an
+    // empty file under the store's name.
+    bool ok = files_.WriteAll(fd, text) && files_.Sync(fd);
     std::string failure = ok ? "" : Errno();
-    if (::close(fd) != 0 && ok) {
+    if (!files_.Close(fd) && ok) {
         ok = false;
         failure = Errno();
     }
-    if (ok && ::rename(temp.c_str(), file_.c_str()) != 0) {
+    if (ok && !files_.Rename(temp, file_)) {
         ok = false;
         failure = Errno();
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        files_.Remove(temp);
         Debug::LogError("Preferences: cannot write " + file_.string() + ": " + failure);
         return false;
     }
-    SyncDirectory(directory_);
+    files_.SyncDirectory(directory_);
     return true;
 }
 
