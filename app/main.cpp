@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
 #include "app/RideLauncher.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/ride/run/Globals.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         std::printf("%s", app::AppOptions::Usage());
         return 0;
     }
+    for (const std::string& unused : options.Ignored()) std::fprintf(stderr, "lanesplit: %s; ignored\n", unused.c_str());
     game::GameMode mode{};
     if (!options.ride.empty() && !app::RideLauncher::ParseMode(options.ride, mode)) {
         std::fprintf(stderr, "lanesplit: unknown ride mode %s (Career, Endless, TimeTrial or Relax)\n%s",
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
             {mode, options.seconds, options.seed.value_or(0), options.autopilot, options.mission, options.scene,
              options.location});
 
+    if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
     app::AppRunner runner(options);
     if (!runner.Open()) return 1;
     game::RideScene::Register();

@@ -1,8 +1,10 @@
 #include "game/shell/ScriptRunner.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,8 +13,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/data/StrictNumber.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/modes/MissionManager.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
@@ -45,14 +49,14 @@ const std::map<std::string, KeyCode>& KeyNames() {
     return names;
 }
 
-bool ToFloat(const std::string& s, float& v) {
-    try {
-        size_t used = 0;
-        v = std::stof(s, &used);
-        return used == s.size() && v >= 0;
-    } catch (...) {
-        return false;
-    }
+// Waits and timeouts: at most a day, so a typo cannot hang a run for ever.
+constexpr float kMaxSeconds = 86400;
+
+bool ToSeconds(const std::string& s, float& v) { return engine::StrictNumber::Parse(s, v, 0.0f, kMaxSeconds); }
+
+int MissionCount() {
+    static const int count = static_cast<int>(MissionManager::BuildCatalogue().size());
+    return count;
 }
 
 // Argument counts: minimum and maximum.
@@ -69,26 +73,24 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     if (c.args.size() < verb->second.first || c.args.size() > verb->second.second)
         return "wrong number of arguments for '" + c.verb + "'";
     float v = 0;
-    if ((c.verb == "wait" || c.verb == "hold") && !ToFloat(c.args.back(), v)) return "bad seconds '" + c.args.back() + "'";
-    if ((c.verb == "waitfor" || c.verb == "waitscene") && c.args.size() == 2 && !ToFloat(c.args[1], v))
-        return "bad timeout '" + c.args[1] + "'";
+    int index = 0;
+    if ((c.verb == "wait" || c.verb == "hold") && !ToSeconds(c.args.back(), v))
+        return "bad seconds '" + c.args.back() + "' (0 to 86400)";
+    if ((c.verb == "waitfor" || c.verb == "waitscene") && c.args.size() == 2 && !ToSeconds(c.args[1], v))
+        return "bad timeout '" + c.args[1] + "' (0 to 86400)";
     if ((c.verb == "key" || c.verb == "hold") && !KeyNames().count(c.args[0])) return "unknown key '" + c.args[0] + "'";
     if (c.verb == "key" && c.args[1] != "down" && c.args[1] != "up" && c.args[1] != "tap")
         return "key needs down, up or tap";
     if (c.verb == "button" && c.args[1] != "down" && c.args[1] != "up") return "button needs down or up";
-    if ((c.verb == "mission" || c.verb == "bike") &&
-        (!ToFloat(c.args[0], v) || v != static_cast<float>(static_cast<int>(v))))
-        return "bad " + c.verb + " index '" + c.args[0] + "'";
+    if (c.verb == "mission" && !engine::StrictNumber::Parse(c.args[0], index, 0, MissionCount() - 1))
+        return "bad mission index '" + c.args[0] + "' (0 to " + std::to_string(MissionCount() - 1) + ")";
+    if (c.verb == "bike" && !engine::StrictNumber::Parse(c.args[0], index, 0, std::numeric_limits<int>::max()))
+        return "bad bike index '" + c.args[0] + "'";
     if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
         c.args[0] != "Relax")
         return "unknown mode '" + c.args[0] + "'";
-    if (c.verb == "axis") {
-        try {
-            std::stof(c.args[1]);
-        } catch (...) {
-            return "bad axis value '" + c.args[1] + "'";
-        }
-    }
+    if (c.verb == "axis" && !engine::StrictNumber::Parse(c.args[1], v, -1.0f, 1.0f))
+        return "bad axis value '" + c.args[1] + "' (-1 to 1)";
     return {};
 }
 
@@ -157,7 +159,7 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     const auto& a = c.args;
     float seconds = 0;
     if (c.verb == "wait") {
-        ToFloat(a[0], seconds);
+        ToSeconds(a[0], seconds);
         return WaitSeconds(seconds);
     }
     if (c.verb == "key") {
@@ -173,7 +175,7 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     }
     if (c.verb == "hold") {
         KeyCode k = KeyNames().at(a[0]);
-        ToFloat(a[1], seconds);
+        ToSeconds(a[1], seconds);
         engine::Input::SetKey(k, true);
         bool ok = WaitSeconds(seconds);
         engine::Input::SetKey(k, false);
@@ -184,13 +186,15 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         return true;
     }
     if (c.verb == "axis") {
-        engine::Input::SetAxis(a[0], std::stof(a[1]));
+        float value = 0;
+        engine::StrictNumber::Parse(a[1], value, -1.0f, 1.0f);
+        engine::Input::SetAxis(a[0], value);
         return true;
     }
     if (c.verb == "click") return engine::UISystem::Current()->ClickByName(a[0]);
     if (c.verb == "waitfor" || c.verb == "waitscene") {
         float timeout = 30;
-        if (a.size() == 2) ToFloat(a[1], timeout);
+        if (a.size() == 2) ToSeconds(a[1], timeout);
         std::string name = a[0];
         bool scene = c.verb == "waitscene";
         bool ok = WaitFor(
@@ -210,11 +214,13 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     }
     if (c.verb == "mode") return SetMode(a[0]);
     if (c.verb == "mission") {
-        PlayerDataPref::SetCurrentMission(std::stoi(a[0]));
+        int index = 0;
+        engine::StrictNumber::Parse(a[0], index, 0, MissionCount() - 1);
+        PlayerDataPref::SetCurrentMission(index);
         return true;
     }
     if (c.verb == "bike") {
-        GameStateManager::selectedMotorIndex = std::stoi(a[0]);
+        engine::StrictNumber::Parse(a[0], GameStateManager::selectedMotorIndex, 0, std::numeric_limits<int>::max());
         return MotorManager::Instance()->GetMotoByIndex(GameStateManager::selectedMotorIndex) != nullptr;
     }
     if (c.verb == "autopilot") {
@@ -266,13 +272,20 @@ std::string ScriptRunner::Summary() const {
 }
 
 int ScriptRunner::RunFile(const std::string& path, std::function<bool()> stepFrame) {
-    std::ifstream file(path);
+    // A directory opens as a stream too, and reads as nothing.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::cerr << "lanesplit: cannot read script " << path << ": "
+                  << (std::filesystem::is_directory(path, ec) ? "it is a directory" : "no such file") << "\n";
+        return 2;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
     if (!file) {
         std::cerr << "lanesplit: cannot read script " << path << "\n";
         return 2;
     }
-    std::stringstream text;
-    text << file.rdbuf();
     std::vector<Command> commands;
     std::string error;
     if (!Parse(text.str(), commands, error)) {

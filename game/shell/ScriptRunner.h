@@ -19,7 +19,9 @@ namespace game {
 //   bike N                      rides catalogue bike N (this app run only)
 //   autopilot                   lets the autopilot ride the loaded ride, as a player would
 //   print NAME                  prints the label of that object; state prints the summary
-// At the end it prints the summary: current scene, run state and the stored totals, as JSON.
+// Numbers are plain decimals: seconds and timeouts 0 to 86400, a mission 0 to 77, an axis -1 to 1;
+// anything else fails the parse. At the end it prints the summary: current scene, run state and the
+// stored totals, as JSON.
 class ScriptRunner {
 public:
     struct Command {
