@@ -1,6 +1,7 @@
 #include "game/modes/GameOverPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/data/NumberFormat.h"
 #include "engine/tween/TransformTweens.h"
@@ -27,6 +28,8 @@
 
 namespace game {
 
+namespace Mathf = engine::Mathf;
+
 namespace {
 std::string Cash(int amount, const char* gap) { return Morrel::Master::AbbreviateNumber(amount) + gap + "<sprite=0>"; }
 }  // namespace
@@ -43,12 +46,13 @@ void GameOverPanel::SetValue() {
     currentMission = run->currentMission ? run->currentMission : &MissionManager::Instance()->GetSelectedMission();
     AudioManager::Instance()->StopAll();
     const CustomConfigValue& economy = CustomConfigValue::Builtin();
-    totalScore = static_cast<int>(run->GetScore());
+    // Rewards saturate: a run worth more than the largest int pays the largest int.
+    totalScore = Mathf::SaturatingInt(run->GetScore());
     distanceValue = run->distanceInMeters * 0.001f;
     overTake = run->overtakeCount;
-    distanceReward = static_cast<int>(distanceValue) * economy.moneyEarnPerMiles;
-    scoreReward = static_cast<int>(economy.moneyEarnPerPoint * static_cast<float>(totalScore));
-    overTakeReward = overTake * economy.moneyEarnPerOverTake;
+    distanceReward = Mathf::SaturatingMul(Mathf::SaturatingInt(distanceValue), economy.moneyEarnPerMiles);
+    scoreReward = Mathf::SaturatingInt(economy.moneyEarnPerPoint * static_cast<float>(totalScore));
+    overTakeReward = Mathf::SaturatingMul(overTake, economy.moneyEarnPerOverTake);
     missionReward = 0;
 
     const bool career = GameStateManager::gameMode == GameMode::Career;
@@ -58,7 +62,8 @@ void GameOverPanel::SetValue() {
     if (completedNow) ApplyCareerCompletion();
     if (btnNext) btnNext->gameObject()->SetActive(completedNow);
     if (btnRestart) btnRestart->gameObject()->SetActive(!completedNow);
-    totalMoney = missionReward + distanceReward + scoreReward + overTakeReward;
+    totalMoney = Mathf::SaturatingAdd(Mathf::SaturatingAdd(missionReward, distanceReward),
+                                      Mathf::SaturatingAdd(scoreReward, overTakeReward));
 
     ComputeExperience(completedNow && !completedBefore, missionIndex);
     WriteHeadline(missionIndex);
@@ -75,8 +80,8 @@ void GameOverPanel::ApplyCareerCompletion() {
     if (run->isMissionCompletedWithStar) {
         if (currentMission->missionState != MissionState::CompletedWithStar) {
             currentMission->missionState = MissionState::CompletedWithStar;
-            PlayerDataPref::SetTotalGem(PlayerDataPref::totalGem() + currentMission->goldReward);
-            PlayerStats::lifetimeGold += currentMission->goldReward;
+            PlayerDataPref::AddTotalGem(currentMission->goldReward);
+            PlayerStats::lifetimeGold = Mathf::SaturatingAdd(PlayerStats::lifetimeGold, currentMission->goldReward);
         }
     } else if (!currentMission->IsCompleted()) {
         currentMission->missionState = MissionState::Completed;
@@ -124,11 +129,8 @@ void GameOverPanel::WriteHeadline(int missionIndex) {
 }
 
 void GameOverPanel::CalculateResult(int delta) {
-    missionReward *= delta;
-    distanceReward *= delta;
-    scoreReward *= delta;
-    overTakeReward *= delta;
-    totalMoney *= delta;
+    for (int* amount : {&missionReward, &distanceReward, &scoreReward, &overTakeReward, &totalMoney})
+        *amount = Mathf::SaturatingMul(*amount, delta);
     if (fillXP) fillXP->SetFillAmount(static_cast<float>(currentExp) / static_cast<float>(expToNextLevel));
     if (txtCurrentXP) txtCurrentXP->text = std::to_string(currentExp);
     if (txtMaxXP) txtMaxXP->text = engine::Format("{0}", expToNextLevel);
@@ -166,7 +168,8 @@ engine::Routine GameOverPanel::AfterShow() {
     // The level-up award reaches the lifetime record only; no popup is shown.
     if (isLevelUp) {
         AudioManager::Instance()->PlayLevelUp();
-        PlayerStats::lifetimeGold += Utility::CalculateLevelAwardGold(levelAfter);
+        PlayerStats::lifetimeGold =
+            Mathf::SaturatingAdd(PlayerStats::lifetimeGold, Utility::CalculateLevelAwardGold(levelAfter));
     }
     isLevelUp = false;
     SetButtonsInteractable(true);
@@ -184,14 +187,15 @@ void GameOverPanel::X3Coin_OnClick() {
 
 void GameOverPanel::SaveResult() {
     GameManager* run = GameManager::Instance();
-    PlayerDataPref::SetTotalCash(PlayerDataPref::totalCash() + totalMoney);
-    PlayerStats::lifetimeCash += totalMoney;
-    PlayerStats::lifetimePlayCount += 1;
-    PlayerStats::lifetimePlayTime += static_cast<int>(run->gamePlayTime);
+    PlayerDataPref::AddTotalCash(totalMoney);
+    PlayerStats::lifetimeCash = Mathf::SaturatingAdd(PlayerStats::lifetimeCash, totalMoney);
+    PlayerStats::lifetimePlayCount = Mathf::SaturatingAdd(PlayerStats::lifetimePlayCount, 1);
+    PlayerStats::lifetimePlayTime =
+        Mathf::SaturatingAdd(PlayerStats::lifetimePlayTime, Mathf::SaturatingInt(run->gamePlayTime));
     PlayerStats::lifetimeDistanceTraveled += run->distanceInMeters * 0.001f;
     PlayerStats::lifetimeOpposingLaneTimer += run->totalOpposingLaneTimer;
     PlayerStats::lifetimeWheelieTimer += run->totalWheelieTimer;
-    PlayerStats::lifetimeOvertakes += run->overtakeCount;
+    PlayerStats::lifetimeOvertakes = Mathf::SaturatingAdd(PlayerStats::lifetimeOvertakes, run->overtakeCount);
     PlayerStats::lifetimeMaxSpeed = std::max(PlayerStats::lifetimeMaxSpeed, run->maxSpeedAchieved);
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();
