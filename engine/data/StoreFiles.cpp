@@ -17,7 +17,6 @@ StoreFiles::ReadResult StoreFiles::Read(const fs::path& file, std::uintmax_t max
     struct stat info {};
     ReadResult result = ReadResult::Ok;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) result = ReadResult::Failed;
-    else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) result = ReadResult::TooLarge;
     out.clear();
     char buf[16384];
     while (result == ReadResult::Ok) {
@@ -26,7 +25,7 @@ StoreFiles::ReadResult StoreFiles::Read(const fs::path& file, std::uintmax_t max
         if (n < 0) result = ReadResult::Failed;
         if (n <= 0) break;
         out.append(buf, static_cast<std::size_t>(n));
-        // It may have grown since it was measured.
+        // Stops a block past the limit, so a huge file costs no more than that.
         if (out.size() > maxBytes) result = ReadResult::TooLarge;
     }
     ::close(fd);

@@ -14,7 +14,7 @@ public:
 
     virtual ~StoreFiles() = default;
 
-    // The whole file into `out`; TooLarge, without reading it, past `maxBytes`.
+    // The whole file into `out`; TooLarge (reading no more than a block past it) beyond `maxBytes`.
     virtual ReadResult Read(const std::filesystem::path& file, std::uintmax_t maxBytes, std::string& out);
     // A new file from `pathTemplate` (ending in XXXXXX, replaced by the name made); its descriptor or -1.
     virtual int CreateTemp(std::string& pathTemplate);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -131,7 +132,10 @@ TEST_F(FilePrefStoreTest, AProcessKilledInTheMiddleOfAFlushNeverLeavesAnUnreadab
         seed.Save();
     }
     const std::string big(64 * 1024, 'x');
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    // LANESPLIT_KILL_ROUNDS=1000 measures the figure once; the suite kills 20 times.
+    const char* rounds = std::getenv("LANESPLIT_KILL_ROUNDS");
+    const int attempts = rounds ? std::atoi(rounds) : 20;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -142,7 +146,7 @@ TEST_F(FilePrefStoreTest, AProcessKilledInTheMiddleOfAFlushNeverLeavesAnUnreadab
                 store.Save();
             }
         }
-        ::usleep(2000 + attempt * 1500);
+        ::usleep(static_cast<useconds_t>(2000 + attempt % 20 * 1500));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
