@@ -1,7 +1,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build play test check fuzz bench clean
+PREFIX ?= $(HOME)/.local
+
+.PHONY: all deps build play test check fuzz bench install clean
 
 all: build
 
@@ -32,6 +34,9 @@ fuzz:
 
 bench: build
 	$(BUILD)/lanesplit_bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan build-fuzz

@@ -30,6 +30,7 @@ bool ParseLocation(const std::string& text, game::Location& out) {
 const char* AppOptions::Usage() {
     return "usage: lanesplit [options]\n"
            "  --help               show this text\n"
+           "  --version            show the version\n"
            "  --headless           run without window or sound device\n"
            "  --frames N           run N frames, then exit\n"
            "  --screenshot FILE    save the last frame as PNG (windowed)\n"
@@ -41,7 +42,9 @@ const char* AppOptions::Usage() {
            "  --mission K          career mission of a headless ride (0 to 77)\n"
            "  --script FILE        replay a timed input script\n"
            "  --scene NAME         riding scene of --ride: map1Day, map2Day (noon) or map3Night\n"
-           "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n";
+           "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n"
+           "  --config-url URL     remote configuration (http, https or file URL; default $LANESPLIT_CONFIG_URL,\n"
+           "                       none: offline, the last fetched configuration or the built-in one)\n";
 }
 
 int AppOptions::MissionCount() {
@@ -55,6 +58,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
     using Valued = std::function<bool(const std::string&)>;
     const std::map<std::string, Flag> flags{
         {"--help", [&] { return out.help = true; }},
+        {"--version", [&] { return out.version = true; }},
         {"--headless", [&] { return out.headless = true; }},
         {"--stats", [&] { return out.stats = true; }},
         {"--autopilot", [&] { return out.autopilot = true; }},
@@ -76,6 +80,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
          }},
         {"--mission", [&](const std::string& v) { return StrictNumber::Parse(v, out.mission, 0, MissionCount() - 1); }},
         {"--script", [&](const std::string& v) { return !(out.script = v).empty(); }},
+        {"--config-url", [&](const std::string& v) { return !(out.configUrl = v).empty(); }},
         {"--scene", [&](const std::string& v) { return game::Utility::IsRidingScene(out.scene = v); }},
         {"--location",
          [&](const std::string& v) {
@@ -107,7 +112,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             return false;
         }
     }
-    if (out.headless && !out.help && out.frames < 0 && out.ride.empty() && out.script.empty()) {
+    if (out.headless && !out.help && !out.version && out.frames < 0 && out.ride.empty() && out.script.empty()) {
         error = "--headless needs --frames N, --ride MODE or --script FILE";
         return false;
     }

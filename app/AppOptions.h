@@ -12,6 +12,7 @@ namespace app {
 // Command line of the lanesplit executable.
 struct AppOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     int frames = -1;  // -1: until the player quits
     std::string screenshot;
@@ -24,6 +25,7 @@ struct AppOptions {
     std::string script;
     std::string scene;                     // a riding scene; empty: chosen at random
     std::optional<game::Location> location;  // empty: the stored last selection
+    std::string configUrl;                   // remote configuration document; empty: $LANESPLIT_CONFIG_URL
     std::set<std::string> given;             // the options named on the command line
 
     // A headless ride longer than a day is a mistake (and 1/60 s frames must stay countable).

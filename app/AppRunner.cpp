@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/ServiceSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -21,7 +22,9 @@ AppRunner::~AppRunner() = default;
 bool AppRunner::Open() {
     platform_ = MakePlatform(options_);
     if (!platform_) return false;
-    engine::PlayerPrefs::UseStore(std::make_unique<engine::FilePrefStore>());
+    auto store = std::make_unique<engine::FilePrefStore>();
+    ServiceSettings::Install(options_, store->FilePath().parent_path());
+    engine::PlayerPrefs::UseStore(std::move(store));
     engine_.AddSystem<engine::PlatformRenderSystem>(platform_.get());
     return true;
 }

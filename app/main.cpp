@@ -6,12 +6,14 @@
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
 #include "app/RideLauncher.h"
+#include "Version.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/ride/run/Globals.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
+#include "game/scenes/ServicesBuilder.h"
 #include "game/shell/HeadlessRide.h"
 #include "game/shell/ScriptRunner.h"
 
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::printf("%s", app::AppOptions::Usage());
+        return 0;
+    }
+    if (options.version) {
+        std::printf("lanesplit %s\n", build_settings::kVersion);
         return 0;
     }
     for (const std::string& unused : options.Ignored()) std::fprintf(stderr, "lanesplit: %s; ignored\n", unused.c_str());
@@ -43,6 +49,7 @@ int main(int argc, char** argv) {
     if (!runner.Open()) return 1;
     game::RideScene::Register();
     game::MenuScene::Register();
+    game::ServicesBuilder::Build();
     game::Globals::InitializeSettings();
     game::SaveManager::LoadLanguage();
     if (!options.ride.empty())

@@ -3,7 +3,8 @@
 # `make fuzz` needs (clang and its libFuzzer).
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-      libsdl2-dev libgl-dev libcurl4-openssl-dev libfreetype-dev libpng-dev fonts-dejavu-core ccache python3)
+      libsdl2-dev libgl-dev libcurl4-openssl-dev libfreetype-dev libharfbuzz-dev libpng-dev ccache
+      fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva python3)
 if [ "${1:-}" = fuzz ]; then
   pkgs+=(clang libclang-rt-14-dev)
 fi

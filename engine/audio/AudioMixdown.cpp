@@ -36,7 +36,10 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
     for (AudioSource* s : AudioSource::All()) {
         bool held = AudioListener::pause && !s->ignoreListenerPause;
         float gain = held ? 0.0f : s->EffectiveGain(ears);
-        if (s->isPlaying() && s->clip) {
+        // A clip still being made stays silent until it is ready; its voice then starts at the
+        // source's play head.
+        if (s->clip && !s->clip->ready()) AudioClip::PrepareInBackground(s->clip);
+        if (s->isPlaying() && s->clip && s->clip->ready()) {
             auto [it, fresh] = voices_.try_emplace(s->GetInstanceID());
             Voice& v = it->second;
             if (fresh || v.playId != s->playId()) v = Voice{s->time(), s->playId()};
@@ -44,6 +47,10 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
             if (!held && !v.done) MixVoice(out, v, *s->clip, s->loop, s->pitch, gain, frames);
         }
         for (const AudioSource::OneShot& o : s->oneShots()) {
+            if (!o.clip->ready()) {
+                AudioClip::PrepareInBackground(o.clip);
+                continue;
+            }
             auto [it, fresh] = shots_.try_emplace(o.id);
             Voice& v = it->second;
             if (fresh) v = Voice{o.time};

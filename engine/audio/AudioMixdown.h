@@ -9,7 +9,8 @@ class AudioClip;
 // Renders the audio model into interleaved stereo float frames for a sound device. Each
 // playing source gets a voice with its own play head, started from the source's time when it
 // (re)starts; gain changes ramp over the block so they never click; loud stacks are rounded
-// off instead of clipping.
+// off instead of clipping. Clips not yet made are handed to the clip worker and stay silent
+// until they are ready, so mixing never waits for synthesis.
 class AudioMixdown {
 public:
     explicit AudioMixdown(int sampleRate = 48000) : rate_(sampleRate > 0 ? sampleRate : 48000) {}

@@ -6,7 +6,8 @@
 namespace engine {
 
 float AudioMixerGroup::Gain() const {
-    return mixer_ && !volumeParameter.empty() ? mixer_->GainOf(volumeParameter) : 1.0f;
+    float own = mixer_ && !volumeParameter.empty() ? mixer_->GainOf(volumeParameter) : 1.0f;
+    return parent ? own * parent->Gain() : own;
 }
 
 AudioMixerGroup* AudioMixer::AddGroup(const std::string& name) {

@@ -14,7 +14,9 @@ public:
     const std::string& name() const { return name_; }
     AudioMixer* audioMixer() const { return mixer_; }
     std::string volumeParameter;
-    // Linear gain of the group now (1 when it has no volume parameter).
+    // A group routed into another bus (possibly of another mixer) is heard through that bus too.
+    AudioMixerGroup* parent = nullptr;
+    // Linear gain of the group now: its own parameter (1 without one) times its parent's gain.
     float Gain() const;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
     };
     Bounds bounds() const;
     Rigidbody* attachedRigidbody() const;
+
+private:
+    Listed<Collider> listed_{this};
 };
 
 using BoxCollider = Collider;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -25,6 +26,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Grows with each component added to an object: the order of its object's component list.
+    std::uint64_t attachSlot() const { return attachSlot_; }
 
     template <class T>
     T* GetComponent() const;
@@ -51,6 +54,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
+    std::uint64_t attachSlot_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

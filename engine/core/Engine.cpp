@@ -203,7 +203,7 @@ void Engine::RunStarts() {
 void Engine::FixedStep() {
     Time::inFixedStep_ = true;
     ForEachLive([](Component* c) { c->FixedUpdate(); });
-    triggers_->Step({active_.get(), persistent_.get()});
+    triggers_->Step();
     routines_->ResumeFixed();
     ForEachSystem(&EngineSystem::AfterFixedStep);
     Time::inFixedStep_ = false;

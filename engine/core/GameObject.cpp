@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
@@ -44,8 +45,11 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
+    static std::uint64_t slots = 0;
     raw->gameObject_ = this;
+    raw->attachSlot_ = ++slots;
     components_.push_back(std::move(c));
+    ComponentList::OrderChanged();
     HierarchyChanged();
     if (activeInHierarchy()) Engine::Current()->RequestAwake(raw);
 }

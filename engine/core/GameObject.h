@@ -33,6 +33,8 @@ public:
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }
     Scene* scene() const { return scene_; }
+    // Grows with each object a scene takes in: the order of the scene's object list.
+    std::uint64_t sceneSlot() const { return sceneSlot_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -133,6 +135,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     Scene* scene_;
+    std::uint64_t sceneSlot_ = 0;
     Transform transform_;
     bool activeSelf_ = true;
     std::vector<std::unique_ptr<Component>> components_;

@@ -7,9 +7,36 @@ int Index(KeyCode k) { return static_cast<int>(k); }
 bool Valid(int button) { return button >= 0 && button < 3; }
 }  // namespace
 
+namespace detail {
+
+void InputEdge::Set(bool pressed) {
+    if (pressed == held) {
+        if (pressed) releaseAtEndOfFrame = false;  // let go and pressed again within the frame
+        return;
+    }
+    if (pressed) {
+        held = down = true;
+    } else if (down) {
+        releaseAtEndOfFrame = true;
+    } else {
+        held = false;
+        up = true;
+    }
+}
+
+void InputEdge::EndFrame() {
+    down = up = false;
+    if (!releaseAtEndOfFrame) return;
+    releaseAtEndOfFrame = false;
+    held = false;
+    up = true;
+}
+
+}  // namespace detail
+
 bool Input::GetKey(KeyCode k) { return keys_[Index(k)].held; }
-bool Input::GetKeyDown(KeyCode k) { return keys_[Index(k)].held && !keys_[Index(k)].prev; }
-bool Input::GetKeyUp(KeyCode k) { return !keys_[Index(k)].held && keys_[Index(k)].prev; }
+bool Input::GetKeyDown(KeyCode k) { return keys_[Index(k)].down; }
+bool Input::GetKeyUp(KeyCode k) { return keys_[Index(k)].up; }
 
 bool Input::anyKey() {
     for (auto& k : keys_)
@@ -20,8 +47,8 @@ bool Input::anyKey() {
 }
 
 bool Input::GetMouseButton(int b) { return Valid(b) && mouse_[b].held; }
-bool Input::GetMouseButtonDown(int b) { return Valid(b) && mouse_[b].held && !mouse_[b].prev; }
-bool Input::GetMouseButtonUp(int b) { return Valid(b) && !mouse_[b].held && mouse_[b].prev; }
+bool Input::GetMouseButtonDown(int b) { return Valid(b) && mouse_[b].down; }
+bool Input::GetMouseButtonUp(int b) { return Valid(b) && mouse_[b].up; }
 
 float Input::GetAxis(const std::string& name) {
     auto it = axes_.find(name);
@@ -35,18 +62,18 @@ bool Input::GetButton(const std::string& name) {
 
 bool Input::GetButtonDown(const std::string& name) {
     auto it = buttons_.find(name);
-    return it != buttons_.end() && it->second.held && !it->second.prev;
+    return it != buttons_.end() && it->second.down;
 }
 
 bool Input::GetButtonUp(const std::string& name) {
     auto it = buttons_.find(name);
-    return it != buttons_.end() && !it->second.held && it->second.prev;
+    return it != buttons_.end() && it->second.up;
 }
 
-void Input::SetKey(KeyCode k, bool held) { keys_[Index(k)].held = held; }
+void Input::SetKey(KeyCode k, bool held) { keys_[Index(k)].Set(held); }
 
 void Input::SetMouseButton(int b, bool held) {
-    if (Valid(b)) mouse_[b].held = held;
+    if (Valid(b)) mouse_[b].Set(held);
 }
 
 void Input::Reset() {
@@ -60,9 +87,9 @@ void Input::Reset() {
 }
 
 void Input::EndFrame() {
-    for (auto& k : keys_) k.prev = k.held;
-    for (auto& m : mouse_) m.prev = m.held;
-    for (auto& [name, b] : buttons_) b.prev = b.held;
+    for (auto& k : keys_) k.EndFrame();
+    for (auto& m : mouse_) m.EndFrame();
+    for (auto& [name, b] : buttons_) b.EndFrame();
 }
 
 }  // namespace engine

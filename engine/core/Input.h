@@ -25,8 +25,16 @@ struct Touch {
 };
 
 namespace detail {
+// One key or button. Presses and releases are counted as they arrive, not sampled once a frame:
+// a tap whose press and release fall within one frame is held for that frame and released at
+// its end, so both edges and the held state see it.
 struct InputEdge {
-    bool held = false, prev = false;
+    bool held = false;
+    bool down = false, up = false;  // since the last EndFrame
+    bool releaseAtEndOfFrame = false;
+
+    void Set(bool pressed);
+    void EndFrame();
 };
 }  // namespace detail
 
@@ -64,9 +72,10 @@ public:
     static void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
     static void SetAcceleration(Vector3 a) { acceleration_ = a; }
     static void SetAxis(const std::string& name, float v) { axes_[name] = v; }
-    static void SetButton(const std::string& name, bool held) { buttons_[name].held = held; }
+    static void SetButton(const std::string& name, bool held) { buttons_[name].Set(held); }
     static void Reset();
-    // Called by the engine at the end of each frame: the current state becomes the previous.
+    // Called by the engine at the end of each frame: the edges seen so far are spent, and a tap
+    // that came and went within the frame is let go.
     static void EndFrame();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -10,6 +11,9 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 Scene::~Scene() = default;
 
 void Scene::Adopt(std::unique_ptr<GameObject> obj) {
+    static std::uint64_t slots = 0;
+    obj->sceneSlot_ = ++slots;
+    ComponentList::OrderChanged();
     objects_.push_back(obj.get());
     owned_.push_back(std::move(obj));
 }

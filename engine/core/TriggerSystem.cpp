@@ -4,54 +4,43 @@
 
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 
 namespace engine {
 
-namespace {
-struct Entry {
-    Collider* collider;
-    Collider::Bounds bounds;
-    Rigidbody* body;
-};
-
 // Contact messages reach every component of the collider's object, and of the body's object
 // when the body sits on a parent.
-void Deliver(Collider* self, Collider* other, bool enter) {
+void TriggerSystem::Deliver(Collider* self, Collider* other, bool enter) {
     auto send = [&](GameObject* g) {
-        std::vector<Ref<Component>> comps;
-        for (auto& c : g->components()) comps.emplace_back(c.get());
-        for (auto& r : comps)
-            if (Component* c = r.get()) enter ? c->OnTriggerEnter(other) : c->OnTriggerExit(other);
+        // Weak: a receiver may destroy another of its object's components.
+        receivers_.clear();
+        for (auto& c : g->components()) receivers_.emplace_back(c.get());
+        for (std::size_t i = 0; i < receivers_.size(); ++i)
+            if (Component* c = receivers_[i].get()) enter ? c->OnTriggerEnter(other) : c->OnTriggerExit(other);
     };
     send(self->gameObject());
     if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject()) send(rb->gameObject());
 }
-}  // namespace
 
-void TriggerSystem::Step(const std::vector<Scene*>& scenes) {
+void TriggerSystem::Step() {
     // Live colliders and their bodies change only with the world's shape; their bounds every step.
     if (collidersVersion_ != GameObject::HierarchyVersion()) {
         colliders_.clear();
-        for (Scene* s : scenes)
-            for (GameObject* g : s->Objects()) {
-                if (!g->activeInHierarchy()) continue;
-                for (auto& c : g->components())
-                    if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->enabled() && !col->IsDestroyed())
-                        colliders_.push_back({col, col->attachedRigidbody()});
-            }
+        Listed<Collider>::ForEach([&](Collider* col) {
+            if (col->gameObject()->activeInHierarchy() && col->enabled() && !col->IsDestroyed())
+                colliders_.push_back({col, col->attachedRigidbody()});
+        });
         collidersVersion_ = GameObject::HierarchyVersion();
     }
-    std::vector<Entry> entries;
-    entries.reserve(colliders_.size());
-    for (auto [col, body] : colliders_) entries.push_back({col, col->bounds(), body});
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.bounds.min.z < b.bounds.min.z; });
+    entries_.clear();
+    for (auto [col, body] : colliders_) entries_.push_back({col, col->bounds(), body});
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& a, const Entry& b) { return a.bounds.min.z < b.bounds.min.z; });
 
-    std::set<Key> now;
-    std::vector<std::pair<Key, Contact>> began;
-    for (size_t i = 0; i < entries.size(); ++i)
-        for (size_t j = i + 1; j < entries.size() && entries[j].bounds.min.z <= entries[i].bounds.max.z; ++j) {
-            const Entry &a = entries[i], &b = entries[j];
+    now_.clear();
+    began_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i)
+        for (size_t j = i + 1; j < entries_.size() && entries_[j].bounds.min.z <= entries_[i].bounds.max.z; ++j) {
+            const Entry &a = entries_[i], &b = entries_[j];
             if (a.collider->gameObject() == b.collider->gameObject()) continue;
             if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
             if (!a.body && !b.body) continue;
@@ -59,23 +48,25 @@ void TriggerSystem::Step(const std::vector<Scene*>& scenes) {
             if (!a.bounds.Intersects(b.bounds)) continue;
             int ia = a.collider->GetInstanceID(), ib = b.collider->GetInstanceID();
             Key k = ia < ib ? Key{ia, ib} : Key{ib, ia};
-            now.insert(k);
-            if (!current_.count(k)) began.push_back({k, Contact{a.collider, b.collider}});
+            now_.push_back(k);
+            if (!std::binary_search(current_.begin(), current_.end(), k))
+                began_.push_back({k, Contact{a.collider, b.collider}});
         }
+    std::sort(now_.begin(), now_.end());
 
-    std::vector<Contact> ended;
+    ended_.clear();
     for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (!now.count(it->first)) {
-            ended.push_back(it->second);
+        if (!std::binary_search(now_.begin(), now_.end(), it->first)) {
+            ended_.push_back(it->second);
             it = contacts_.erase(it);
         } else {
             ++it;
         }
     }
-    current_ = std::move(now);
-    for (auto& b : began) contacts_.push_back(b);
+    std::swap(current_, now_);
+    for (auto& b : began_) contacts_.push_back(b);
 
-    for (auto& c : ended) {
+    for (auto& c : ended_) {
         Collider *a = c.a.get(), *b = c.b.get();
         // A destroyed side ends its contacts silently; deactivated ones still hear the end.
         if (a && b) {
@@ -83,7 +74,7 @@ void TriggerSystem::Step(const std::vector<Scene*>& scenes) {
             Deliver(b, a, false);
         }
     }
-    for (auto& b : began) {
+    for (auto& b : began_) {
         Collider *x = b.second.a.get(), *y = b.second.b.get();
         if (!x || !y) continue;
         Deliver(x, y, true);

@@ -21,6 +21,16 @@ bool IsRegularFile(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
+// An installed game keeps its data in <prefix>/share/lanesplit/data beside <prefix>/bin.
+std::optional<std::filesystem::path> InstalledData() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::nullopt;
+    std::filesystem::path data = exe.parent_path().parent_path() / "share" / "lanesplit" / "data";
+    if (!std::filesystem::is_directory(data, ec)) return std::nullopt;
+    return data;
+}
+
 }  // namespace
 
 void Assets::SetRoot(std::filesystem::path root) { RootSetting() = std::move(root); }
@@ -31,6 +41,7 @@ const std::filesystem::path& Assets::Root() {
         const char* env = std::getenv("LANESPLIT_DATA_DIR");
         std::error_code ec;
         if (env && *env) root = std::filesystem::path(env);
+        else if (auto installed = InstalledData()) root = *installed;
         else if (std::filesystem::is_directory("data", ec)) root = std::filesystem::path("data");
         else root = std::filesystem::path(LANESPLIT_DATA_DIR);  // the tree the build came from
     }

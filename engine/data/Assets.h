@@ -18,7 +18,8 @@ public:
     // Far above any authored file; bounds what a broken or hostile one can cost.
     static constexpr std::uintmax_t kMaxBytes = 1 << 20;
 
-    // The root defaults to $LANESPLIT_DATA_DIR, else "./data", else the data/ of the source tree.
+    // The root defaults to $LANESPLIT_DATA_DIR, else the data of an installed game (share/lanesplit/data
+    // beside the executable's bin/), else "./data", else the data/ of the source tree.
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
 

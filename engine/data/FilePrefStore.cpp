@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "engine/core/Debug.h"
+#include "engine/data/DurableFile.h"
 #include "engine/data/PrefFileFormat.h"
 
 namespace engine {
@@ -14,18 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kTempPrefix = std::string(FilePrefStore::kFileName) + ".tmp-";
-
 std::string Errno() { return std::strerror(errno); }
-
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-    return buf;
-}
 
 }  // namespace
 
@@ -60,13 +49,7 @@ bool FilePrefStore::EnsureDirectory() const {
 }
 
 // Left behind by a save that was cut short; the real file is intact.
-void FilePrefStore::RemoveStaleTempFiles() const {
-    std::error_code ec;
-    for (const auto& item : fs::directory_iterator(directory_, ec)) {
-        const std::string name = item.path().filename().string();
-        if (name.rfind(kTempPrefix, 0) == 0) files_.Remove(item.path());
-    }
-}
+void FilePrefStore::RemoveStaleTempFiles() const { DurableFile::RemoveStaleTempFiles(file_, files_); }
 
 void FilePrefStore::Load() {
     std::string text;
@@ -89,15 +72,11 @@ void FilePrefStore::Load() {
 }
 
 void FilePrefStore::MoveAside(const std::string& reason) {
-    const std::string base = file_.string() + ".damaged-" + Timestamp();
-    for (int n = 1; n < 1000; ++n) {
-        const fs::path target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-        if (files_.RenameNoReplace(file_, target)) {
-            Debug::LogWarning("Preferences: " + file_.string() + " " + reason + "; kept as " + target.string() +
-                              ", starting from defaults");
-            return;
-        }
-        if (errno != EEXIST) break;
+    std::string error;
+    if (const auto target = DurableFile::MoveAside(file_, error, files_)) {
+        Debug::LogWarning("Preferences: " + file_.string() + " " + reason + "; kept as " + target->string() +
+                          ", starting from defaults");
+        return;
     }
     keepDamagedFile_ = true;
     Debug::LogError("Preferences: " + file_.string() + " " + reason +
@@ -123,31 +102,10 @@ void FilePrefStore::Save() {
 }
 
 bool FilePrefStore::WriteAtomically(const std::string& text) const {
-    std::string temp = (directory_ / (kTempPrefix + "XXXXXX")).string();
-    const int fd = files_.CreateTemp(temp);
-    if (fd < 0) {
-        Debug::LogError("Preferences: cannot create a temp file in " + directory_.string() + ": " + Errno());
-        return false;
-    }
-    // The data must be on disk before the rename makes it the store, or a crash could leave an
-    // empty file under the store's name.
-    bool ok = files_.WriteAll(fd, text) && files_.Sync(fd);
-    std::string failure = ok ? "" : Errno();
-    if (!files_.Close(fd) && ok) {
-        ok = false;
-        failure = Errno();
-    }
-    if (ok && !files_.Rename(temp, file_)) {
-        ok = false;
-        failure = Errno();
-    }
-    if (!ok) {
-        files_.Remove(temp);
-        Debug::LogError("Preferences: cannot write " + file_.string() + ": " + failure);
-        return false;
-    }
-    files_.SyncDirectory(directory_);
-    return true;
+    std::string error;
+    if (DurableFile::WriteAtomically(file_, text, error, files_)) return true;
+    Debug::LogError("Preferences: " + error);
+    return false;
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ void LocalizationSettings::Reset() {
     initialized_ = false;
     locales_.clear();
     selected_ = -1;
+    tables_.clear();
+    ++version_;
 }
 
 void LocalizationSettings::SelectLocale(int index) {
@@ -28,6 +30,29 @@ void LocalizationSettings::SelectLocale(int index) {
         return;
     }
     selected_ = index;
+    ++version_;
+}
+
+const LocalizationSettings::Table& LocalizationSettings::LoadTable(const std::string& table, const std::string& locale) {
+    auto [it, fresh] = tables_.try_emplace({table, locale});
+    if (!fresh) return it->second;
+    const nlohmann::json doc = Assets::LoadJson("localization/" + table + "/" + locale);
+    if (doc.is_object()) {
+        for (const auto& [key, text] : doc.items())
+            if (text.is_string()) it->second[key] = text.get<std::string>();
+    } else {
+        Debug::LogWarning("Localization: no string table " + table + " for " + locale);
+    }
+    return it->second;
+}
+
+std::string LocalizationSettings::GetLocalizedString(const std::string& table, const std::string& key) {
+    const std::string fallback = "en";
+    for (const std::string& locale : {selected_ >= 0 ? locales_[selected_] : fallback, fallback}) {
+        const Table& t = LoadTable(table, locale);
+        if (auto it = t.find(key); it != t.end()) return it->second;
+    }
+    return key;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,11 +21,22 @@ public:
     static int SelectedLocaleIndex() { return selected_; }
     // An index outside the list is logged and ignored.
     static void SelectLocale(int index);
+    // Changes with every selection, so labels can tell that they must refresh.
+    static unsigned SelectionVersion() { return version_; }
+
+    // The text of `key` in a string table ("localization/<table>/<locale code>.json") for the selected
+    // locale, else the English one ("en"), else the key itself.
+    static std::string GetLocalizedString(const std::string& table, const std::string& key);
 
 private:
+    using Table = std::map<std::string, std::string>;
+    static const Table& LoadTable(const std::string& table, const std::string& locale);
+
     static inline bool initialized_ = false;
     static inline std::vector<std::string> locales_;
     static inline int selected_ = -1;
+    static inline unsigned version_ = 0;
+    static inline std::map<std::pair<std::string, std::string>, Table> tables_;
 };
 
 }  // namespace engine

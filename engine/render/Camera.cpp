@@ -9,18 +9,35 @@
 
 namespace engine {
 
+namespace {
+bool Shows(const Camera* c) {
+    const GameObject* g = c->gameObject();
+    return c->enabled() && !c->IsDestroyed() && !g->IsDestroyed() && g->activeInHierarchy();
+}
+}  // namespace
+
 Camera* Camera::main() {
-    for (Camera* c : GameObject::FindObjectsOfType<Camera>())
-        if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
-    return nullptr;
+    Camera* found = nullptr;
+    Listed<Camera>::ForEach([&](Camera* c) {
+        if (!found && Shows(c) && c->gameObject()->CompareTag("MainCamera")) found = c;
+    });
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : GameObject::FindObjectsOfType<Camera>())
-        if (c->enabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    GetAllCameras(out);
     return out;
+}
+
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+    out.clear();
+    Listed<Camera>::ForEach([&](Camera* c) {
+        if (Shows(c)) out.push_back(c);
+    });
+    // Insertion sort keeps equal depths in scene order without a buffer of its own.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 Matrix4x4 Camera::FlipZ() { return Matrix4x4::TRS(Vector3::Zero(), Quaternion::Identity(), {1, 1, -1}); }

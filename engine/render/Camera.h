@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     static Camera* main();
     // Enabled cameras of the loaded scenes on active objects, in render order (depth ascending).
     static std::vector<Camera*> allCameras();
+    // The same into `out`, whose memory is reused from frame to frame.
+    static void GetAllCameras(std::vector<Camera*>& out);
 
     // World to view space, with view looking down −z as GL expects: Scale(1, 1, −1) × the
     // transform's world-to-local matrix, unless an override is set.
@@ -46,6 +49,7 @@ public:
 
 private:
     std::optional<Matrix4x4> viewOverride_;
+    Listed<Camera> listed_{this};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -10,6 +11,9 @@ public:
     float brightness = 1;
     Color color = Color::White();
     float fadeSpeed = 3;
+
+private:
+    Listed<LensFlare> listed_{this};
 };
 
 }  // namespace engine

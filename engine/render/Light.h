@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ public:
     float range = 10;      // spot and point
     float spotAngle = 30;  // full cone angle, degrees
     bool shadows = false;
+
+private:
+    Listed<Light> listed_{this};
 };
 
 }  // namespace engine

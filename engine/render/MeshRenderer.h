@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -24,6 +25,9 @@ public:
     const MaterialPtr& sharedMaterial() const;
     void SetMaterial(MaterialPtr m);
     bool isVisible() const { return isActiveAndEnabled() && mesh && !materials.empty() && materials.front(); }
+
+private:
+    Listed<MeshRenderer> listed_{this};
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 
@@ -62,6 +63,7 @@ private:
     bool hasLastOrigin_ = false;
     Vector3 lastOrigin_{};
     std::vector<Particle> particles_;
+    Listed<ParticleSystem> listed_{this};
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ public:
     std::string sprite;
     Color color = Color::White();
     float pixelsPerUnit = 100;
+
+private:
+    Listed<SpriteRenderer> listed_{this};
 };
 
 }  // namespace engine

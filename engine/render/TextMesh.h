@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -16,6 +17,9 @@ public:
     Color color = Color::White();
     float characterSize = 0.1f;  // world height of one line
     TextAnchor anchor = TextAnchor::MiddleCenter;
+
+private:
+    Listed<TextMesh> listed_{this};
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ public:
     std::string font;         // font name; empty is the default font
     std::string spriteSheet;  // sheet the <sprite=N> tags index
     bool enableAutoSizing = false;  // the font size follows the rectangle
+    bool wordWrap = false;          // lines break between words to fit the rectangle's width
 
     // A span of letters in one colour, or one inline sprite (sprite >= 0, text empty).
     struct Run {

@@ -9,13 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/CallAdsManager.h"
+#include "game/analytics/GameCustomConfig.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/menus/Master.h"
 #include "game/modes/Mission.h"
 #include "game/modes/MissionManager.h"
 #include "game/modes/UIController.h"
-#include "game/progress/CustomConfigValue.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
 #include "game/progress/SaveManager.h"
@@ -45,7 +45,7 @@ void GameOverPanel::SetValue() {
     GameManager* run = GameManager::Instance();
     currentMission = run->currentMission ? run->currentMission : &MissionManager::Instance()->GetSelectedMission();
     AudioManager::Instance()->StopAll();
-    const CustomConfigValue& economy = CustomConfigValue::Builtin();
+    const CustomConfigValue& economy = GameCustomConfig::Values();
     // Rewards saturate: a run worth more than the largest int pays the largest int.
     totalScore = Mathf::SaturatingInt(run->GetScore());
     distanceValue = run->distanceInMeters * 0.001f;

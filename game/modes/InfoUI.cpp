@@ -18,8 +18,9 @@ void InfoUI::Start() {
 }
 
 void InfoUI::FixedUpdate() {
-    if (GameStateManager::gameState != GameState::Running) return;
     GameManager* run = GameManager::Instance();
+    // The countdown of a continue shows the time it bought.
+    if (GameStateManager::gameState != GameState::Running && !run->isCountTime) return;
     const bool mph = Globals::speedUnit == SpeedUnit::Mph;
     if (txtScore) txtScore->text = engine::Format("{0:#,###0}", static_cast<int>(run->GetScore()));
     if (txtDistance) {

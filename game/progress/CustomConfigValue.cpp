@@ -1,8 +1,8 @@
 #include "game/progress/CustomConfigValue.h"
 
 #include "engine/core/Debug.h"
-#include "engine/data/Assets.h"
 #include "engine/data/FieldCheck.h"
+#include "game/analytics/NetConfigsSO.h"
 
 namespace game {
 
@@ -24,7 +24,8 @@ CustomConfigValue CustomConfigValue::FromConfigText(const nlohmann::json& custom
 }
 
 const CustomConfigValue& CustomConfigValue::Builtin() {
-    static const CustomConfigValue builtin = FromConfigText(engine::Assets::LoadJson(kBuiltinAsset));
+    static const CustomConfigValue builtin =
+        FromConfigText(engine::JsonUtility::Parse(NetConfigsSO::Ins().CustomConfigsDefault()));
     return builtin;
 }
 

@@ -7,8 +7,6 @@ namespace game {
 
 // The economy values of the custom configuration's "Custom" section.
 struct CustomConfigValue {
-    static inline const std::string kBuiltinAsset = "config/custom_config";
-
     int moneyEarnPerMiles = 0;  // cash per km ridden
     int moneyEarnPerOverTake = 0;
     float moneyEarnPerPoint = 0;
@@ -21,7 +19,7 @@ struct CustomConfigValue {
     // outside their ranges (cash per km and per overtake 0 to 100 000, per point 0 to 100, start gold
     // 0 to 1 000 000, start cash 0 to 10^9), read as 0/false.
     static CustomConfigValue FromConfigText(const nlohmann::json& customConfig);
-    // The values of the configuration text shipped in data/, read once.
+    // The values of the built-in custom configuration text (NetConfigsSO), read once.
     static const CustomConfigValue& Builtin();
 };
 

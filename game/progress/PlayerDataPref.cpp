@@ -3,15 +3,15 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Math.h"
 #include "engine/data/PrefStore.h"
-#include "game/progress/CustomConfigValue.h"
+#include "game/analytics/GameCustomConfig.h"
 
 namespace game {
 
 using engine::PlayerPrefs;
 
-int PlayerDataPref::totalCash() { return PlayerPrefs::GetInt("Player_TotalCash", CustomConfigValue::Builtin().startCash); }
+int PlayerDataPref::totalCash() { return PlayerPrefs::GetInt("Player_TotalCash", GameCustomConfig::Values().startCash); }
 void PlayerDataPref::SetTotalCash(int v) { PlayerPrefs::SetInt("Player_TotalCash", v); }
-int PlayerDataPref::totalGem() { return PlayerPrefs::GetInt("Player_TotalGem", CustomConfigValue::Builtin().startGem); }
+int PlayerDataPref::totalGem() { return PlayerPrefs::GetInt("Player_TotalGem", GameCustomConfig::Values().startGem); }
 void PlayerDataPref::SetTotalGem(int v) { PlayerPrefs::SetInt("Player_TotalGem", v); }
 void PlayerDataPref::AddTotalCash(int amount) { SetTotalCash(engine::Mathf::SaturatingAdd(totalCash(), amount)); }
 void PlayerDataPref::AddTotalGem(int amount) { SetTotalGem(engine::Mathf::SaturatingAdd(totalGem(), amount)); }

@@ -7,9 +7,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/NumberFormat.h"
 #include "engine/ui/Button.h"
+#include "game/analytics/GameCustomConfig.h"
+#include "game/analytics/GameTracking.h"
+#include "game/analytics/SplashTracking.h"
 #include "game/menus/Master.h"
+#include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
+#include "game/ride/run/ConstValue.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Utility.h"
 #include "game/ride/bike/AudioManager.h"
@@ -29,6 +34,8 @@ void ModeButton(GameObject* canvas, GameMode mode, float y) {
                                                {0.16f, 0.45f, 0.7f, 1}, ToString(mode));
     button->onClick.AddListener([mode] {
         GameStateManager::gameMode = mode;
+        GameTracking::PlayerPlayMode(ConstValue::GetGameModePos(),
+                                     MotorManager::Instance()->GetCurrentMotoDataIndex().newName);
         LoadingScene::Instance()->LoadScene(Utility::SelectScene());
     });
 }
@@ -38,6 +45,8 @@ void ModeButton(GameObject* canvas, GameMode mode, float y) {
 void MenuScene::Register() { engine::SceneManager::Register("Menu", [](engine::Scene& scene) { Build(scene); }); }
 
 void MenuScene::Build(engine::Scene& scene) {
+    SplashTracking::HomeShow();
+    GameCustomConfig::UnlockAllMotoIfSet();
     AudioManager* sound = SoundBoardBuilder::Ensure();
     sound->PlayMenuMusic();
     engine::Engine::AwakeBatch batch;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/UiFactory.h"
+#include "game/shell/AudioController.h"
 
 namespace game {
 
@@ -53,6 +54,9 @@ void LoadingScene::LoadScene(const std::string& sceneName) {
     // A load already handed to the engine must not win over the new target.
     if (pending_ && !pending_->isDone) pending_->allowSceneActivation = false;
     pending_ = nullptr;
+    // Stopped as the load begins: this overlay goes with its scene when the load is done. The
+    // menu music only fades, so it still sounds while the overlay covers the screen.
+    if (sceneName != menu) AudioController::Ins().StopBGMMenu();
     loadingRoutine = StartCoroutine(Loading(sceneName));
 }
 

@@ -1,6 +1,7 @@
 #include "game/shell/ScriptRunner.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -16,6 +18,7 @@
 #include "engine/data/StrictNumber.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/analytics/RemoteConfig.h"
 #include "game/modes/MissionManager.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
@@ -64,7 +67,7 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"wait", {1, 1}},   {"key", {2, 2}},       {"hold", {2, 2}}, {"button", {2, 2}}, {"axis", {2, 2}},
     {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
-    {"bike", {1, 1}},   {"autopilot", {0, 0}},
+    {"bike", {1, 1}},   {"autopilot", {0, 0}},   {"waitconfig", {0, 1}},
 };
 
 std::string CheckArgs(const ScriptRunner::Command& c) {
@@ -76,6 +79,8 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     int index = 0;
     if ((c.verb == "wait" || c.verb == "hold") && !ToSeconds(c.args.back(), v))
         return "bad seconds '" + c.args.back() + "' (0 to 86400)";
+    if (c.verb == "waitconfig" && c.args.size() == 1 && !ToSeconds(c.args[0], v))
+        return "bad seconds '" + c.args[0] + "' (0 to 86400)";
     if ((c.verb == "waitfor" || c.verb == "waitscene") && c.args.size() == 2 && !ToSeconds(c.args[1], v))
         return "bad timeout '" + c.args[1] + "' (0 to 86400)";
     if ((c.verb == "key" || c.verb == "hold") && !KeyNames().count(c.args[0])) return "unknown key '" + c.args[0] + "'";
@@ -206,6 +211,21 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         // Whatever follows a wait that never ended would act on the wrong screen.
         if (!ok) stop = true;
         return ok;
+    }
+    if (c.verb == "waitconfig") {
+        float timeout = 30;
+        if (a.size() == 1) ToSeconds(a[0], timeout);
+        // The fetch runs on the wall clock, which headless frames far outpace.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<float>(timeout);
+        while (!RemoteConfig::Ins() || !RemoteConfig::Ins()->isDataFetched) {
+            if (std::chrono::steady_clock::now() >= giveUp) {
+                stop = true;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!stepFrame_()) return !(quit_ = true);
+        }
+        return true;
     }
     if (c.verb == "load") {
         if (!engine::SceneManager::IsRegistered(a[0])) return false;

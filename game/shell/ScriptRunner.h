@@ -14,6 +14,8 @@ namespace game {
 //   click NAME                  presses the active object of that name through the UI dispatch
 //   waitfor NAME [S]            until an active object of that name exists (default 30 s)
 //   waitscene NAME [S]          until that scene is the active one
+//   waitconfig [S]              until the remote configuration is in (fetched or given up on),
+//                               at most S seconds of wall time (default 30), frames running meanwhile
 //   load SCENE                  loads a scene directly; mode MODE picks the run's mode
 //   mission N                   stores N as the current career mission
 //   bike N                      rides catalogue bike N (this app run only)

@@ -34,6 +34,7 @@ TEST(CommandLine, ExitCodesAndMessages) {
         const char* says;
     } cases[] = {
         {"--help", 0, "usage: lanesplit"},
+        {"--version", 0, "lanesplit 0."},
         {"--headless --frames 3", 0, ""},
         {"--bogus", 2, "unknown option --bogus"},
         {"--headless --frames", 2, "--frames needs a value"},

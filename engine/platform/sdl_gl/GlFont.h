@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,13 +11,15 @@
 
 namespace engine {
 
-// A font baked once at start into a single-channel atlas (FreeType rasterises the glyphs).
-// Lays out runs of already-parsed text: letters in one colour, or one inline sprite.
+// A font with fallbacks for the scripts it lacks, rasterised glyph by glyph into one
+// single-channel atlas as texts need them (FreeType), and shaped by HarfBuzz, so joined Arabic
+// letters and Devanagari clusters come out as they are written. Lays out runs of already-parsed
+// text: letters in one colour, or one inline sprite.
 class GlFont {
 public:
     struct Glyph {
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-        float width = 0, height = 0, bearingX = 0, bearingY = 0, advance = 0;  // pixels at bake size
+        float width = 0, height = 0, bearingX = 0, bearingY = 0;  // pixels at bake size
     };
     // One laid-out glyph, in pixels at the requested size: x right, y up, origin at the first
     // line's baseline. Sprites have `sprite` >= 0 and no atlas rectangle.
@@ -39,33 +42,50 @@ public:
         std::vector<float> lineWidths;
     };
 
-    GlFont() = default;
+    // Fonts tried, in order, for a character the main font lacks (missing files are skipped).
+    static const std::vector<std::string>& FallbackFonts();
+
+    GlFont();
     ~GlFont();
     GlFont(const GlFont&) = delete;
     GlFont& operator=(const GlFont&) = delete;
 
-    // Rasterises printable Latin glyphs into the atlas; false (logged) when the font file
-    // cannot be read. Needs no GL context, so layout works without a window.
+    // Opens the font and its fallbacks; false (logged) when the main font cannot be read. Needs no
+    // GL context, so layout works without a window.
     bool Bake(const std::string& path, int pixelSize);
-    // Bake, then hands the atlas to GL (needs the context).
+    // Bake, then makes the atlas texture (needs the context).
     bool Load(const std::string& path, int pixelSize);
     bool loaded() const { return texture_ != 0; }
-    bool baked() const { return !glyphs_.empty(); }
+    bool baked() const;
     GLuint texture() const { return texture_; }
+    // Hands glyphs rasterised since the last call to GL; call before drawing what LayOut gave.
+    void Upload();
 
-    // Lines break at '\n'; a sprite takes a square of the line height.
-    Layout LayOut(const std::vector<Run>& runs, float size) const;
+    // Lines break at '\n', and between words (or between ideographs) where a line would grow wider
+    // than `maxWidth` (0: no limit); a sprite takes a square of the line height. Characters no font
+    // has show as '?'.
+    Layout LayOut(const std::vector<Run>& runs, float size, float maxWidth = 0) const;
     Layout LayOut(std::string_view text, float size, Color color) const { return LayOut({{std::string(text), -1, color}}, size); }
     float lineHeight(float size) const { return lineHeight_ * size / static_cast<float>(bakeSize_); }
     float ascender(float size) const { return ascender_ * size / static_cast<float>(bakeSize_); }
 
 private:
-    const Glyph* Find(char32_t c) const;
+    struct Faces;
+    // One shaped line segment of one run, appended to `out` at pen position x on line `line`.
+    void PlaceLine(std::u32string_view line, const Run& run, float k, float y, float& x, Layout& out) const;
+    const Glyph* GlyphOf(int face, unsigned glyphIndex) const;
+    Layout Compute(const std::vector<Run>& runs, float size, float maxWidth) const;
+
     GLuint texture_ = 0;
     int bakeSize_ = 32;
     float lineHeight_ = 32, ascender_ = 24;
-    std::unordered_map<char32_t, Glyph> glyphs_;
-    std::vector<std::uint8_t> atlas_;
+    std::unique_ptr<Faces> faces_;
+    // The atlas and what is in it; filled lazily by the const layout calls.
+    mutable std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    mutable std::vector<std::uint8_t> atlas_;
+    mutable int penX_ = 1, penY_ = 1, rowH_ = 0;
+    mutable bool dirty_ = false;
+    mutable std::unordered_map<std::string, Layout> layouts_;
 };
 
 }  // namespace engine

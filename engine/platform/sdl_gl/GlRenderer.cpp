@@ -139,31 +139,41 @@ GlRenderer::Drawable GlRenderer::Place(GpuMesh* mesh, const MeshRenderer* render
     return d;
 }
 
+namespace {
+// Drawn only while it is enabled and its object active, as a walk through the scenes would find it.
+bool Shown(const Component* c) {
+    const GameObject* g = c->gameObject();
+    return c->enabled() && !c->IsDestroyed() && !g->IsDestroyed() && g->activeInHierarchy();
+}
+}  // namespace
+
 void GlRenderer::Collect() {
-    frame_ = Frame{};
-    for (Scene* s : SceneManager::LoadedScenes()) {
-        for (GameObject* g : s->Objects()) {
-            if (g->IsDestroyed() || !g->activeInHierarchy()) continue;
-            for (const auto& c : g->components()) {
-                if (c->IsDestroyed() || !c->enabled()) continue;
-                Component* raw = c.get();
-                if (auto* r = dynamic_cast<MeshRenderer*>(raw)) {
-                    if (!r->mesh || !r->material()) continue;
-                    if (GpuMesh* m = Upload(r->mesh)) frame_.drawables.push_back(Place(m, r, g));
-                } else if (auto* p = dynamic_cast<ParticleSystem*>(raw)) {
-                    if (p->particleCount() > 0) frame_.particles.push_back(p);
-                } else if (auto* t = dynamic_cast<TextMesh*>(raw)) {
-                    if (!t->text.empty()) frame_.texts.push_back(t);
-                } else if (auto* sr = dynamic_cast<SpriteRenderer*>(raw)) {
-                    if (sr->color.a > 0) frame_.sprites.push_back(sr);
-                } else if (auto* f = dynamic_cast<LensFlare*>(raw)) {
-                    frame_.flares.push_back(f);
-                } else if (auto* l = dynamic_cast<Light*>(raw)) {
-                    frame_.lights.push_back(l);
-                }
-            }
-        }
-    }
+    // Each kind from its own list, in scene order; the vectors keep their memory between frames.
+    frame_.drawables.clear();
+    frame_.particles.clear();
+    frame_.texts.clear();
+    frame_.sprites.clear();
+    frame_.flares.clear();
+    frame_.lights.clear();
+    Listed<MeshRenderer>::ForEach([&](MeshRenderer* r) {
+        if (!Shown(r) || !r->mesh || !r->material()) return;
+        if (GpuMesh* m = Upload(r->mesh)) frame_.drawables.push_back(Place(m, r, r->gameObject()));
+    });
+    Listed<ParticleSystem>::ForEach([&](ParticleSystem* p) {
+        if (Shown(p) && p->particleCount() > 0) frame_.particles.push_back(p);
+    });
+    Listed<TextMesh>::ForEach([&](TextMesh* t) {
+        if (Shown(t) && !t->text.empty()) frame_.texts.push_back(t);
+    });
+    Listed<SpriteRenderer>::ForEach([&](SpriteRenderer* sr) {
+        if (Shown(sr) && sr->color.a > 0) frame_.sprites.push_back(sr);
+    });
+    Listed<LensFlare>::ForEach([&](LensFlare* f) {
+        if (Shown(f)) frame_.flares.push_back(f);
+    });
+    Listed<Light>::ForEach([&](Light* l) {
+        if (Shown(l)) frame_.lights.push_back(l);
+    });
 }
 
 void GlRenderer::ReleaseUnused() {
@@ -201,7 +211,8 @@ void GlRenderer::RenderFrame(int width, int height) {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    std::vector<Camera*> cams = Camera::allCameras();
+    std::vector<Camera*>& cams = cameras_;
+    Camera::GetAllCameras(cams);
     if (cams.empty() && !warnedNoCamera_) {
         Debug::LogWarning("renderer: no enabled camera in the loaded scenes; only the UI is drawn");
         warnedNoCamera_ = true;

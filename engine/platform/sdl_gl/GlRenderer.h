@@ -118,6 +118,7 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture2D*, GpuTexture> textures_;
     Frame frame_;
+    std::vector<Camera*> cameras_;
     Vector3 sunDir_{0, -1, 0};
     Color sun_ = Color::Black();
     std::vector<const Light*> locals_;

@@ -72,7 +72,8 @@ void GlRenderer::DrawText(const Text& text) {
         runs.push_back({run.text, run.sprite, c});
     }
     float px = text.fontSize * frame.scale.y;
-    GlFont::Layout lay = font_.LayOut(runs, px);
+    GlFont::Layout lay = font_.LayOut(runs, px, text.wordWrap ? r.width : 0);
+    font_.Upload();
     int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     float lineH = font_.lineHeight(px), asc = font_.ascender(px);
     float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + lay.height) / 2 : r.y + lay.height;

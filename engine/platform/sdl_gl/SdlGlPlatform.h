@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/core/Input.h"
 #include "engine/platform/Platform.h"
@@ -48,6 +49,7 @@ private:
     SDL_GameController* pad_ = nullptr;
     SDL_Sensor* accelerometer_ = nullptr;
     std::map<SDL_FingerID, Touch> fingers_;
+    std::set<SDL_FingerID> endNextFrame_;
     Uint64 start_ = 0;
     bool startHeld_ = false;
     bool inBackground_ = false;

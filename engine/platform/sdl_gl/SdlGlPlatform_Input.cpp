@@ -128,15 +128,20 @@ void SdlGlPlatform::OnFinger(const SDL_TouchFingerEvent& e) {
         while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& kv) { return kv.second.fingerId == id; }))
             ++id;
         fingers_[e.fingerId] = Touch{id, p, {}, TouchPhase::Began};
+        endNextFrame_.erase(e.fingerId);
         return;
     }
     if (it == fingers_.end()) return;
     Touch& t = it->second;
     t.deltaPosition = p - t.position;
     t.position = p;
-    if (e.type == SDL_FINGERUP)
-        t.phase = TouchPhase::Ended;
-    else if (t.phase != TouchPhase::Began)
+    if (e.type == SDL_FINGERUP) {
+        // A tap that came and went within one frame still begins: it ends on the next one.
+        if (t.phase == TouchPhase::Began)
+            endNextFrame_.insert(e.fingerId);
+        else
+            t.phase = TouchPhase::Ended;
+    } else if (t.phase != TouchPhase::Began)
         t.phase = TouchPhase::Moved;
 }
 
@@ -146,7 +151,7 @@ void SdlGlPlatform::EndTouchFrame() {
             it = fingers_.erase(it);
             continue;
         }
-        it->second.phase = TouchPhase::Stationary;
+        it->second.phase = endNextFrame_.erase(it->first) ? TouchPhase::Ended : TouchPhase::Stationary;
         it->second.deltaPosition = {};
         ++it;
     }

@@ -106,23 +106,27 @@ void MotorMover::HandleCameraShake(float dt) {
     CameraShaker::Instance()->ShakeWithSpeed(kmh + brakingShake_);
 }
 
-// Desktop keys feed the same sources as the on-screen controls.
+// Desktop keys feed the same sources as the on-screen controls. A held arrow asserts its source
+// every frame, so a key held through a crash, a reset or a countdown acts as soon as the bike
+// can move again (those clear the sources); its release lets go.
 void MotorMover::HandleKeyboardShortcuts() {
     using engine::Input;
     using engine::KeyCode;
     InputController* input = InputController::Instance();
     if (Input::GetKeyDown(KeyCode::R)) HornPressed();
     if (Input::GetKeyUp(KeyCode::R)) HornReleased();
-    if (Input::GetKeyDown(KeyCode::W)) StartWheelie();
+    if (Input::GetKeyDown(KeyCode::W) || (resumeHeldWheelie_ && Input::GetKey(KeyCode::W))) StartWheelie();
     if (Input::GetKeyUp(KeyCode::W)) EndWheelie();
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) input->leftButtonPressed = true;
-    if (Input::GetKeyUp(KeyCode::LeftArrow)) input->leftButtonPressed = false;
-    if (Input::GetKeyDown(KeyCode::RightArrow)) input->rightButtonPressed = true;
-    if (Input::GetKeyUp(KeyCode::RightArrow)) input->rightButtonPressed = false;
-    if (Input::GetKeyDown(KeyCode::UpArrow)) input->leftThrottlePressed = true;
-    if (Input::GetKeyUp(KeyCode::UpArrow)) input->leftThrottlePressed = false;
+    resumeHeldWheelie_ = false;
+    auto follow = [](KeyCode key, bool& source) {
+        if (Input::GetKey(key)) source = true;
+        if (Input::GetKeyUp(key)) source = false;
+    };
+    follow(KeyCode::LeftArrow, input->leftButtonPressed);
+    follow(KeyCode::RightArrow, input->rightButtonPressed);
+    follow(KeyCode::UpArrow, input->leftThrottlePressed);
     if (Input::GetKeyDown(KeyCode::DownArrow)) input->OnLeftBrakePressed();
-    if (Input::GetKeyUp(KeyCode::DownArrow)) input->leftBrakePressed = false;
+    follow(KeyCode::DownArrow, input->leftBrakePressed);
 }
 
 }  // namespace game

@@ -270,6 +270,7 @@ private:
     engine::Routine GearChangeRoutine();
 
     float brakingShake_ = 0;  // added to the km/h of the speed shake while braking
+    bool resumeHeldWheelie_ = false;  // a reset ended the wheelie the held W key asks for
 };
 
 }  // namespace game

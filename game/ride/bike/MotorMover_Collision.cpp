@@ -15,13 +15,14 @@
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
+#include "game/ride/traffic/TrafficManager.h"
 #include "game/ride/traffic/TrafficMover.h"
 #include "game/ride/world/MapLoop.h"
 
 namespace game {
 
 namespace {
-constexpr float kLaneX = 1.48092f;  // the lane a reset puts the bike on
+constexpr float kLaneX = 1.48092f;  // the lane a reset prefers
 float KmhToSpeed(float kmh) { return kmh * GameStateManager::oneOverMsToKmhFactor; }
 bool RunFinished() { return GameStateManager::gameState == GameState::Finished; }
 }  // namespace
@@ -146,11 +147,14 @@ void MotorMover::HandleStall() {
 
 void MotorMover::ResetMotor(bool isResuming) {
     EndWheelie();
+    resumeHeldWheelie_ = true;
     curWheelieValue = 0;
     SetRenderersVisible(true);
     if (isCrashed) {
-        const float x = Globals::driveOnLeft ? -kLaneX : kLaneX;
-        transform()->SetPosition({x, 0, transform()->position().z});
+        const float z = transform()->position().z;
+        float x = Globals::driveOnLeft ? -kLaneX : kLaneX;
+        if (auto* traffic = engine::GameObject::FindObjectOfType<TrafficManager>()) x = traffic->ClearRespawnLane(z, x);
+        transform()->SetPosition({x, 0, z});
         lastLocalPos = transform()->localPosition();
         if (auto* mover = gameObject()->GetComponentInChildren<CameraMover>(true)) mover->Reset();
         isCrashed = false;

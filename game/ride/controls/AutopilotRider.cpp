@@ -39,6 +39,7 @@ void AutopilotRider::Update() {
     if (!bike_ || !input_ || bike_->IsDestroyed()) return;
     if (GameStateManager::gameState != GameState::Running || bike_->isCrashed) return;
     const float dt = engine::Time::deltaTime();
+    FindNear();
     current_ = Look(bike_->GetPosX(), bike_->GetPosX(), bike_->curSpeed);
     ChooseLane(dt);
     Steer(dt);
@@ -46,18 +47,29 @@ void AutopilotRider::Update() {
     Wheelie();
 }
 
-AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float speed) const {
-    LaneView view{kNoTrouble, kNoTrouble, false, 0};
+void AutopilotRider::FindNear() {
+    near_.clear();
     const float z = bike_->GetPosZ();
-    const float lo = std::min(fromX, toX), hi = std::max(fromX, toX);
-    const bool fast = bike_->GetSpeedKmh() > GameStateManager::minOvertakeSpeed;
     for (const TrafficVehicle& tv : TrafficManager::Instance()->trafficVehicles) {
         const TrafficMover* tm = tv.trafficMover;
         if (!tm || !tm->isActive) continue;
         const engine::Vector3 p = tv.trans ? tv.trans->position() : tm->transform()->position();
         const float gap = p.z - tm->frontLength - (z + bikeLength_ * 0.5f);
         if (gap > lookAhead || p.z + tm->frontLength < z - bikeLength_ * 0.5f) continue;
-        const float half = tv.collider ? tv.collider->size.x * 0.5f : tm->halfWidth;
+        near_.push_back({tm, p, tv.collider ? tv.collider->size.x * 0.5f : tm->halfWidth});
+    }
+}
+
+AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float speed) const {
+    LaneView view{kNoTrouble, kNoTrouble, false, 0};
+    const float z = bike_->GetPosZ();
+    const float lo = std::min(fromX, toX), hi = std::max(fromX, toX);
+    const bool fast = bike_->GetSpeedKmh() > GameStateManager::minOvertakeSpeed;
+    for (const Near& n : near_) {
+        const TrafficMover* tm = n.mover;
+        const engine::Vector3 p = n.position;
+        const float gap = p.z - tm->frontLength - (z + bikeLength_ * 0.5f);
+        const float half = n.halfWidth;
         const float reach = half + bikeHalfWidth_ + 0.35f;
         // Oncoming vehicles close in with both speeds; others with the difference.
         auto closingAt = [&](float v) { return tm->isOnOppositeLane ? v + tm->curSpeed : v - tm->curSpeed; };

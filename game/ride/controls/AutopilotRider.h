@@ -1,10 +1,14 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace game {
 
 class InputController;
 class MotorMover;
+class TrafficMover;
 
 // Rides the bike through the same sources the on-screen controls press: the steering buttons,
 // throttle and brake, and the wheelie button. It picks the lane with the most time before
@@ -39,6 +43,14 @@ private:
         float besideX = 0, besideHalfWidth = 0;
         float closing = 0;  // closing speed on the trouble, internal units per second
     };
+    // A live vehicle within reach of this frame's looks, where it is now.
+    struct Near {
+        const TrafficMover* mover;
+        engine::Vector3 position;
+        float halfWidth;  // of its contact volume
+    };
+    // The vehicles every look of this frame considers, in pool order, found once per frame.
+    void FindNear();
     // What lies ahead on the way from `fromX` to the lane at `toX` for a bike riding at `speed`.
     LaneView Look(float fromX, float toX, float speed) const;
     void ChooseLane(float dt);
@@ -52,6 +64,7 @@ private:
     float bikeHalfWidth_ = 0.5f;
     float bikeLength_ = 2;
     LaneView current_{};
+    std::vector<Near> near_;
 };
 
 }  // namespace game

@@ -79,7 +79,9 @@ bool GameManager::IsOnOppositeLane() const { return motorMover->isOnOppositeLane
 
 void GameManager::FixedUpdate() {
     const float dt = engine::Time::deltaTime();
-    if (GameStateManager::gameState == GameState::Running) Score(dt);
+    if (GameStateManager::gameState != GameState::Running) return;
+    Score(dt);
+    // The clock stops while the bike cannot move: the crash and revive wait, a continue's countdown.
     if (!isOnFirstCountdown) RunClock(dt);
 }
 
@@ -140,9 +142,7 @@ void GameManager::RunClock(float dt) {
             if (timeLeft < 0.01f) EndTail(dt);
             break;
         case GameMode::Endless:
-            if (ControllerStates::throttleType() != ThrottleType::Manual ||
-                GameStateManager::gameState != GameState::Running)
-                break;
+            if (ControllerStates::throttleType() != ThrottleType::Manual) break;
             if (InputController::Instance()->gasPressed) {
                 endlessNonThrottleTime = 0;
                 break;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/common/SingleComponent.h"
+#include "game/ride/traffic/TrafficLaneIndex.h"
 #include "game/ride/traffic/TrafficSegment.h"
 #include "game/ride/traffic/TrafficVehicle.h"
 
@@ -42,10 +43,15 @@ public:
     bool IsLaneAvailableOnPoint(int laneId, bool isOppositeLane, float pointZ) const;
     void GetFrontVehicleDistanceAndSpeed(int tIndex, int laneId, int occupyingLaneId, float frontZ, float& dist,
                                          float& spd, bool& isInside) const;
+    // The x of the lane of the bike's direction a reset at `z` puts the bike in: a clear one, the
+    // nearest to `preferredX`, or else the roomiest with its vehicles near `z` taken off the road.
+    float ClearRespawnLane(float z, float preferredX);
     // Null when none of the examined vehicles is in the pool.
     TrafficVehicle* GetRandomInactiveCar();
     void CheckForRespawn();
     void CalculateTargetTrafficVehicleCount(float dt);
+    // A vehicle joined or left the road or started changing lane: the lane index is stale.
+    void InvalidateLanes() { lanes_.Invalidate(); }
 
 private:
     void SetTrafficBounds();
@@ -53,6 +59,8 @@ private:
     engine::Routine WarmUpTraffic();
     bool ChooseOncoming() const;
     bool NextMayChangeLane();
+
+    mutable TrafficLaneIndex lanes_;
 };
 
 }  // namespace game

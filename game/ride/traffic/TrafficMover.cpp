@@ -118,6 +118,7 @@ void TrafficMover::Activate(int idLane, bool isOppositeLane, engine::Vector3 pos
     gameObject()->SetActive(true);
     isActive = true;
     Spawner()->activeTrafficVehicleCount += 1;
+    Spawner()->InvalidateLanes();
 }
 
 void TrafficMover::Deactivate(bool decreaseVehicleCount) {
@@ -125,6 +126,12 @@ void TrafficMover::Deactivate(bool decreaseVehicleCount) {
     gameObject()->SetActive(false);
     isActive = false;
     if (decreaseVehicleCount) Spawner()->activeTrafficVehicleCount -= 1;
+    LanesChanged();
+}
+
+void TrafficMover::LanesChanged() {
+    // Only a spawner already in use can hold an index; none is made for this.
+    if (!TrafficManager::IsDestroyed()) Spawner()->InvalidateLanes();
 }
 
 void TrafficMover::PlaceShadow(bool sunOnRight) {
@@ -175,6 +182,7 @@ void TrafficMover::StartChangingLane(int targetLaneId, float targetX) {
     canChangeLane = false;
     trafficState = TrafficState::ChangingLane;
     laneChangeSpeed = std::clamp(curSpeed * 0.003f + 0.53f, 0.5f, 1.2f);
+    LanesChanged();
     bool right = targetLaneId > laneId;
     if (LaneListsSwapped()) right = !right;
     (right ? isSignalingRight : isSignalingLeft) = true;

@@ -105,6 +105,7 @@ private:
     // A km/h figure in the ride's internal speed unit.
     static float Kmh(float kmh);
     TrafficManager* Spawner() const;
+    void LanesChanged();
 
     LightPair stop_, head_, tail_, signal_;
     engine::GameObject* stopMiddle_ = nullptr;

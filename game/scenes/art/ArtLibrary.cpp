@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 
+#include "engine/core/Debug.h"
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/SoundSynth.h"
 
@@ -21,15 +22,17 @@ engine::MaterialPtr ArtLibrary::Material(std::string_view path) {
 engine::AudioClipPtr ArtLibrary::Sound(std::string_view name) {
     static std::map<std::string, engine::AudioClipPtr, std::less<>> cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    SynthSound s = SoundSynth::Make(name);
-    if (s.samples.empty()) return nullptr;
-    auto clip = std::make_shared<const engine::AudioClip>(s.name, std::move(s.samples), s.frequency, 1);
+    const SynthSound s = SoundSynth::Describe(name);
+    if (s.frames == 0) {
+        engine::Debug::LogWarning("ArtLibrary: no sound named " + s.name);
+        return nullptr;
+    }
+    // Made when first heard (or by the clip worker once a sound device plays): a world that
+    // plays nothing, such as a headless ride, never pays for synthesis.
+    auto clip = std::make_shared<const engine::AudioClip>(s.name, s.frames, s.frequency, 1,
+                                                          [n = s.name] { return SoundSynth::Make(n).samples; });
     cache.emplace(std::string(name), clip);
     return clip;
-}
-
-void ArtLibrary::PrepareSounds() {
-    for (const std::string& n : SoundSynth::Names()) Sound(n);
 }
 
 }  // namespace game

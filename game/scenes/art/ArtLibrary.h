@@ -25,11 +25,9 @@ public:
     // any other path.
     static engine::MaterialPtr Material(std::string_view path);
 
-    // The synthesised clip of a sound-board source ("carCrash1", "engineLoop", …), made on first
-    // request and shared after that; null for an unknown name.
+    // The synthesised clip of a sound-board source ("carCrash1", "engineLoop", …), shared; its
+    // samples are made when first used. Null for an unknown name.
     static engine::AudioClipPtr Sound(std::string_view name);
-    // Makes every sound now, so no ride pays for it later.
-    static void PrepareSounds();
 };
 
 }  // namespace game

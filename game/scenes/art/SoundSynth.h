@@ -10,11 +10,12 @@ struct SynthSound {
     std::string name;
     int frequency = 0;
     bool loop = false;
+    int frames = 0;  // samples.size() once made
     std::vector<float> samples;
-    float length() const { return frequency > 0 ? static_cast<float>(samples.size()) / frequency : 0; }
+    float length() const { return frequency > 0 ? static_cast<float>(frames) / frequency : 0; }
 };
 
-// Every sound of the ride's sound board, made by code at start. Names are the board's source
+// Every sound of the ride's sound board, made by code when first needed. Names are the board's source
 // names without "Source" ("carCrash1", "metalScrapeLoop", "engineLoop", …). Loops wrap without
 // a click; one-shots start and end at silence.
 class SoundSynth {
@@ -22,6 +23,8 @@ public:
     static const std::vector<std::string>& Names();
     // An unknown name gives an empty sound and a log line.
     static SynthSound Make(std::string_view name);
+    // Name, rate, loop and length, without making the samples; an unknown name gives frames 0.
+    static SynthSound Describe(std::string_view name);
 
 private:
     struct Recipe;
@@ -49,6 +52,7 @@ private:
     static std::vector<float> Jingle(const std::vector<float>& notesHz, float step, float tail);
     static std::vector<float> FeatureUnlock();
     static std::vector<float> MenuMusicLoop();
+    static std::vector<float> NoMoney();
 };
 
 }  // namespace game

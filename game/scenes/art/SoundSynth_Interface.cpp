@@ -48,6 +48,21 @@ std::vector<float> SoundSynth::ClockTickLoop() {
     return out;
 }
 
+std::vector<float> SoundSynth::NoMoney() {
+    // Two low, dull buzzes falling a little: "not enough".
+    std::vector<float> out(D::Samples(0.36f));
+    for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+        float t = Time(i);
+        float hz = t < 0.18f ? 196 : 165;
+        float local = t < 0.18f ? t : t - 0.18f;
+        float tone = 0;
+        for (int h = 1; h <= 5; ++h) tone += std::sin(D::kTwoPi * hz * h * t) / static_cast<float>(h * h);
+        out[i] = tone * D::Strike(local, 0.004f, 0.07f);
+    }
+    D::Finish(out, 0.5f, 0.01f);
+    return out;
+}
+
 std::vector<float> SoundSynth::ButtonClick() {
     std::vector<float> out(D::Samples(0.06f));
     for (int i = 0; i < static_cast<int>(out.size()); ++i) {

@@ -105,3 +105,29 @@ TEST(AudioMixdown, LoudStacksAreRoundedOffNotClipped) {
     EXPECT_LT(Peak(out), 1.0f);
     EXPECT_GT(Peak(out), 0.95f);
 }
+
+TEST(AudioMixdown, AClipStillBeingMadeIsSilentThenJoinsAtItsSourcesPlayHead) {
+    Engine engine;
+    int made = 0;
+    auto clip = std::make_shared<const AudioClip>("lazy", kRate, kRate, 1, [&] {
+        ++made;
+        return std::vector<float>(kRate, 0.25f);
+    });
+    auto* s = GameObject::Create("s")->AddComponentWith<AudioSource>([&](AudioSource& a) {
+        a.clip = clip;
+        a.loop = true;
+    });
+    EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+    engine.RunFrames(3);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(made, 0);  // playing without a device makes nothing
+
+    AudioMixdown m(kRate);
+    std::vector<float> out;
+    m.Mix(out, 100);
+    EXPECT_EQ(Peak(out), 0.0f);
+    AudioClip::WaitForBackground();
+    EXPECT_TRUE(clip->ready());
+    EXPECT_NEAR(Peak(Steady(m)), 0.25f, 1e-3f);
+    EXPECT_EQ(made, 1);
+}

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/data/LogCapture.h"
 
 using namespace engine;
 
@@ -51,6 +55,20 @@ TEST(AudioMixer, GroupsFollowTheirParameter) {
     EXPECT_FLOAT_EQ(g->Gain(), 0);
 }
 
+TEST(AudioMixer, AGroupRoutedIntoAnotherMixerHearsBoth) {
+    AudioMixer master, channels;
+    master.ExposeParameter("MusicVolume", 0.5f, true);
+    channels.ExposeParameter("V_BGM", -6.0206f);
+    AudioMixerGroup* music = master.AddGroup("Music");
+    music->volumeParameter = "MusicVolume";
+    AudioMixerGroup* bgm = channels.AddGroup("BGM");
+    bgm->volumeParameter = "V_BGM";
+    bgm->parent = music;
+    EXPECT_NEAR(bgm->Gain(), 0.25f, 1e-4f);
+    master.SetFloat("MusicVolume", 0);
+    EXPECT_FLOAT_EQ(bgm->Gain(), 0);
+}
+
 TEST(AudioClip, LengthAndInterpolatedSamples) {
     auto clip = AudioClip::Create("ramp", 0.5f, 100, 2, [](double t, int ch) { return ch == 0 ? static_cast<float>(t) : 2.0f; });
     EXPECT_EQ(clip->samplesPerChannel(), 50);
@@ -65,4 +83,24 @@ TEST(AudioClip, LengthAndInterpolatedSamples) {
     EXPECT_FLOAT_EQ(loop.SampleAt(0.875, 0, true), 0.5f);
     AudioClip odd("odd", std::vector<float>(5, 0.1f), 10, 2);  // half a frame is dropped
     EXPECT_EQ(odd.samplesPerChannel(), 2);
+}
+
+TEST(AudioClip, ALazyClipIsMadeOnceWhenFirstReadAndKeepsTheLengthItWasGiven) {
+    std::atomic<int> made{0};
+    AudioClip clip("lazy", 4, 4, 1, [&] {
+        ++made;
+        return std::vector<float>{0.5f, 0.5f};  // shorter than promised
+    });
+    EXPECT_FLOAT_EQ(clip.length(), 1.0f);
+    EXPECT_FALSE(clip.ready());
+    EXPECT_EQ(made, 0);
+    LogCapture log;
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) readers.emplace_back([&] { clip.samples(); });
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip.ready());
+    EXPECT_EQ(clip.samples(), (std::vector<float>{0.5f, 0.5f, 0, 0}));
+    EXPECT_FLOAT_EQ(clip.length(), 1.0f);
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "lazy"));
 }

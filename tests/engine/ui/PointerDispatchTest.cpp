@@ -41,6 +41,20 @@ TEST_F(PointerDispatch, MouseClickNeedsPressAndReleaseOnTheSameButton) {
     EXPECT_EQ(b.clicks, 0);
 }
 
+TEST_F(PointerDispatch, ClickWhosePressAndReleaseArriveInOneFrameCounts) {
+    Counter a;
+    Button* ba = Place<Button>("A", {100, 100, 200, 100});
+    a.Watch(ba);
+    Input::SetMousePosition({150, 150});
+    Input::SetMouseButton(0, true);
+    Input::SetMouseButton(0, false);  // a touchpad tap: both before the frame
+    eng.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(ba->IsPressed());
+    eng.Frame(1.0f / 60.0f);
+    EXPECT_EQ(a.clicks, 1);
+    EXPECT_FALSE(ba->IsPressed());
+}
+
 TEST_F(PointerDispatch, TopMostRaycastTargetTakesThePress) {
     Counter under, over;
     Button* bottom = Place<Button>("Bottom", {0, 0, 400, 400});

@@ -5,7 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/data/LogCapture.h"
 #include "game/menus/LanguageHelper.h"
+#include "engine/data/NumberFormat.h"
 #include "game/modes/HudFixture.h"
+#include "game/modes/InfoUI.h"
 #include "game/modes/MissionPanel.h"
 #include "game/modes/UIMoveGroup.h"
 #include "game/modes/UIMover.h"
@@ -88,7 +90,7 @@ TEST_F(HudTest, CareerCrashWithTimeLeftRevivesAfterThreeSecondsWithoutAnOffer) {
     Run(5);
     EXPECT_FALSE(Shown(hud->continuePopup));
     EXPECT_FALSE(Shown(hud->gameOverPanel));
-    EXPECT_NEAR(gm->timeLeft, 12 - 8.1f, 0.1f);  // the clock ran on through the revive
+    EXPECT_NEAR(gm->timeLeft, 12 - 5.1f, 0.1f);  // the clock stood still through the 3 s revive
 }
 
 TEST_F(HudTest, CareerCrashWithTheClockAtItsEndEndsTheRide) {
@@ -225,8 +227,14 @@ TEST_F(HudTest, CareerTimeOutContinueAddsTimeAndCountsDownAgain) {
         EXPECT_TRUE(gm->isCountTime);
         EXPECT_TRUE(hud->blinkMotorAfterCountdown);
         EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
-        Run(3.5f);
+        Run(1);
+        // The seconds bought are shown, and kept, while the countdown holds the bike.
+        EXPECT_EQ(engine::GameObject::FindObjectOfType<InfoUI>()->txtTime->text,
+                  engine::NumberFormat::ToString(gm->timeLeft, "F1"));
+        EXPECT_NEAR(gm->timeLeft, c.added, 0.05f);
+        Run(2.5f);
         EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+        EXPECT_GT(gm->timeLeft, c.added - 0.2f);
         EXPECT_FALSE(hud->blinkMotorAfterCountdown);
         EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);  // the bike blinks back in
         EXPECT_TRUE(Shown(hud->missionPanel->panel));

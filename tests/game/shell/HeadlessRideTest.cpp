@@ -7,6 +7,8 @@
 
 #include "engine/data/Assets.h"
 #include "game/ride/run/GameStateManager.h"
+#include "game/scenes/art/ArtLibrary.h"
+#include "game/scenes/art/SoundSynth.h"
 #include "game/shell/HeadlessRide.h"
 
 namespace game {
@@ -46,6 +48,21 @@ TEST(HeadlessRide, TheSameSeedRidesTheSameRun) {
     EXPECT_LE(first.seconds, 20 + 1e-3);
     EXPECT_TRUE(first.ended || std::fabs(first.seconds - 20) < 1e-3);
     EXPECT_GT(first.distanceMeters, 0);
+}
+
+TEST(HeadlessRide, PlaysItsSoundsWithoutSynthesisingAny) {
+    engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
+    auto unmade = [] {
+        int n = 0;
+        for (const std::string& name : SoundSynth::Names()) n += !ArtLibrary::Sound(name)->ready();
+        return n;
+    };
+    const int before = unmade();
+    ASSERT_GT(before, 0);
+    // Long enough for close passes, whose sound plays through the board.
+    const HeadlessRideSummary s = HeadlessRide::Ride({GameMode::Endless, 60, 7, true, -1});
+    ASSERT_GT(s.closeCalls, 0);
+    EXPECT_EQ(unmade(), before);
 }
 
 TEST(HeadlessRide, ATimeTrialEndsWhenItsClockRunsOutEvenAfterACrash) {

@@ -50,3 +50,37 @@ TEST_F(GlFontTest, UnknownAndBrokenCharactersDoNotVanishSilently) {
     EXPECT_FALSE(missing.Bake("/nonexistent/font.ttf", 32));
     EXPECT_TRUE(missing.LayOut("abc", 32, Color::White()).quads.empty());
 }
+
+// Glyphs of the game's eighteen dictionary languages and the onboarding's locales come from the
+// fallback fonts, and complex scripts are shaped rather than drawn letter by letter.
+TEST_F(GlFontTest, OtherScriptsComeFromTheFallbacksAndAreShaped) {
+    const GlFont::Layout question = font.LayOut("?", 32, Color::White());
+    ASSERT_EQ(question.quads.size(), 1u);
+    for (const char* text : {"\xE4\xB8\xAD", "\xE3\x81\x82", "\xEA\xB0\x80", "\xD0\x96", "\xE1\xBA\xA1", "\xC5\x91"}) {
+        const GlFont::Layout lay = font.LayOut(text, 32, Color::White());  // 中 あ 가 Ж ạ ő
+        ASSERT_EQ(lay.quads.size(), 1u) << text;
+        EXPECT_NE(lay.quads[0].u0, question.quads[0].u0) << text << " drew as '?'";
+    }
+    // Arabic joins and runs right to left: the first letter of the word is drawn rightmost.
+    const GlFont::Layout word = font.LayOut("\xD8\xA8\xD8\xA7\xD8\xA8", 32, Color::White());  // باب
+    ASSERT_EQ(word.quads.size(), 3u);
+    const GlFont::Layout alone = font.LayOut("\xD8\xA8", 32, Color::White());  // ب on its own
+    EXPECT_NE(word.quads.back().u0, alone.quads[0].u0);  // initial form, not the isolated one
+    // Devanagari: क् + ष forms one conjunct, fewer glyphs than characters.
+    const GlFont::Layout conjunct = font.LayOut("\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7", 32, Color::White());
+    EXPECT_GE(conjunct.quads.size(), 1u);
+    EXPECT_LT(conjunct.quads.size(), 3u);
+}
+
+TEST_F(GlFontTest, WrappingBreaksBetweenWordsOrIdeographsToFitTheWidth) {
+    const float one = font.LayOut("pass close", 32, Color::White()).width;
+    const GlFont::Layout wrapped = font.LayOut({{"pass close to cars", -1, Color::White()}}, 32, one + 1);
+    EXPECT_EQ(wrapped.lines, 2);
+    EXPECT_LE(wrapped.width, one + 1);
+    EXPECT_EQ(wrapped.quads.size(), 15u);  // every letter still drawn, spaces as nothing
+    // A word wider than the limit stands alone on its line rather than vanishing.
+    EXPECT_EQ(font.LayOut({{"overtaking", -1, Color::White()}}, 32, 10).lines, 1);
+    // Chinese has no spaces: it breaks between characters.
+    const float glyph = font.LayOut("\xE4\xB8\xAD", 32, Color::White()).width;
+    EXPECT_EQ(font.LayOut({{"\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD", -1, Color::White()}}, 32, glyph * 2.5f).lines, 2);
+}

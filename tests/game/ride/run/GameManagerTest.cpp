@@ -381,7 +381,7 @@ TEST_F(RunController, TimeTrialRunsOutAndHandsOverThreeSecondsLater) {
     EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
     Steps(3);
     EXPECT_EQ(ui->removeAllUICalls, 1);
-    EXPECT_GT(ui->gameOverCalls, 1);  // repeated every step; the HUD ignores repeats
+    EXPECT_EQ(ui->gameOverCalls, 1);  // the finished run's clock stands still: no repeats
 }
 
 TEST_F(RunController, AContinueDoesNotRestartTheEndDelay) {
@@ -540,14 +540,22 @@ TEST_F(RunController, APauseFreezesTheClockAndTheScore) {
     EXPECT_LT(gm->timeLeft, t - 0.9f);
 }
 
-TEST_F(RunController, TheClockRunsOnDuringACrashReset) {
-    Ride(GameMode::Career, 4);
+class ClockWhileStopped : public RunController, public ::testing::WithParamInterface<GameMode> {};
+
+TEST_P(ClockWhileStopped, TheClockStandsStillWhileTheBikeCannotMove) {
+    Ride(GetParam(), 4);
     EndCountdown();
-    GameStateManager::gameState = GameState::Finished;
     const float t = gm->timeLeft;
+    // A crash waiting for its revive, or a continue's countdown: the run is finished meanwhile.
+    GameStateManager::gameState = GameState::Finished;
+    Run(3);
+    EXPECT_FLOAT_EQ(gm->timeLeft, t);
+    GameStateManager::gameState = GameState::Running;
     Run(1);
     EXPECT_NEAR(gm->timeLeft, t - 1, 1e-3);
 }
+
+INSTANTIATE_TEST_SUITE_P(TimedModes, ClockWhileStopped, ::testing::Values(GameMode::Career, GameMode::TimeTrial));
 
 }  // namespace
 }  // namespace game::testing

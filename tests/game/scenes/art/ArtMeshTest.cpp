@@ -253,6 +253,7 @@ TEST_F(ArtMeshTest, SoundsAreSharedClipsOfTheSynthesisedSamples) {
     EXPECT_EQ(ArtLibrary::Sound("carCrash1"), crash);
     EXPECT_EQ(crash->channels(), 1);
     EXPECT_NEAR(crash->length(), game::SoundSynth::Make("carCrash1").length(), 1e-6f);
+    EXPECT_EQ(crash->samples(), game::SoundSynth::Make("carCrash1").samples);
     EXPECT_EQ(ArtLibrary::Sound("nothing"), nullptr);
 }
 

@@ -101,6 +101,12 @@ TEST(SoundSynth, EverySoundIsAudibleUnclippedAndOfItsRolesLength) {
     ASSERT_EQ(AllSounds().size(), SoundSynth::Names().size());
     for (const auto& [name, s] : AllSounds()) {
         ASSERT_FALSE(s.samples.empty()) << name;
+        // A clip's length is told before its samples exist; the two must agree.
+        const SynthSound described = SoundSynth::Describe(name);
+        EXPECT_EQ(described.frames, static_cast<int>(s.samples.size())) << name;
+        EXPECT_TRUE(described.samples.empty()) << name;
+        EXPECT_EQ(described.frequency, s.frequency) << name;
+        EXPECT_EQ(described.loop, s.loop) << name;
         EXPECT_GT(s.frequency, 0) << name;
         float peak = 0;
         double energy = 0;
@@ -202,6 +208,7 @@ TEST(SoundSynth, IsRepeatableLeavesTheGameRandomAloneAndRejectsUnknownNames) {
     SynthSound none = SoundSynth::Make("kazoo");
     EXPECT_TRUE(none.samples.empty());
     EXPECT_EQ(none.length(), 0.0f);
+    EXPECT_EQ(SoundSynth::Describe("kazoo").frames, 0);
     EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "kazoo"));
 }
 

@@ -1,0 +1,27 @@
+#include "game/analytics/SplashRemoteConfig.h"
+
+#include "engine/core/Debug.h"
+#include "game/analytics/RemoteConfig.h"
+#include "game/common/GameLog.h"
+
+namespace game {
+
+void SplashRemoteConfig::Init() {
+    subscription_ = RemoteConfig::OnFetchComplete.AddListener([this] { OnFetchComplete(); });
+}
+
+void SplashRemoteConfig::OnDestroy() {
+    if (subscription_) RemoteConfig::OnFetchComplete.RemoveListener(subscription_);
+}
+
+void SplashRemoteConfig::OnFetchComplete() {
+    GameLog::Log("FetchComplete");
+    const nlohmann::json section = RemoteConfig::Ins()->CustomConfigSection("Splash");
+    CustomConfigValue = section.is_null() ? std::nullopt : SplashCustomConfigValue::FromJson(section);
+    if (!section.is_null() && !CustomConfigValue)
+        engine::Debug::LogWarning("custom configuration: \"Splash\" is unreadable; the splash goes straight to the menu");
+}
+
+int SplashRemoteConfig::TestSegment() { return CustomConfigValue ? CustomConfigValue->testSegment : 0; }
+
+}  // namespace game
