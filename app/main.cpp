@@ -57,7 +57,9 @@ int main(int argc, char** argv) {
     else  // the title menu stands in until the splash scene exists
         runner.StartScene(engine::SceneManager::IsRegistered("Splash") ? "Splash" : "Menu");
     if (!options.script.empty()) {
-        const int code = game::ScriptRunner::RunFile(options.script, [&] { return runner.RunFrames(1); });
+        const int code = game::ScriptRunner::RunFile(
+            options.script, [&] { return runner.RunFrames(1); },
+            [&](const std::string& file) { return runner.platform().SaveScreenshot(file); });
         return std::max(code, runner.Finish());
     }
     runner.RunFrames(options.frames);

@@ -2,15 +2,18 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
+#include "engine/audio/AudioClip.h"
 
-class AudioClip;
+namespace engine {
 
 // Renders the audio model into interleaved stereo float frames for a sound device. Each
 // playing source gets a voice with its own play head, started from the source's time when it
 // (re)starts; gain changes ramp over the block so they never click; loud stacks are rounded
-// off instead of clipping. Clips not yet made are handed to the clip worker and stay silent
-// until they are ready, so mixing never waits for synthesis.
+// off instead of clipping. Nothing starts or stops at full level: a voice fades in over its
+// first block or its source's longer fadeInSeconds, and one whose source stops, pauses,
+// restarts or goes away plays on while it fades out over the source's fadeOutSeconds. Clips
+// not yet made are handed to the clip worker and stay silent until they are ready, so mixing
+// never waits for synthesis.
 class AudioMixdown {
 public:
     explicit AudioMixdown(int sampleRate = 48000) : rate_(sampleRate > 0 ? sampleRate : 48000) {}
@@ -22,16 +25,25 @@ private:
     struct Voice {
         double cursor = 0;
         unsigned playId = 0;
-        float gain = 0;
+        float gain = 0;      // the source's gain, ramped over each block
+        float envelope = 0;  // 0 … 1: the fade in and out
+        float envelopeStep = 1;  // per frame; negative while fading out
+        AudioClipPtr clip;
+        bool loop = false;
+        float pitch = 1;
+        float fadeOutSeconds = 0;
         bool seen = false;  // its source still lists it this block
-        bool done = false;  // reached the end of a clip that does not loop
+        bool done = false;  // reached the end of a clip that does not loop, or faded out
     };
-    void MixVoice(std::vector<float>& out, Voice& v, const AudioClip& clip, bool loop, float pitch, float gain,
-                  int frames) const;
+    Voice Start(double cursor, unsigned playId, float fadeInSeconds, int frames) const;
+    // Its source let go of it: it fades out from where it is.
+    void Release(Voice v);
+    void MixVoice(std::vector<float>& out, Voice& v, float gain, int frames) const;
 
     int rate_;
     std::unordered_map<int, Voice> voices_;
     std::unordered_map<unsigned, Voice> shots_;
+    std::vector<Voice> tails_;
 };
 
 }  // namespace engine

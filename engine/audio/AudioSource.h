@@ -32,6 +32,10 @@ public:
     float spatialBlend = 0;  // 0 = heard everywhere alike, 1 = fades with distance to the listener
     float minDistance = 1, maxDistance = 500;
     AudioMixerGroup* outputAudioMixerGroup = nullptr;
+    // How the sound device brings the source in and out: a start fades in over fadeInSeconds (at
+    // least one mixing block), a stop, pause or the source's end fades out over fadeOutSeconds.
+    float fadeInSeconds = 0;
+    float fadeOutSeconds = 0.02f;
 
     void Play();
     void Stop();

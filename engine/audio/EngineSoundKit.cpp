@@ -42,6 +42,8 @@ void EngineSoundKit::Start(const std::string& event) {
     }
     AudioSource* s = v.source.get();
     s->clip = v.sound.clip;
+    s->fadeInSeconds = v.sound.fadeInSeconds;
+    s->fadeOutSeconds = v.sound.fadeOutSeconds;
     v.gain = 0;
     v.clipPitch = TargetPitch(v);
     Apply(v, 0);

@@ -23,6 +23,8 @@ struct EngineSoundEvent {
     float level = 1;
     // Time constant of the gain and pitch glide, in real seconds.
     float glide = 0.05f;
+    // How the voice comes in when started or resumed and dies away when paused or left behind.
+    float fadeInSeconds = 0.25f, fadeOutSeconds = 0.6f;
 };
 
 // Engine-sound module: voices addressed by an event name, each a looping AudioSource on a child

@@ -99,6 +99,10 @@ void Engine::SetApplicationPaused(bool paused) {
     for (Component* c : Snapshot()) c->OnApplicationPause(paused);
 }
 
+void Engine::SetApplicationFocus(bool focused) {
+    for (Component* c : Snapshot()) c->OnApplicationFocus(focused);
+}
+
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
 
 bool Engine::IsSceneRegistered(const std::string& name) const { return builders_.count(name) > 0; }

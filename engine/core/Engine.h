@@ -60,6 +60,8 @@ public:
 
     // Delivers OnApplicationPause to every active component.
     void SetApplicationPaused(bool paused);
+    // Delivers OnApplicationFocus (the window took or lost the keyboard) to every active component.
+    void SetApplicationFocus(bool focused);
 
     // While a batch is open, Awake/OnEnable of new components wait until it closes, so that
     // objects built together (a scene, a template) see each other in Awake.

@@ -76,20 +76,38 @@ void Input::SetMouseButton(int b, bool held) {
     if (Valid(b)) mouse_[b].Set(held);
 }
 
+std::optional<GamepadRumble> Input::TakeRumble() {
+    std::optional<GamepadRumble> r = rumble_;
+    rumble_.reset();
+    return r;
+}
+
 void Input::Reset() {
     for (auto& k : keys_) k = {};
     for (auto& m : mouse_) m = {};
     mousePosition_ = {};
     touches_.clear();
     acceleration_ = {0, 0, -1};
+    accelerometerPresent_ = false;
     axes_.clear();
     buttons_.clear();
+    gamepadConnected_ = gamepadUsed_ = false;
+    rumble_.reset();
+}
+
+void Input::ReleaseAll() {
+    for (auto& k : keys_) k.Set(false);
+    for (auto& m : mouse_) m.Set(false);
+    touches_.clear();
+    for (auto& [name, b] : buttons_) b.Set(false);
+    for (auto& [name, v] : axes_) v = 0;
 }
 
 void Input::EndFrame() {
     for (auto& k : keys_) k.EndFrame();
     for (auto& m : mouse_) m.EndFrame();
     for (auto& [name, b] : buttons_) b.EndFrame();
+    gamepadUsed_ = false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct InputEdge {
 };
 }  // namespace detail
 
+// A rumble the game asked of the gamepad: motor strengths 0 … 1 for a time.
+struct GamepadRumble {
+    float lowFrequency = 0, highFrequency = 0;
+    float seconds = 0;
+};
+
 // Device state as the game reads it. Backends (and tests) write it through the Set… calls;
 // the engine derives the down/up edges once per frame.
 class Input {
@@ -57,6 +64,17 @@ public:
     static const std::vector<Touch>& touches() { return touches_; }
 
     static Vector3 acceleration() { return acceleration_; }
+    // Whether a real accelerometer feeds acceleration() (set by its first reading).
+    static bool accelerometerPresent() { return accelerometerPresent_; }
+
+    // The gamepad as a device: connected, and used this frame (a stick or d-pad leaving its
+    // rest, a trigger or button going down). The device mapping writes both.
+    static bool gamepadConnected() { return gamepadConnected_; }
+    static bool gamepadUsed() { return gamepadUsed_; }
+    // Asks the connected gamepad to rumble; a backend or pad without motors ignores it.
+    static void RumbleGamepad(GamepadRumble r) { rumble_ = r; }
+    // The rumble asked for since the last call, for the backend to play.
+    static std::optional<GamepadRumble> TakeRumble();
 
     // Named axes (−1 … 1) and buttons; unknown names read 0 / false.
     static float GetAxis(const std::string& name);
@@ -70,10 +88,18 @@ public:
     static void SetMousePosition(Vector2 p) { mousePosition_ = p; }
     static void SetMouseButton(int button, bool held);
     static void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
-    static void SetAcceleration(Vector3 a) { acceleration_ = a; }
+    static void SetAcceleration(Vector3 a) {
+        acceleration_ = a;
+        accelerometerPresent_ = true;
+    }
+    static void SetGamepadConnected(bool connected) { gamepadConnected_ = connected; }
+    static void NoteGamepadUsed() { gamepadUsed_ = true; }
     static void SetAxis(const std::string& name, float v) { axes_[name] = v; }
     static void SetButton(const std::string& name, bool held) { buttons_[name].Set(held); }
     static void Reset();
+    // Lets go of every key, mouse button, touch and named button (the window lost the focus):
+    // what was held reads as released this frame, so nothing stays stuck down.
+    static void ReleaseAll();
     // Called by the engine at the end of each frame: the edges seen so far are spent, and a tap
     // that came and went within the frame is let go.
     static void EndFrame();
@@ -85,6 +111,10 @@ private:
     static inline Vector2 mousePosition_{};
     static inline std::vector<Touch> touches_;
     static inline Vector3 acceleration_{0, 0, -1};
+    static inline bool accelerometerPresent_ = false;
+    static inline bool gamepadConnected_ = false;
+    static inline bool gamepadUsed_ = false;
+    static inline std::optional<GamepadRumble> rumble_;
     static inline std::map<std::string, float> axes_;
     static inline std::map<std::string, Edge> buttons_;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -46,6 +47,17 @@ Rect RectTransform::Frame::ScreenRect() const {
     if (r.width < 0) r.x += r.width, r.width = -r.width;
     if (r.height < 0) r.y += r.height, r.height = -r.height;
     return r;
+}
+
+std::array<Vector2, 4> RectTransform::Frame::Corners(float degrees) const {
+    const Rect r = ScreenRect();
+    const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+    auto turn = [&](Vector2 p) {
+        const Vector2 d = p - origin;
+        return Vector2{origin.x + d.x * c - d.y * s, origin.y + d.x * s + d.y * c};
+    };
+    return {turn({r.x, r.y}), turn({r.x + r.width, r.y}), turn({r.x + r.width, r.y + r.height}),
+            turn({r.x, r.y + r.height})};
 }
 
 bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screen, Vector2& local) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -37,6 +39,9 @@ public:
         Vector2 size{};           // layout units
         Vector2 pivot{0.5f, 0.5f};
         Rect ScreenRect() const;
+        // The rectangle's corners on screen, bottom left first and counter-clockwise, turned by
+        // `degrees` (counter-clockwise) about the pivot. Layout ignores a turn; drawing uses it.
+        std::array<Vector2, 4> Corners(float degrees) const;
     };
     static Frame FrameOf(const GameObject* obj);
     static Rect ScreenRectOf(const GameObject* obj) { return FrameOf(obj).ScreenRect(); }

@@ -150,33 +150,72 @@ Text::Measure& InstalledMeasure() {
 }
 
 // DejaVu Sans averages a little over half an em per letter; a sprite is one em square.
-float EstimateWidth(const std::vector<Text::Run>& runs, float fontSize) {
-    constexpr float kLetter = 0.6f;
-    float line = 0, widest = 0;
+constexpr float kLetter = 0.6f;
+
+// Scripts written without spaces may break before any of their letters.
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// The estimate: every letter as wide, words kept whole, lines filled greedily.
+Text::Extent EstimateLayout(const std::vector<Text::Run>& runs, float fontSize, float maxWidth) {
+    Text::Extent out;
+    const float letter = kLetter * fontSize;
+    float line = 0, word = 0, gap = 0;
+    auto endWord = [&] {
+        if (word <= 0) return;
+        if (maxWidth > 0 && line > 0 && line + gap + word > maxWidth) {
+            out.width = std::max(out.width, line);
+            ++out.lines;
+            line = word;
+        } else {
+            line += (line > 0 ? gap : 0) + word;
+        }
+        word = gap = 0;
+    };
     for (const Text::Run& run : runs) {
         if (run.sprite >= 0) {
-            line += fontSize;
+            word += fontSize;
             continue;
         }
-        for (unsigned char c : run.text) {
-            if (c == '\n') {
-                widest = std::max(widest, line);
+        for (size_t i = 0; i < run.text.size();) {
+            const auto b = static_cast<unsigned char>(run.text[i]);
+            const size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+            char32_t c = n == 1 ? b : b & (0x7F >> n);
+            for (size_t k = 1; k < n && i + k < run.text.size(); ++k)
+                c = (c << 6) | (static_cast<unsigned char>(run.text[i + k]) & 0x3F);
+            i += n;
+            if (c == U'\n') {
+                endWord();
+                out.width = std::max(out.width, line);
+                ++out.lines;
                 line = 0;
-            } else if ((c & 0xC0) != 0x80) {
-                line += kLetter * fontSize;
+            } else if (c == U' ') {
+                endWord();
+                gap += letter;
+            } else if (BreaksAnywhere(c)) {
+                endWord();
+                word = letter;
+                endWord();
+            } else {
+                word += letter;
             }
         }
     }
-    return std::max(widest, line);
+    endWord();
+    out.width = std::max(out.width, line);
+    return out;
 }
 }  // namespace
 
 void Text::SetMeasure(Measure measure) { InstalledMeasure() = std::move(measure); }
 
-float Text::preferredWidth() const {
-    const auto runs = Runs();
+Text::Extent Text::MeasureRuns(const std::vector<Run>& runs, float size, float maxWidth) {
     const Measure& measure = InstalledMeasure();
-    return measure ? measure(runs, fontSize) : EstimateWidth(runs, fontSize);
+    return measure ? measure(runs, size, maxWidth) : EstimateLayout(runs, size, maxWidth);
 }
+
+float Text::preferredWidth() const { return MeasureRuns(Runs(), fontSize).width; }
 
 }  // namespace engine

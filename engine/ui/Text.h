@@ -23,8 +23,11 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
     std::string font;         // font name; empty is the default font
     std::string spriteSheet;  // sheet the <sprite=N> tags index
-    bool enableAutoSizing = false;  // the font size follows the rectangle
-    bool wordWrap = false;          // lines break between words to fit the rectangle's width
+    // The font size shrinks (not below fontSizeMin) until the text fits its rectangle.
+    bool enableAutoSizing = false;
+    float fontSizeMin = 12;
+    // Lines break between words (or between ideographs) so that the text keeps to its width.
+    bool wordWrap = false;
 
     // A span of letters in one colour, or one inline sprite (sprite >= 0, text empty).
     struct Run {
@@ -37,16 +40,39 @@ public:
     // The letters without any tag (sprites left out).
     std::string PlainText() const;
 
-    // Width of the widest line at the font size, in layout units. Measured by the backend's
-    // font when one is installed, else estimated from an average letter width.
-    float preferredWidth() const;
-    using Measure = std::function<float(const std::vector<Run>& runs, float fontSize)>;
+    // The size of laid-out runs: the widest line and the number of lines.
+    struct Extent {
+        float width = 0;
+        int lines = 1;
+    };
+    // Lays runs out at a font size, in layout units: lines break at '\n' and, with a `maxWidth`
+    // above 0, between words or ideographs to keep within it. The backend's font answers when it
+    // has installed its measure, else an estimate from an average letter width does.
+    using Measure = std::function<Extent(const std::vector<Run>& runs, float fontSize, float maxWidth)>;
     static void SetMeasure(Measure measure);
+    static Extent MeasureRuns(const std::vector<Run>& runs, float fontSize, float maxWidth = 0);
+    // Width of the widest line at the font size, without wrapping.
+    float preferredWidth() const;
+    // Line height as a share of the font size, for fitting.
+    static constexpr float kLineHeight = 1.17f;
+    // The font size drawn: with auto sizing the largest (down to fontSizeMin) at which the text,
+    // wrapped when it wraps, fits its rectangle's current size.
+    float drawnFontSize() const;
 
     // Letters shown, tags not counted (a sprite counts as one); UTF-8 aware.
     static int VisibleLength(const std::string& markup);
     // The markup cut after `letters` visible letters, keeping every tag before the cut whole.
     static std::string VisiblePrefix(const std::string& markup, int letters);
+
+private:
+    struct Fit {
+        std::string text;
+        float fontSize = 0, fontSizeMin = 0;
+        Vector2 box{};
+        bool autoSize = false, wrap = false;
+        float size = 0;
+    };
+    mutable Fit fit_;
 };
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #pragma once
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
-
-class ToggleGroup;
 
 // An on/off switch. A click flips it; in a group, turning one on turns the others off. The
 // check graphic is enabled while it is on.

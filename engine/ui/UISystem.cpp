@@ -57,7 +57,7 @@ GameObject* UISystem::Raycast(Vector2 screenPos) const {
 }
 
 GameObject* UISystem::Click(Vector2 screenPos) {
-    lastClicked_ = nullptr;
+    lastClicked_ = lastPressed_ = nullptr;
     PointerPress(kClickPointer, screenPos);
     PointerRelease(kClickPointer, screenPos);
     return lastClicked_.get();

@@ -6,6 +6,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class Graphic;
 // and from there to the nearest handler on that object or above it; moves become drags once
 // past `dragThreshold` pixels; a release sends pointer-up to the pressed object and a click
 // when it ends over the same click handler. Tests and scripts drive the same path through
-// PointerPress / PointerMove / PointerRelease and Click.
+// PointerPress / PointerMove / PointerRelease and Click. A press of the mouse or a finger hides
+// the keyboard focus.
 class UISystem : public EngineSystem {
 public:
     // The current engine's UI, created on first use; null without an engine.
@@ -41,14 +43,21 @@ public:
     void PointerMove(int pointerId, Vector2 screenPos);
     void PointerRelease(int pointerId, Vector2 screenPos);
     bool IsPointerDown(int pointerId) const { return pointers_.count(pointerId) > 0; }
+    // The object that took the press of a pointer that is down; null when it pressed nothing.
+    GameObject* PressedObject(int pointerId) const;
 
     // Press and release at one position; returns the object whose click handler took it.
     GameObject* Click(Vector2 screenPos);
     // Clicks the centre of a shown object with that name (or path ending "Panel/Play") through
     // the same dispatch. Of several so named it picks the first a click would reach; when all are
-    // covered, what covers the first takes the click. True when the click reached the object
-    // or one of its children; false (logged) when nothing so named is shown or it is covered.
+    // covered, what covers the first takes the click. True when the click (or, for a widget that
+    // takes only presses such as a slider, the press) reached the object or one of its children;
+    // false (logged) when nothing so named is shown or it is covered.
     bool ClickByName(const std::string& path);
+
+    // Keyboard and gamepad focus, read each frame after the pointers.
+    FocusNavigator& focus() { return focus_; }
+    const FocusNavigator& focus() const { return focus_; }
 
     void BeginFrame() override;
 
@@ -70,6 +79,8 @@ private:
     std::map<int, Pointer> pointers_;
     Vector2 lastMouse_{};
     Ref<GameObject> lastClicked_;
+    Ref<GameObject> lastPressed_;
+    FocusNavigator focus_{*this};
 };
 
 }  // namespace engine

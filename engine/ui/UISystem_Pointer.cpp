@@ -3,8 +3,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Input.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -67,7 +68,13 @@ void UISystem::Refresh(Pointer& p) {
     p.data.pointerDrag = p.drag.get();
 }
 
+GameObject* UISystem::PressedObject(int id) const {
+    auto it = pointers_.find(id);
+    return it == pointers_.end() ? nullptr : it->second.press.get();
+}
+
 void UISystem::PointerPress(int id, Vector2 pos) {
+    if (id != kClickPointer && id != kScriptPointer) focus_.Hide();
     if (IsPointerDown(id)) PointerRelease(id, pointers_[id].data.position);
     Pointer& p = pointers_[id];
     p.data.pointerId = id;
@@ -78,6 +85,7 @@ void UISystem::PointerPress(int id, Vector2 pos) {
     GameObject* press = HandlerObject<IPointerDownHandler>(hit);
     if (!press) press = HandlerObject<IPointerClickHandler>(hit);
     p.press = press;
+    if (id == kClickPointer) lastPressed_ = press;
     p.drag = HandlerObject<IDragHandler>(hit);
     Refresh(p);
     Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
@@ -143,7 +151,9 @@ bool UISystem::ClickByName(const std::string& path) {
             Canvas* root = RectTransform::RootCanvasOf(g);
             Rect r = RectTransform::ScreenRectOf(g);
             if (!root || !root->isActiveAndEnabled() || r.width <= 0 || r.height <= 0) continue;
-            reachable = Related(HandlerObject<IPointerClickHandler>(Raycast(Centre(r))), g);
+            GameObject* hit = Raycast(Centre(r));
+            reachable = Related(HandlerObject<IPointerClickHandler>(hit), g) ||
+                        Related(HandlerObject<IPointerDownHandler>(hit), g);
             if (reachable || !target) target = g;
         }
     if (!target) {
@@ -151,6 +161,8 @@ bool UISystem::ClickByName(const std::string& path) {
         return false;
     }
     GameObject* clicked = Click(Centre(RectTransform::ScreenRectOf(target)));
+    // A slider takes the press and has no click.
+    if (!clicked) clicked = lastPressed_.get();
     const bool reached = Related(clicked, target);
     if (!reached)
         Debug::LogWarning("ui: the click on '" + path + "' reached " +
@@ -200,6 +212,7 @@ void UISystem::ReadTouches() {
 void UISystem::BeginFrame() {
     ReadMouse();
     ReadTouches();
+    focus_.Tick(Time::unscaledDeltaTime());
 }
 
 }  // namespace engine

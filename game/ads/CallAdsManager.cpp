@@ -11,6 +11,8 @@ void CallAdsManager::ShowInter(const std::string& pos, const std::function<void(
 
 bool CallAdsManager::RewardedIsReady() { return false; }
 
+bool CallAdsManager::IsBannerEnabled() { return false; }
+
 bool CallAdsManager::ShowRewardVideo(const std::string& pos, const std::function<void()>& /*actionDone*/) {
     GameLog::CheckPoint("CallAdsManager", "RW requested at " + pos + ", none ready");
     if (rewardNotReadyAction) rewardNotReadyAction();

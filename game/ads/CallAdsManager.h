@@ -15,6 +15,8 @@ public:
     // `actionDone` (may be empty) runs at once: callers never wait for the ad.
     static void ShowInter(const std::string& pos, const std::function<void()>& actionDone = {});
     static bool RewardedIsReady();
+    // Whether the ad configuration shows banners (the menu keeps room for one at the top).
+    static bool IsBannerEnabled();
     // `actionDone` runs only when the reward is earned, which never happens here; false.
     static bool ShowRewardVideo(const std::string& pos, const std::function<void()>& actionDone);
 };

@@ -4,8 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
@@ -26,7 +28,7 @@ void ContinuePopup::Awake() {
 }
 
 void ContinuePopup::ShowPopup() {
-    AudioManager::Instance()->StopAll();
+    AudioManager::Instance()->StopAll(true, false);  // the effects; the end-of-ride music plays on
     GameMode mode = GameStateManager::gameMode;
     bool timeUp = mode == GameMode::Career || mode == GameMode::TimeTrial ||
                   (mode == GameMode::Endless && GameManager::Instance()->endlessNonThrottleTime >= 180);
@@ -45,6 +47,16 @@ void ContinuePopup::ShowPopup() {
     if (freeBtn) freeBtn->gameObject()->SetActive(GameStateManager::usedLifeCount == 0);
     startCount = true;
     isContinueActive = true;
+    // The offer's seconds tick away audibly: no dead air between the crash and the results.
+    AudioManager::Instance()->SetClockTickVolume(1);
+    AudioManager::Instance()->PlayClockTick();
+    // One press of Enter (or the pad's A) takes the offer: with gold, or by a ready ad when the
+    // gold does not cover it (without one the free button would only end the offer).
+    const bool byAd = PlayerDataPref::totalGem() < price && CallAdsManager::RewardedIsReady() && freeBtn &&
+                      freeBtn->gameObject()->activeSelf();
+    engine::Button* answer = byAd ? freeBtn : yesBtn;
+    if (auto* scope = GetComponent<engine::FocusScope>()) scope->firstSelected = answer;
+    if (auto* ui = engine::UISystem::Current()) ui->focus().Focus(answer);
 }
 
 void ContinuePopup::HandleContinue() {
@@ -87,6 +99,7 @@ void ContinuePopup::FreeClicked() {
     startCount = false;
     continueTimer = maxContinueTimer;
     isContinueActive = false;
+    AudioManager::Instance()->StopClockTick();
     CallAdsManager::ShowRewardVideo("continue_" + std::string(ToString(GameStateManager::gameMode)), [this] {
         UIController::Instance()->ContinueGame(0);
         Hide();
@@ -102,6 +115,7 @@ void ContinuePopup::ToGameOver() {
 }
 
 void ContinuePopup::Hide() {
+    AudioManager::Instance()->StopClockTick();
     anim_.Kill();
     gameObject()->SetActive(false);
 }

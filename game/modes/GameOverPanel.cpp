@@ -6,8 +6,10 @@
 #include "engine/data/NumberFormat.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameCustomConfig.h"
 #include "game/analytics/GameTracking.h"
@@ -15,6 +17,7 @@
 #include "game/menus/Master.h"
 #include "game/modes/Mission.h"
 #include "game/modes/MissionManager.h"
+#include "game/modes/RewardPanel.h"
 #include "game/modes/UIController.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
@@ -44,7 +47,8 @@ void GameOverPanel::Awake() {
 void GameOverPanel::SetValue() {
     GameManager* run = GameManager::Instance();
     currentMission = run->currentMission ? run->currentMission : &MissionManager::Instance()->GetSelectedMission();
-    AudioManager::Instance()->StopAll();
+    AudioManager::Instance()->StopAll(true, false);  // the effects; the end-of-ride music plays on
+    AudioManager::Instance()->PlayResultsMusic();
     const CustomConfigValue& economy = GameCustomConfig::Values();
     // Rewards saturate: a run worth more than the largest int pays the largest int.
     totalScore = Mathf::SaturatingInt(run->GetScore());
@@ -70,6 +74,9 @@ void GameOverPanel::SetValue() {
     if (txtCurrentLevel) txtCurrentLevel->text = engine::Format("LEVEL {0}", levelBefore);
     if (txtNextLevel) txtNextLevel->text = engine::Format("LEVEL {0}", levelBefore + 1);
     CalculateResult(1);
+    // Stored the moment the result is known: closing the app on this screen keeps it.
+    SaveResult();
+    if (auto* scope = GetComponent<engine::FocusScope>()) scope->firstSelected = Onward();
     PlayAnim();
 }
 
@@ -145,6 +152,11 @@ void GameOverPanel::CalculateResult(int delta) {
     if (txtOverTakes) txtOverTakes->text = engine::Format("{0}", overTake);
 }
 
+// Where one press of Enter (or the pad's A) goes: to the next mission, else a new ride.
+engine::Button* GameOverPanel::Onward() const {
+    return btnNext && btnNext->gameObject()->activeSelf() ? btnNext : btnRestart;
+}
+
 void GameOverPanel::SetButtonsInteractable(bool on) {
     for (engine::Button* b : {btnHome, btnX3Coin, btnNext, btnRestart})
         if (b) b->interactable = on;
@@ -165,14 +177,16 @@ void GameOverPanel::PlayAnim() {
 
 engine::Routine GameOverPanel::AfterShow() {
     co_await engine::WaitForSecondsRealtime(1);
-    // The level-up award reaches the lifetime record only; no popup is shown.
+    // The level's gold joins the lifetime record here; the menu's popup pays it out.
     if (isLevelUp) {
         AudioManager::Instance()->PlayLevelUp();
         PlayerStats::lifetimeGold =
             Mathf::SaturatingAdd(PlayerStats::lifetimeGold, Utility::CalculateLevelAwardGold(levelAfter));
+        SaveManager::SavePlayerStats();
     }
     isLevelUp = false;
     SetButtonsInteractable(true);
+    if (auto* ui = engine::UISystem::Current()) ui->focus().Focus(Onward());
 }
 
 void GameOverPanel::X3Coin_OnClick() {
@@ -180,15 +194,30 @@ void GameOverPanel::X3Coin_OnClick() {
     if (btnX3Coin) btnX3Coin->interactable = false;
     if (!CallAdsManager::RewardedIsReady()) return;
     CallAdsManager::ShowRewardVideo("gameOver_x3_" + std::string(ToString(GameStateManager::gameMode)), [this] {
-        CalculateResult(3);
+        TripleReward();
         PlayShow();
     });
 }
 
+void GameOverPanel::TripleReward() {
+    const int before = totalMoney;
+    CalculateResult(3);
+    PayCash(totalMoney - before);
+    SaveManager::SavePlayerStats();
+    SaveManager::SaveAllGameData();
+}
+
+void GameOverPanel::PayCash(int amount) {
+    PlayerDataPref::AddTotalCash(amount);
+    PlayerStats::lifetimeCash = Mathf::SaturatingAdd(PlayerStats::lifetimeCash, amount);
+}
+
+// Once per ride, whichever way the screen is left.
 void GameOverPanel::SaveResult() {
+    if (resultSaved_) return;
+    resultSaved_ = true;
     GameManager* run = GameManager::Instance();
-    PlayerDataPref::AddTotalCash(totalMoney);
-    PlayerStats::lifetimeCash = Mathf::SaturatingAdd(PlayerStats::lifetimeCash, totalMoney);
+    PayCash(totalMoney);
     PlayerStats::lifetimePlayCount = Mathf::SaturatingAdd(PlayerStats::lifetimePlayCount, 1);
     PlayerStats::lifetimePlayTime =
         Mathf::SaturatingAdd(PlayerStats::lifetimePlayTime, Mathf::SaturatingInt(run->gamePlayTime));
@@ -197,6 +226,10 @@ void GameOverPanel::SaveResult() {
     PlayerStats::lifetimeWheelieTimer += run->totalWheelieTimer;
     PlayerStats::lifetimeOvertakes = Mathf::SaturatingAdd(PlayerStats::lifetimeOvertakes, run->overtakeCount);
     PlayerStats::lifetimeMaxSpeed = std::max(PlayerStats::lifetimeMaxSpeed, run->maxSpeedAchieved);
+    // The menu announces the new level and pays its awards when it opens.
+    if (levelAfter > levelBefore)
+        RewardPanel::AddPendingLevelUp(levelAfter, Utility::CalculateLevelAwardGold(levelAfter),
+                                       Utility::CalculateLevelAwardCash(levelAfter));
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();
 }

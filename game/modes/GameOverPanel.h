@@ -14,7 +14,7 @@ namespace game {
 struct Mission;
 
 // The results of a ride: cash from distance, score, close calls and the career mission, the
-// mission's completion, experience and a level-up; stored when the rider leaves the screen.
+// mission's completion, experience and a level-up; stored as soon as the screen is filled.
 class GameOverPanel : public engine::Component {
 public:
     // Read by the title menu: open the career list after a Next.
@@ -52,6 +52,8 @@ public:
     void CalculateResult(int delta);
     void PlayAnim();
     void SaveResult();
+    // The rewarded ad's triple cash, shown and stored at once.
+    void TripleReward();
     void HomeClicked();
     void RestartClicked();
     void NextClicked();
@@ -63,11 +65,14 @@ private:
     void ComputeExperience(bool completedNewMission, int missionIndex);
     void WriteHeadline(int missionIndex);
     void SetButtonsInteractable(bool on);
+    engine::Button* Onward() const;
     void PlayShow();
     engine::Routine AfterShow();
     engine::Routine PrepareToChangeScene(bool backToMenu);
+    void PayCash(int amount);
     engine::Tween anim_;
     bool leaving_ = false;
+    bool resultSaved_ = false;
 };
 
 }  // namespace game

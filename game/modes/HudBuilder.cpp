@@ -5,10 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menus/SettingPanel.h"
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
 #include "game/modes/HudData.h"
@@ -19,10 +20,11 @@
 #include "game/modes/UIController.h"
 #include "game/modes/UIMoveGroup.h"
 #include "game/modes/UIMover.h"
-#include "game/progress/PlayerDataPref.h"
-#include "game/ride/bike/AudioManager.h"
+#include "game/ride/controls/ControlsBuilder.h"
 #include "game/ride/run/Utility.h"
+#include "game/scenes/SettingPanelBuilder.h"
 #include "game/scenes/UiFactory.h"
+#include "game/scenes/UiIcons.h"
 #include "game/shell/LoadingScene.h"
 
 namespace game {
@@ -49,7 +51,6 @@ const Color kGo{0.16f, 0.7f, 0.35f, 1};
 const Color kStop{0.8f, 0.22f, 0.25f, 1};
 const Color kNeutral{0.25f, 0.3f, 0.4f, 1};
 const Color kGold{1, 0.78f, 0.2f, 1};
-const Color kTrack{0.3f, 0.32f, 0.38f, 1};
 
 void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
     auto* group = root->AddComponent<UIMoveGroup>();
@@ -85,9 +86,12 @@ void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
     ui.pauseBtn->onClick.AddListener([&ui] { ui.OnPauseButtonClicked(); });
 
     // The on-screen controls of the ride sit inside these two groups.
-    group->_bottomControlLeft = Mover("BottomControlLeft", root, {200, 110}, {360, 200}, {0, 0}, 220);
-    group->_bottomControlRight = Mover("BottomControlRight", root, {-420, 110}, {360, 200}, {1, 0}, 220);
-    ui.motoControlButton = UiFactory::Element("MotoControlButtons", root, {0, 0}, {0, 0});
+    using C = ControlsBuilder;
+    group->_bottomControlLeft = Mover("BottomControlLeft", root, {C::kLeftX, C::kLeftY}, {C::kLeftW, C::kLeftH}, {0, 0}, 220);
+    group->_bottomControlRight =
+        Mover("BottomControlRight", root, {C::kRightX, C::kRightY}, {C::kRightW, C::kRightH}, {1, 0}, 420);
+    ui.motoControlButton = C::Build(UiFactory::Element("MotoControlButtons", root, {0, 0}, {0, 0}),
+                                    group->_bottomControlLeft->gameObject(), group->_bottomControlRight->gameObject());
 
     // Hidden until the first countdown ends.
     for (UIMover* m : {group->uiMoverInfo, group->uiMoverSpeed, group->_btnPause}) m->gameObject()->SetActive(false);
@@ -168,6 +172,10 @@ void BuildContinuePopup(UIController& ui, GameObject* root, const HudData& d) {
     engine::Text* price = UiFactory::Label("continuePriceTxt", yes->gameObject(), {70, -26}, {80, 28}, 22);
     engine::Button* no = UiFactory::Button("btnNo", g, {150, -60}, {240, 80}, kStop, d.buttonNo);
     engine::Button* free = UiFactory::Button("btnFree", g, {0, -155}, {300, 70}, kNeutral, d.buttonFree);
+    g->AddComponentWith<engine::FocusScope>([&](engine::FocusScope& s) {
+        s.screenName = "Continue";
+        s.firstSelected = yes;
+    });
     ui.continuePopup = g->AddComponentWith<ContinuePopup>([&](ContinuePopup& p) {
         p.yesBtn = yes;
         p.noBtn = no;
@@ -182,6 +190,7 @@ void BuildContinuePopup(UIController& ui, GameObject* root, const HudData& d) {
 void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
     engine::Image* box = UiFactory::Panel("GameOverPanel", root, {0, 0}, {900, 620}, kBox);
     GameObject* g = box->gameObject();
+    g->AddComponentWith<engine::FocusScope>([](engine::FocusScope& s) { s.screenName = "GameOver"; });
     auto row = [&](const std::string& name, float y, const std::string& caption) {
         UiFactory::Label(name + "Caption", g, {-280, y}, {300, 40}, 26, caption);
         return std::pair{UiFactory::Label(name, g, {20, y}, {260, 40}, 26), UiFactory::Label(name + "Reward", g, {290, y}, {260, 40}, 26)};
@@ -216,24 +225,11 @@ void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
     g->SetActive(false);
 }
 
-void BuildPause(UIController& ui, GameObject* root, const HudData& d) {
+// The dimmed overlay behind the panels, and the pause panel: the settings with the ways out of a ride.
+void BuildPause(UIController& ui, GameObject* root) {
     ui.mainPanel = UiFactory::Overlay("MainPanel", root, kDim)->gameObject();
     ui.mainPanel->SetActive(false);
-    // The in-ride settings panel: the volume and the way back into the ride.
-    engine::Image* box = UiFactory::Panel("SettingPanel", root, {0, 0}, {520, 320}, kBox);
-    ui.settingPanel = box->gameObject();
-    UiFactory::Label("settingTitle", ui.settingPanel, {0, 100}, {480, 60}, 44, d.pausedTitle);
-    UiFactory::Label("txtVolume", ui.settingPanel, {-165, 20}, {160, 44}, 28, d.captionVolume);
-    engine::Slider* volume = UiFactory::Slider("sliderVolume", ui.settingPanel, {70, 20}, {280, 18}, kTrack, kGo);
-    volume->SetValueWithoutNotify(PlayerDataPref::MusicVolume());
-    // One setting for music and effects alike.
-    volume->onValueChanged.AddListener([](float v) {
-        AudioManager::Instance()->SetMusicVolume(v);
-        AudioManager::Instance()->SetSfxVolume(v);
-    });
-    engine::Button* resume = UiFactory::Button("btnResume", ui.settingPanel, {0, -80}, {260, 90}, kGo, d.buttonResume);
-    resume->onClick.AddListener([&ui] { ui.OnResumeButtonClicked(); });
-    ui.settingPanel->SetActive(false);
+    ui.settingPanel = SettingPanelBuilder::Build(root, true)->gameObject();
 }
 
 engine::Color ColorOf(const std::vector<float>& c) { return {c[0], c[1], c[2], c[3]}; }
@@ -241,7 +237,13 @@ engine::Color ColorOf(const std::vector<float>& c) { return {c[0], c[1], c[2], c
 }  // namespace
 
 UIController* HudBuilder::Build(engine::Scene& scene, const HudData& data) {
+    UiIcons::Ensure();
     GameObject* canvas = UiFactory::Canvas("HUDCanvas", scene, 10);
+    // The ride keeps the arrows for riding: nothing on the HUD takes the keyboard focus.
+    canvas->AddComponentWith<engine::FocusScope>([](engine::FocusScope& s) {
+        s.screenName = "Ride";
+        s.navigable = false;
+    });
     GameObject* popups = UiFactory::Canvas("PopupCanvas", scene, 20);
     auto* ui = GameObject::Create("UIController", &scene)->AddComponent<UIController>();
     ui->textOrangeColor = ColorOf(data.textOrangeColor);
@@ -250,7 +252,7 @@ UIController* HudBuilder::Build(engine::Scene& scene, const HudData& data) {
     BuildRideGroups(*ui, canvas, data);
     BuildEffects(*ui, canvas, data);
     BuildMissionPanel(*ui, canvas);
-    BuildPause(*ui, popups, data);
+    BuildPause(*ui, popups);
     BuildContinuePopup(*ui, popups, data);
     BuildGameOverPanel(*ui, popups, data);
     LoadingScene::Create(scene, false);

@@ -40,9 +40,6 @@ struct HudData {
     std::string buttonTriple = "x3";
     std::string buttonRestart = "RESTART";
     std::string buttonNext = "NEXT";
-    std::string pausedTitle = "PAUSED";
-    std::string buttonResume = "RESUME";
-    std::string captionVolume = "VOLUME";
 
     // The authored values, or the built-in ones (logged) when the asset is missing or malformed;
     // a value outside its range, or a colour that is not four numbers, keeps its built-in value.
@@ -51,7 +48,6 @@ struct HudData {
 ENGINE_JSON_RECORD(HudData, floatingTexts, floatingTextX, floatingTextStartY, floatingTextEndY, textOrangeColor,
                    textGreenColor, textWheelieColor, captionScore, captionDistance, captionTime, captionSpeed, captionGear, captionOvertakes,
                    captionMission, captionTotal, bannerFinish, bannerFailed, continueQuestion, buttonYes, buttonNo,
-                   buttonFree, buttonHome, buttonTriple, buttonRestart, buttonNext, pausedTitle, buttonResume,
-                   captionVolume)
+                   buttonFree, buttonHome, buttonTriple, buttonRestart, buttonNext)
 
 }  // namespace game

@@ -4,18 +4,23 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/menus/Master.h"
 #include "game/menus/MenuGlobals.h"
+#include "game/menus/SettingPanel.h"
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
 #include "game/modes/Mission.h"
+#include "game/menus/MenuScreen.h"
 #include "game/modes/MissionPanel.h"
 #include "game/modes/TxtEffectCombo.h"
 #include "game/modes/TxtMover.h"
@@ -27,10 +32,12 @@
 #include "game/ride/bike/AudioManager.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/InputController.h"
+#include "game/ride/controls/MotoControlButton.h"
 #include "game/ride/run/ConstValue.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Utility.h"
+#include "game/shell/LoadingScene.h"
 
 namespace game {
 
@@ -45,6 +52,7 @@ GameManager* UIController::Run() const { return GameManager::Instance(); }
 
 void UIController::Start() {
     if (engine::GameObject* bike = engine::GameObject::FindWithTag("Motor")) motorMover = bike->GetComponent<MotorMover>();
+    if (SettingPanel* panel = PausePanel()) panel->Init();
     Morrel::Master::Hide(settingPanel);
     StartCountAndRun();
 }
@@ -149,22 +157,43 @@ void UIController::OnPauseButtonClicked() {
     Utility::PauseGame();
     Morrel::Master::Show(mainPanel);
     Morrel::Master::Show(settingPanel);
+    // One press of Enter (or the pad's A) rides on, as Escape does.
+    SettingPanel* panel = PausePanel();
+    if (auto* ui = engine::UISystem::Current(); ui && panel && panel->btnContinue) ui->focus().Focus(panel->btnContinue);
 }
 
-void UIController::OnResumeButtonClicked() {
-    if (!Utility::IsGamePaused()) return;
-    Morrel::Master::Hide(settingPanel);
-    Morrel::Master::Hide(mainPanel);
-    Utility::ResumeGame();
-}
+SettingPanel* UIController::PausePanel() const { return settingPanel ? settingPanel->GetComponent<SettingPanel>() : nullptr; }
 
-// Escape is the keyboard's pause button, and takes the ride back from the pause panel.
+// Escape is the keyboard's pause button. On a panel it goes back as B on a pad does: the pause
+// panel continues the ride, the continue offer is declined, the results go home.
 void UIController::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (Utility::IsGamePaused() && settingPanel && settingPanel->activeSelf())
-        OnResumeButtonClicked();
-    else
+    const bool escape = engine::Input::GetKeyDown(engine::KeyCode::Escape);
+    if (!escape && !engine::Input::GetButtonDown(engine::FocusNavigator::kCancel)) return;
+    if (settingPanel && settingPanel->activeSelf()) {
+        SettingPanel* panel = PausePanel();
+        // A Relax ride has no end of its own: Escape twice (pause, then here) leaves it.
+        const bool listOpen = panel && panel->languagePanel && panel->languagePanel->IsShown();
+        if (panel && escape && !listOpen && GameStateManager::gameMode == GameMode::Relax)
+            panel->HomeBtnClick();
+        else if (panel)
+            panel->Back();
+    } else if (continuePopup && continuePopup->gameObject()->activeInHierarchy()) {
+        continuePopup->NoClicked();
+    } else if (gameOverPanel && gameOverPanel->gameObject()->activeInHierarchy() && gameOverPanel->btnHome &&
+               gameOverPanel->btnHome->IsInteractable()) {
+        gameOverPanel->HomeClicked();
+    } else if (escape) {
         OnPauseButtonClicked();
+    }
+}
+
+// A window that loses the keyboard pauses the ride, as a phone call would.
+void UIController::OnApplicationFocus(bool focused) {
+    if (!focused) OnPauseButtonClicked();
+}
+
+void UIController::OnApplicationPause(bool paused) {
+    if (paused) OnPauseButtonClicked();
 }
 
 void UIController::RemoveAllUI() { HideRideHud(); }
@@ -173,7 +202,7 @@ void UIController::HideRideHud() {
     if (uiMoveGroup) uiMoveGroup->HideRideGroups();
     if (missionPanel) missionPanel->Hide();
     InputController::Instance()->ReleaseAllSources();
-    Morrel::Master::Hide(motoControlButton);
+    if (motoControlButton) motoControlButton->OffAllBtn();
     if (combo) combo->Hide();
     HideOpposingLane();
 }
@@ -213,6 +242,8 @@ engine::Routine UIController::EndOfRide() {
     Morrel::Master::Show(mainPanel);
     CallAdsManager::ShowInter("game_over");
     AudioManager::Instance()->PauseAll();
+    // The ride fades out under a quiet music bed that carries the offer and the results.
+    AudioManager::Instance()->PlayResultsMusic();
     bool straightToResults = GameStateManager::lifeCount <= 0 ||
                              (mode == GameMode::Career ? run->isMissionCompleted
                                                        : run->endlessNonThrottleTime >= kIdleLimit);
@@ -236,7 +267,7 @@ void UIController::ShowRideHud(bool withElements) {
             SetShown(uiMoveGroup->objTimeLeft, mode == GameMode::Career || mode == GameMode::TimeTrial);
         }
     }
-    Morrel::Master::Show(motoControlButton);
+    if (motoControlButton) motoControlButton->ActiveButton();
     if (mode == GameMode::Career && missionPanel) missionPanel->Show();
 }
 
@@ -294,6 +325,7 @@ void UIController::ContinueGame(int continuePrice) {
         blinkMotorAfterCountdown = true;
         StartCountAndRun();
     }
+    AudioManager::Instance()->StopMenuMusic();
     AudioManager::Instance()->UnPauseAll();
     isGameOverAvailable = true;
 }

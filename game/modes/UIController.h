@@ -21,7 +21,9 @@ class ContinuePopup;
 class GameManager;
 class GameOverPanel;
 class MissionPanel;
+class MotoControlButton;
 class MotorMover;
+class SettingPanel;
 class TxtEffectCombo;
 class TxtMover;
 class UIMoveGroup;
@@ -39,7 +41,7 @@ public:
     GameOverPanel* gameOverPanel = nullptr;
     ContinuePopup* continuePopup = nullptr;
     engine::GameObject* settingPanel = nullptr;
-    engine::GameObject* motoControlButton = nullptr;
+    MotoControlButton* motoControlButton = nullptr;
     std::vector<TxtMover*> txtDeactive;
     std::vector<TxtMover*> txtActive;
     engine::GameObject* finish = nullptr;
@@ -79,7 +81,8 @@ public:
     void ShowContinuePopup();
     void ShowGameOverPanel();
     void OnPauseButtonClicked();
-    void OnResumeButtonClicked();
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
     // The bike back on the road after a continue bought with `continuePrice` gold (0: by ad).
     void ContinueGame(int continuePrice);
 
@@ -91,6 +94,7 @@ private:
     void ShowRideHud(bool withElements);
     void HideRideHud();
     GameManager* Run() const;
+    SettingPanel* PausePanel() const;
 };
 
 }  // namespace game

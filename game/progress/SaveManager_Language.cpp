@@ -1,5 +1,8 @@
+#include <string>
+
 #include "engine/core/Application.h"
 #include "engine/data/Localization.h"
+#include "game/menus/Languages.h"
 #include "game/progress/SaveConstants.h"
 #include "game/progress/SaveHelper.h"
 #include "game/progress/SaveManager.h"
@@ -36,9 +39,13 @@ const char* LanguageNameFor(engine::SystemLanguage language) {
 }  // namespace
 
 void SaveManager::LoadLanguage() {
+    // A stored name that is none of the game's languages counts as never chosen, and is stored over.
     if (SaveHelper::HasKey(SaveConstants::language)) {
-        engine::Localization::SetLanguage(SaveHelper::LoadString(SaveConstants::language, "English"));
-        return;
+        const std::string stored = SaveHelper::LoadString(SaveConstants::language, "English");
+        if (Languages::IsKnown(stored)) {
+            engine::Localization::SetLanguage(stored);
+            return;
+        }
     }
     engine::Localization::SetLanguage(LanguageNameFor(engine::Application::systemLanguage));
     SaveLanguage();

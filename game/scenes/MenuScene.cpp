@@ -5,21 +5,20 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/data/NumberFormat.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/analytics/GameCustomConfig.h"
-#include "game/analytics/GameTracking.h"
-#include "game/analytics/SplashTracking.h"
-#include "game/menus/Master.h"
-#include "game/progress/MotorManager.h"
-#include "game/progress/PlayerDataPref.h"
-#include "game/progress/PlayerStats.h"
-#include "game/ride/run/ConstValue.h"
-#include "game/ride/run/GameStateManager.h"
-#include "game/ride/run/Utility.h"
+#include "game/menus/MenuScreen.h"
+#include "game/menus/TitleController.h"
+#include "game/menus/UserInfo.h"
 #include "game/ride/bike/AudioManager.h"
+#include "game/scenes/SettingPanelBuilder.h"
 #include "game/scenes/SoundBoardBuilder.h"
 #include "game/scenes/UiFactory.h"
+#include "game/scenes/UiIcons.h"
 #include "game/shell/LoadingScene.h"
 
 namespace game {
@@ -28,16 +27,15 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
+using F = UiFactory;
 
-void ModeButton(GameObject* canvas, GameMode mode, float y) {
-    engine::Button* button = UiFactory::Button(std::string("btn") + ToString(mode), canvas, {0, y}, {360, 80},
-                                               {0.16f, 0.45f, 0.7f, 1}, ToString(mode));
-    button->onClick.AddListener([mode] {
-        GameStateManager::gameMode = mode;
-        GameTracking::PlayerPlayMode(ConstValue::GetGameModePos(),
-                                     MotorManager::Instance()->GetCurrentMotoDataIndex().newName);
-        LoadingScene::Instance()->LoadScene(Utility::SelectScene());
-    });
+// A currency amount in the header: its icon, then the amount.
+engine::Text* Amount(GameObject* bar, const std::string& name, float x, float width, const std::string& icon) {
+    GameObject* box = F::Panel(name + "Box", bar, {x, 0}, {width, 56}, F::kPanel, {1, 0.5f})->gameObject();
+    F::Picture(name + "Icon", box, {-width / 2 + 30, 0}, {40, 40}, icon);
+    engine::Text* t = F::FitLabel(name, box, {22, 0}, {width - 70, 44}, 28, "0");
+    t->alignment = engine::TextAlignment::MiddleRight;
+    return t;
 }
 
 }  // namespace
@@ -45,24 +43,67 @@ void ModeButton(GameObject* canvas, GameMode mode, float y) {
 void MenuScene::Register() { engine::SceneManager::Register("Menu", [](engine::Scene& scene) { Build(scene); }); }
 
 void MenuScene::Build(engine::Scene& scene) {
-    SplashTracking::HomeShow();
     GameCustomConfig::UnlockAllMotoIfSet();
+    UiIcons::Ensure();
     AudioManager* sound = SoundBoardBuilder::Ensure();
     sound->PlayMenuMusic();
     engine::Engine::AwakeBatch batch;
-    GameObject* canvas = UiFactory::Canvas("MenuCanvas", scene, 0);
-    UiFactory::Label("txtTitle", canvas, {0, 260}, {900, 100}, 72, "LANESPLIT");
-    UiFactory::Label("txtTotals", canvas, {0, 180}, {900, 50}, 30,
-          engine::Format("LEVEL {0}    CASH {1}    GOLD {2}", PlayerStats::level,
-                         Morrel::Master::AbbreviateNumber(PlayerDataPref::totalCash()),
-                         Morrel::Master::AbbreviateNumber(PlayerDataPref::totalGem())));
-    float y = 60;
-    for (GameMode mode : {GameMode::Career, GameMode::Endless, GameMode::TimeTrial, GameMode::Relax}) {
-        ModeButton(canvas, mode, y);
-        y -= 100;
-    }
+    GameObject* backdrop = F::Canvas("MenuBackdrop", scene, -10);
+    engine::Image* sky = F::Overlay("Backdrop", backdrop, engine::Color::White());
+    sky->sprite = UiIcons::kBackdrop;
+    sky->raycastTarget = false;
 
-    LoadingScene::Create(scene, false);
+    GameObject* canvas = F::Canvas("MenuCanvas", scene, 0);
+    GameObject* popups = F::Canvas("MenuPopupCanvas", scene, 20);
+    auto* title = GameObject::Create("TitleController", &scene)->AddComponent<TitleController>();
+    title->screensRoot = canvas;
+    BuildTopBar(*title, canvas);
+    BuildTitleScreen(*title, canvas);
+    BuildModes(*title, canvas);
+    title->settingPanel = SettingPanelBuilder::Build(popups, false);
+    BuildPopups(*title, popups);
+    title->loading = LoadingScene::Create(scene, false);
+}
+
+void MenuScene::BuildTopBar(TitleController& title, GameObject* canvas) {
+    GameObject* bar = F::Element("TopBar", canvas, {0, -TitleController::kBannerRoom}, {0, 90}, {0.5f, 1});
+    auto* rt = bar->GetComponent<engine::RectTransform>();
+    rt->anchorMin = {0, 1};
+    rt->anchorMax = {1, 1};
+    rt->pivot = {0.5f, 1};
+    rt->SetAnchoredPosition({0, -TitleController::kBannerRoom});
+    bar->AddComponentWith<engine::FocusScope>([](engine::FocusScope& s) { s.screenName = "TopBar"; });
+    title.topBar = bar;
+    title.headerElements.push_back(rt);
+
+    GameObject* level = F::Panel("LevelBox", bar, {200, 0}, {360, 64}, F::kPanel, {0, 0.5f})->gameObject();
+    title.userInfo = level->AddComponentWith<UserInfo>([&](UserInfo& u) {
+        u.txtLevel = F::FitLabel("txtLevel", level, {-112, 0}, {120, 44}, 26);
+        u.txtLevel->color = F::kGold;
+        engine::Image* track = F::Panel("expTrack", level, {62, 10}, {210, 14}, F::kTrack);
+        u.imgExp = F::Fill("imgExp", track->gameObject(), {0, 0}, {210, 14}, F::kGo, engine::FillMethod::Horizontal);
+        u.txtExp = F::FitLabel("txtExp", level, {62, -15}, {210, 22}, 17);
+        u.txtExp->color = F::kMuted;
+    });
+    title.btnSetting = F::MenuButton("BtnSetting", bar, {-50, 0}, {64, 64}, F::kNeutral, "", {1, 0.5f});
+    F::Picture("BtnSettingIcon", title.btnSetting->gameObject(), {0, 0}, {46, 46}, UiIcons::kGear);
+    title.txtGold = Amount(bar, "txtGold", -180, 170, UiIcons::kGold);
+    title.txtCash = Amount(bar, "txtCash", -380, 210, UiIcons::kCash);
+}
+
+void MenuScene::BuildTitleScreen(TitleController& title, GameObject* canvas) {
+    MenuScreen* screen = F::Screen("TitleScreen", canvas, "Title", false);
+    GameObject* g = screen->gameObject();
+    engine::Text* name = F::FitLabel("txtGameTitle", g, {0, 150}, {900, 120}, 104, "LANESPLIT");
+    name->color = F::kGold;
+    engine::Text* tagline = F::LocalizedLabel("txtTagline", g, {0, 75}, {900, 40}, 28, "Tagline");
+    tagline->color = F::kMuted;
+    title.titleButtons = F::Element("TitleButtons", g, {0, -110}, {360, 300});
+    title.BtnRace = F::MenuButton("BtnRace", title.titleButtons, {0, 0}, {360, 84}, F::kGo, "Race");
+    engine::Text* keys = F::LocalizedLabel("txtKeysHint", g, {0, 40}, {1000, 30}, 20, "KeysHint", {0.5f, 0});
+    keys->color = F::kMuted;
+    title.titleScreen = screen;
+    screen->SetShownNow(true);
 }
 
 }  // namespace game

@@ -21,6 +21,10 @@ namespace {
 using engine::AudioSource;
 using engine::GameObject;
 
+// Loops that carry the scene (rain, wind, music) come and go slowly; the rest only lose
+// their clicks.
+constexpr float kBedFadeIn = 0.3f, kBedFadeOut = 0.8f;
+
 AudioSource* Source(GameObject* board, const std::string& clip, bool loop, engine::AudioMixerGroup* group,
                     float volume = 1) {
     return GameObject::Create(clip + "Source", board->transform())->AddComponentWith<AudioSource>([&](AudioSource& s) {
@@ -30,6 +34,12 @@ AudioSource* Source(GameObject* board, const std::string& clip, bool loop, engin
         s.volume = volume;
         s.outputAudioMixerGroup = group;
     });
+}
+
+AudioSource* Bed(AudioSource* s) {
+    s->fadeInSeconds = kBedFadeIn;
+    s->fadeOutSeconds = kBedFadeOut;
+    return s;
 }
 
 float Read(const nlohmann::json& j, const char* key, float fallback) {
@@ -64,7 +74,7 @@ void Configure(AudioManager& b, GameObject* board) {
     auto* music = b.mixer->AddGroup("Music");
     music->volumeParameter = "MusicVolume";
 
-    b.menuMusicSource = Source(board, "menuMusic", true, music);
+    b.menuMusicSource = Bed(Source(board, "menuMusic", true, music));
     b.carCrash1Source = Source(board, "carCrash1", false, sfx);
     b.carCrash2Source = Source(board, "carCrash2", false, sfx);
     b.carCrash3Source = Source(board, "carCrash3", false, sfx);
@@ -82,6 +92,7 @@ void Configure(AudioManager& b, GameObject* board) {
     b.truckHorn1Source = Source(board, "truckHorn1", false, sfx);
     b.truckHorn2Source = Source(board, "truckHorn2", false, sfx);
     b.metalScrapeLoopSource = Source(board, "metalScrapeLoop", true, sfx, b.metalScrapeLoopVolume);
+    b.metalScrapeLoopSource->fadeOutSeconds = 0.15f;
     // The coin counter runs once per results screen, not for as long as it stays open.
     b.coinLoopSource = Source(board, "coinLoop", false, sfx);
     b.explosionSource = Source(board, "explosion", false, sfx);
@@ -94,7 +105,7 @@ void Configure(AudioManager& b, GameObject* board) {
     b.buttonClickSource = Source(board, "buttonClick", false, sfx, b.buttonClickVolume);
     b.motorHornSource = Source(board, "motorHorn", true, sfx);
     b.wheelieEndSource = Source(board, "wheelieEnd", false, sfx);
-    b.rainSource = Source(board, "rain", true, sfx);
+    b.rainSource = Bed(Source(board, "rain", true, sfx, SoundBoardBuilder::kRainVolume));
     b.gameoverAud = Source(board, "gameover", false, sfx);
     b.finishAud = Source(board, "finish", false, sfx);
     b.popup = Source(board, "popup", false, sfx, b.rainVolume);
@@ -106,6 +117,8 @@ void Configure(AudioManager& b, GameObject* board) {
             s.loop = true;
             s.volume = SoundBoardBuilder::kRoadRushVolume;
             s.outputAudioMixerGroup = sfx;
+            s.fadeInSeconds = kBedFadeIn;
+            s.fadeOutSeconds = kBedFadeOut;
         });
     });
 }

@@ -11,6 +11,8 @@ public:
     static AudioManager* Ensure();
     // Initial volume of the ride's steady road-and-wind loop (the engine-loop object).
     static constexpr float kRoadRushVolume = 0.35f;
+    // Initial volume of the rain loop: under the engine, as the wind is.
+    static constexpr float kRainVolume = 0.3f;
 };
 
 }  // namespace game

@@ -1,11 +1,19 @@
 #include "game/scenes/UiFactory.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/menus/DictionaryText.h"
+#include "game/menus/MenuScreen.h"
 
 namespace game {
 
@@ -84,6 +92,72 @@ engine::Image* UiFactory::Overlay(const std::string& name, GameObject* parent, e
     engine::Image* img = Panel(name, parent, {0, 0}, {0, 0}, color);
     img->rectTransform()->Stretch();
     return img;
+}
+
+engine::Text* UiFactory::FitLabel(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize,
+                                  const std::string& text, Vector2 anchor, bool wrap) {
+    engine::Text* t = Label(name, parent, pos, size, fontSize, text, anchor);
+    t->enableAutoSizing = true;
+    t->fontSizeMin = fontSize * 0.45f;
+    t->wordWrap = wrap;
+    return t;
+}
+
+engine::Text* UiFactory::LocalizedLabel(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
+                                        float fontSize, const std::string& key, Vector2 anchor) {
+    engine::Text* t = FitLabel(name, parent, pos, size, fontSize, "", anchor);
+    t->gameObject()->AddComponentWith<DictionaryText>([&](DictionaryText& l) { l.key = key; });
+    return t;
+}
+
+engine::Button* UiFactory::MenuButton(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
+                                      engine::Color color, const std::string& captionKey, Vector2 anchor) {
+    engine::Image* img = Panel(name, parent, pos, size, color, anchor);
+    auto* b = img->gameObject()->AddComponent<engine::Button>();
+    b->targetGraphic = img;
+    if (!captionKey.empty())
+        LocalizedLabel(name + "Label", img->gameObject(), {0, 0}, {size.x - 24, size.y - 12}, std::min(34.0f, size.y * 0.42f),
+                       captionKey);
+    return b;
+}
+
+engine::Image* UiFactory::Picture(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
+                                  const std::string& sprite) {
+    engine::Image* img = Panel(name, parent, pos, size, engine::Color::White());
+    img->sprite = sprite;
+    img->raycastTarget = false;
+    return img;
+}
+
+engine::Toggle* UiFactory::Choice(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
+                                  const std::string& captionKey, engine::ToggleGroup* group) {
+    engine::Image* back = Panel(name, parent, pos, size, kNeutral);
+    engine::Image* lit = Overlay(name + "On", back->gameObject(), kGold);
+    lit->raycastTarget = false;
+    engine::Image* inner = Panel(name + "Inner", lit->gameObject(), {0, 0}, {size.x - 8, size.y - 8}, kNeutral);
+    inner->raycastTarget = false;
+    LocalizedLabel(name + "Label", back->gameObject(), {0, 0}, {size.x - 16, size.y - 8}, std::min(26.0f, size.y * 0.5f),
+                   captionKey);
+    auto* t = back->gameObject()->AddComponent<engine::Toggle>();
+    t->targetGraphic = back;
+    t->graphic = lit;
+    lit->SetEnabled(false);
+    t->SetGroup(group);
+    return t;
+}
+
+MenuScreen* UiFactory::Screen(const std::string& name, GameObject* parent, const std::string& screenName, bool modal) {
+    GameObject* g = Element(name, parent, {0, 0}, {0, 0});
+    g->GetComponent<engine::RectTransform>()->Stretch();
+    if (modal) Overlay(name + "Backdrop", g, kDim);
+    auto* group = g->AddComponent<engine::CanvasGroup>();
+    auto* scope = g->AddComponentWith<engine::FocusScope>([&](engine::FocusScope& s) { s.screenName = screenName; });
+    auto* screen = g->AddComponentWith<MenuScreen>([&](MenuScreen& m) {
+        m.group = group;
+        m.scope = scope;
+    });
+    g->SetActive(false);
+    return screen;
 }
 
 }  // namespace game

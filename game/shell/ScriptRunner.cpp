@@ -16,17 +16,24 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/StrictNumber.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/analytics/RemoteConfig.h"
+#include "game/common/TypeName.h"
+#include "game/menus/MenuGlobals.h"
 #include "game/modes/MissionManager.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
+#include "game/progress/SaveConstants.h"
+#include "game/progress/SaveHelper.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/AutopilotRider.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "game/ride/run/Utility.h"
+#include "game/shell/LoadingScene.h"
 
 namespace game {
 
@@ -67,7 +74,8 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"wait", {1, 1}},   {"key", {2, 2}},       {"hold", {2, 2}}, {"button", {2, 2}}, {"axis", {2, 2}},
     {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
-    {"bike", {1, 1}},   {"autopilot", {0, 0}},   {"waitconfig", {0, 1}},
+    {"bike", {1, 1}},   {"autopilot", {0, 0}}, {"waitconfig", {0, 1}}, {"screen", {0, 0}},
+    {"tree", {0, 1}},   {"shot", {1, 1}},
 };
 
 std::string CheckArgs(const ScriptRunner::Command& c) {
@@ -143,8 +151,8 @@ bool ScriptRunner::Parse(const std::string& text, std::vector<Command>& out, std
     return true;
 }
 
-ScriptRunner::ScriptRunner(std::function<bool()> stepFrame, std::ostream& out)
-    : stepFrame_(std::move(stepFrame)), out_(out) {}
+ScriptRunner::ScriptRunner(std::function<bool()> stepFrame, std::ostream& out, Screenshot screenshot)
+    : stepFrame_(std::move(stepFrame)), out_(out), screenshot_(std::move(screenshot)) {}
 
 int ScriptRunner::Run(const std::vector<Command>& commands) {
     bool failed = false;
@@ -171,7 +179,7 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         KeyCode k = KeyNames().at(a[0]);
         if (a[1] == "tap") {
             engine::Input::SetKey(k, true);
-            bool ok = stepFrame_();
+            bool ok = Step();
             engine::Input::SetKey(k, false);
             return ok || (quit_ = true, false);
         }
@@ -196,7 +204,22 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         engine::Input::SetAxis(a[0], value);
         return true;
     }
-    if (c.verb == "click") return engine::UISystem::Current()->ClickByName(a[0]);
+    if (c.verb == "click") {
+        // A player's tap during a screen's animation is dropped; a script waits it out.
+        WaitFor([] { return MenuGlobals::IsButtonsReady(); }, 1);
+        return engine::UISystem::Current()->ClickByName(a[0]);
+    }
+    if (c.verb == "shot") return screenshot_ && screenshot_(a[0]);
+    if (c.verb == "screen") {
+        out_ << "screen: " << CurrentScreen() << "\n";
+        return true;
+    }
+    if (c.verb == "tree") {
+        const engine::GameObject* root = a.empty() ? nullptr : engine::GameObject::Find(a[0]);
+        if (!a.empty() && !root) return false;
+        out_ << Tree(root);
+        return true;
+    }
     if (c.verb == "waitfor" || c.verb == "waitscene") {
         float timeout = 30;
         if (a.size() == 2) ToSeconds(a[1], timeout);
@@ -223,14 +246,14 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (!stepFrame_()) return !(quit_ = true);
+            if (!Step()) return !(quit_ = true);
         }
         return true;
     }
     if (c.verb == "load") {
         if (!engine::SceneManager::IsRegistered(a[0])) return false;
         engine::SceneManager::LoadScene(a[0]);
-        return stepFrame_() || (quit_ = true, false);
+        return Step() || (quit_ = true, false);
     }
     if (c.verb == "mode") return SetMode(a[0]);
     if (c.verb == "mission") {
@@ -241,7 +264,10 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     }
     if (c.verb == "bike") {
         engine::StrictNumber::Parse(a[0], GameStateManager::selectedMotorIndex, 0, std::numeric_limits<int>::max());
-        return MotorManager::Instance()->GetMotoByIndex(GameStateManager::selectedMotorIndex) != nullptr;
+        MotorProperties* bike = MotorManager::Instance()->GetMotoByIndex(GameStateManager::selectedMotorIndex);
+        lentBike_ = bike ? GameStateManager::selectedMotorIndex : -1;
+        Lend();
+        return bike != nullptr;
     }
     if (c.verb == "autopilot") {
         // Rides the loaded ride only: the rider goes with its scene.
@@ -260,10 +286,22 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     return true;
 }
 
+// The lent bike stays the rider's through every reload of the catalogue, and is never stored.
+void ScriptRunner::Lend() const {
+    if (lentBike_ < 0 || MotorManager::IsNull()) return;
+    if (MotorProperties* bike = MotorManager::Instance()->GetMotoByIndex(lentBike_)) bike->isOwned = true;
+}
+
+bool ScriptRunner::Step() {
+    const bool running = stepFrame_();
+    Lend();
+    return running;
+}
+
 bool ScriptRunner::WaitSeconds(float seconds) {
     double until = engine::Time::realtimeAsDouble() + seconds - 1e-6;
     while (engine::Time::realtimeAsDouble() < until)
-        if (!stepFrame_()) return !(quit_ = true);
+        if (!Step()) return !(quit_ = true);
     return true;
 }
 
@@ -271,15 +309,57 @@ bool ScriptRunner::WaitFor(const std::function<bool()>& done, float timeout) {
     double until = engine::Time::realtimeAsDouble() + timeout;
     while (!done()) {
         if (engine::Time::realtimeAsDouble() >= until) return false;
-        if (!stepFrame_()) return !(quit_ = true);
+        if (!Step()) return !(quit_ = true);
     }
     return true;
+}
+
+std::string ScriptRunner::CurrentScreen() {
+    for (LoadingScene* l : engine::GameObject::FindObjectsOfType<LoadingScene>())
+        if (l->content && l->content->activeInHierarchy()) return "Loading";
+    if (engine::UISystem* ui = engine::UISystem::Current())
+        if (engine::FocusScope* top = ui->focus().TopScope(); top && !top->screenName.empty()) return top->screenName;
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->name() : "";
+}
+
+namespace {
+void PrintObject(std::ostream& out, const engine::GameObject* g, int depth) {
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << g->name();
+    if (!g->activeInHierarchy()) out << " (inactive)";
+    out << " [";
+    bool first = true;
+    for (const auto& c : g->components()) {
+        if (c->IsDestroyed()) continue;
+        out << (first ? "" : ", ") << UnqualifiedTypeName(typeid(*c));
+        first = false;
+    }
+    out << "]\n";
+    for (const engine::Transform* child : g->transform()->children()) PrintObject(out, child->gameObject(), depth + 1);
+}
+}  // namespace
+
+std::string ScriptRunner::Tree(const engine::GameObject* root) {
+    std::ostringstream out;
+    if (root) {
+        PrintObject(out, root, 0);
+        return out.str();
+    }
+    for (engine::Scene* s : engine::SceneManager::LoadedScenes()) {
+        out << "scene " << s->name() << "\n";
+        for (engine::GameObject* g : s->RootObjects())
+            if (!g->IsDestroyed()) PrintObject(out, g, 1);
+    }
+    return out.str();
 }
 
 std::string ScriptRunner::Summary() const {
     nlohmann::ordered_json j;
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     j["scene"] = scene ? scene->name() : "";
+    j["screen"] = CurrentScreen();
+    j["paused"] = Utility::IsGamePaused();
+    j["buttonsLocked"] = !MenuGlobals::IsButtonsReady();
     AddRunState(j);
     j["totalCash"] = PlayerDataPref::totalCash();
     j["totalGem"] = PlayerDataPref::totalGem();
@@ -288,10 +368,19 @@ std::string ScriptRunner::Summary() const {
     j["experience"] = PlayerStats::experience;
     j["lifetimePlayCount"] = PlayerStats::lifetimePlayCount;
     j["lifetimeCash"] = PlayerStats::lifetimeCash;
+    // The settings as stored.
+    j["settings"] = {{"musicVolume", PlayerDataPref::MusicVolume()},
+                     {"sfxVolume", PlayerDataPref::SFXVolume()},
+                     {"steeringType", PlayerDataPref::SteeringType()},
+                     {"sensitivity", PlayerDataPref::Sensitivity()},
+                     {"graphics", PlayerDataPref::GameGraphicSetting()},
+                     {"language", SaveHelper::LoadString(SaveConstants::language, "")},
+                     {"speedUnit", SaveHelper::LoadInt(SaveConstants::speedUnit, 0)},
+                     {"driveOnLeft", SaveHelper::LoadBool(SaveConstants::driveOnLeft, false)}};
     return j.dump();
 }
 
-int ScriptRunner::RunFile(const std::string& path, std::function<bool()> stepFrame) {
+int ScriptRunner::RunFile(const std::string& path, std::function<bool()> stepFrame, Screenshot screenshot) {
     // A directory opens as a stream too, and reads as nothing.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
@@ -312,7 +401,7 @@ int ScriptRunner::RunFile(const std::string& path, std::function<bool()> stepFra
         std::cerr << "lanesplit: " << path << ": " << error << "\n";
         return 2;
     }
-    return ScriptRunner(std::move(stepFrame), std::cout).Run(commands);
+    return ScriptRunner(std::move(stepFrame), std::cout, std::move(screenshot)).Run(commands);
 }
 
 }  // namespace game

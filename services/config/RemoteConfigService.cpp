@@ -1,5 +1,6 @@
 #include "services/config/RemoteConfigService.h"
 
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -81,11 +82,31 @@ bool RemoteConfigService::FetchAsync() {
         Result throttled;
         throttled.reason = FetchFailureReason::Throttled;
         throttled.note = "Remote config: not asking again before the throttle ends";
-        std::lock_guard lock(resultMutex_);
-        result_ = std::move(throttled);
+        Post(std::move(throttled));
         return true;
     }
-    worker_ = std::thread([this, check = check_] {
+    try {
+        worker_ = std::thread([this, check = check_] { Post(FetchChecked(check)); });
+    } catch (const std::system_error& e) {
+        Post(Faulted(std::string("cannot start the fetch: ") + e.what()));
+    }
+    return true;
+}
+
+RemoteConfigService::Result RemoteConfigService::Faulted(const std::string& why) {
+    Result result;
+    result.state = FetchTaskState::Faulted;
+    result.warning = why;
+    return result;
+}
+
+void RemoteConfigService::Post(Result result) {
+    std::lock_guard lock(resultMutex_);
+    result_ = std::move(result);
+}
+
+RemoteConfigService::Result RemoteConfigService::FetchChecked(const DocumentCheck& check) const {
+    try {
         Result result = Fetch();
         if (result.document && check)
             if (std::string refused = check(*result.document); !refused.empty()) {
@@ -96,10 +117,10 @@ bool RemoteConfigService::FetchAsync() {
             result.status = LastFetchStatus::Success;
             WriteCache(*result.document, result);
         }
-        std::lock_guard lock(resultMutex_);
-        result_ = std::move(result);
-    });
-    return true;
+        return result;
+    } catch (const std::exception& e) {
+        return Faulted(std::string("the fetch failed: ") + e.what());
+    }
 }
 
 RemoteConfigService::Result RemoteConfigService::Fetch() const {

@@ -87,7 +87,10 @@ private:
     void LoadCache();
     void SetCacheAside(const std::string& reason);
     void Finish(Result result);
+    void Post(Result result);
+    static Result Faulted(const std::string& why);
     // On the worker thread.
+    Result FetchChecked(const DocumentCheck& check) const;
     Result Fetch() const;
     void WriteCache(const ConfigDocument::Values& document, Result& result) const;
 

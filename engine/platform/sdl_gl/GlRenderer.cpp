@@ -33,10 +33,11 @@ GlRenderer::GlRenderer()
     : sky_(gl_shaders::kSkyVs, gl_shaders::kSkyFs, "sky"), quad_(gl_shaders::kQuadVs, gl_shaders::kQuadFs, "quad") {
     if (font_.Load(kFontPath, 40)) {
         // Layout (text widths) then agrees with what is drawn.
-        Text::SetMeasure([this](const std::vector<Text::Run>& runs, float size) {
+        Text::SetMeasure([this](const std::vector<Text::Run>& runs, float size, float maxWidth) {
             std::vector<GlFont::Run> glRuns;
             for (const Text::Run& run : runs) glRuns.push_back({run.text, run.sprite, run.color});
-            return font_.LayOut(glRuns, size).width;
+            const GlFont::Layout lay = font_.LayOut(glRuns, size, maxWidth);
+            return Text::Extent{lay.width, lay.lines};
         });
     } else {
         Debug::LogWarning("renderer: no font, texts are not drawn");

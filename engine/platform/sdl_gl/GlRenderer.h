@@ -104,6 +104,7 @@ private:
     void DrawUi(int width, int height);
     void DrawImage(const class Image& image);
     void DrawText(const class Text& text);
+    void DrawFocusFrame(Rect r, int screenHeight);
     bool Visible(const View& v, const Drawable& d) const;
     // Pixels (origin bottom-left) to clip space, for screen-space quads.
     static Matrix4x4 PixelProjection(int width, int height);

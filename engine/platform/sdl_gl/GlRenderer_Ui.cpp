@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/RadialFill.h"
@@ -29,10 +30,23 @@ void GlRenderer::DrawUi(int width, int height) {
         else if (auto* txt = dynamic_cast<Text*>(g))
             DrawText(*txt);
     }
+    Rect focus;
+    if (ui->focus().FocusRect(focus)) DrawFocusFrame(focus, height);
     if (!quads_.empty()) {
         quads_.Flush(white_);
         ++stats_.drawCalls;
     }
+}
+
+// A frame just outside the focused element, over everything, so the keyboard's place reads.
+void GlRenderer::DrawFocusFrame(Rect r, int screenHeight) {
+    const float t = std::max(2.0f, std::round(static_cast<float>(screenHeight) / 240.0f));
+    const Color c{1, 0.82f, 0.2f, 1};
+    const Rect sides[] = {{r.x - t, r.y - t, r.width + 2 * t, t},
+                          {r.x - t, r.y + r.height, r.width + 2 * t, t},
+                          {r.x - t, r.y, t, r.height},
+                          {r.x + r.width, r.y, t, r.height}};
+    for (const Rect& side : sides) quads_.AddRect(side, {0, 0}, {1, 1}, c, GlQuadBatch::Solid, 0);
 }
 
 void GlRenderer::DrawImage(const Image& image) {
@@ -53,6 +67,14 @@ void GlRenderer::DrawImage(const Image& image) {
         }
         return;
     }
+    // A turned element (the on-screen handlebar) is drawn whole, turned about its pivot.
+    const float degrees = image.transform()->eulerAngles().z;
+    if (image.type != ImageType::Filled && std::fabs(degrees) > 0.01f && std::fabs(degrees - 360) > 0.01f) {
+        auto q = RectTransform::FrameOf(image.gameObject()).Corners(degrees);
+        quads_.Add({q[0].x, q[0].y, 0}, {q[1].x, q[1].y, 0}, {q[2].x, q[2].y, 0}, {q[3].x, q[3].y, 0}, {0, 0}, {1, 1}, c,
+                   mode, tex);
+        return;
+    }
     Rect f = image.filledFraction();
     if (f.width <= 0 || f.height <= 0) return;
     Rect shown{r.x + f.x * r.width, r.y + f.y * r.height, f.width * r.width, f.height * r.height};
@@ -71,7 +93,7 @@ void GlRenderer::DrawText(const Text& text) {
         c.a *= groupAlpha;
         runs.push_back({run.text, run.sprite, c});
     }
-    float px = text.fontSize * frame.scale.y;
+    float px = text.drawnFontSize() * frame.scale.y;
     GlFont::Layout lay = font_.LayOut(runs, px, text.wordWrap ? r.width : 0);
     font_.Upload();
     int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;

@@ -51,7 +51,7 @@ std::unique_ptr<SdlGlPlatform> SdlGlPlatform::Create(const PlatformConfig& confi
         Debug::LogWarning("sdl_gl: vsync not available, frames are paced by the app");
     p->renderer_ = std::make_unique<GlRenderer>();
     if (config.audio) p->audio_ = std::make_unique<SdlAudioOut>();
-    for (int i = 0; i < SDL_NumJoysticks() && !p->pad_; ++i) p->OpenPad(i);
+    p->pads_ = std::make_unique<SdlGamepads>();
     for (int i = 0; i < SDL_NumSensors(); ++i)
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
             p->accelerometer_ = SDL_SensorOpen(i);
@@ -68,7 +68,7 @@ SdlGlPlatform::~SdlGlPlatform() {
     audio_.reset();
     renderer_.reset();
     if (accelerometer_) SDL_SensorClose(accelerometer_);
-    if (pad_) SDL_GameControllerClose(pad_);
+    pads_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();

@@ -9,12 +9,13 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl_gl/GlRenderer.h"
 #include "engine/platform/sdl_gl/SdlAudioOut.h"
+#include "engine/platform/sdl_gl/SdlGamepads.h"
 
 namespace engine {
 
 // SDL2 window with an OpenGL 3.3 core context, SDL input devices and an SDL sound device.
 // F11 toggles fullscreen. Gamepads feed the named axes and buttons with the "_Android" suffix;
-// tilt comes from the accelerometer when there is one, else from the mouse's x.
+// tilt comes from the accelerometer when there is one. Losing the focus lets go of everything.
 class SdlGlPlatform : public Platform {
 public:
     // Null (with the reason logged) when there is no display or no GL 3.3 context.
@@ -34,9 +35,8 @@ private:
     SdlGlPlatform() = default;
     void OnKey(const SDL_KeyboardEvent& e, bool down);
     void OnFinger(const SDL_TouchFingerEvent& e);
-    void OpenPad(int index);
-    void ReadPad();
     void ReadTilt();
+    void SetFocused(bool focused);
     void EndTouchFrame();
     void SetBackground(bool background);
     // Window coordinates (top-left origin) to drawable pixels with the origin bottom-left.
@@ -46,13 +46,13 @@ private:
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<SdlAudioOut> audio_;
-    SDL_GameController* pad_ = nullptr;
+    std::unique_ptr<SdlGamepads> pads_;
     SDL_Sensor* accelerometer_ = nullptr;
     std::map<SDL_FingerID, Touch> fingers_;
     std::set<SDL_FingerID> endNextFrame_;
     Uint64 start_ = 0;
-    bool startHeld_ = false;
     bool inBackground_ = false;
+    bool focused_ = true;
 };
 
 }  // namespace engine

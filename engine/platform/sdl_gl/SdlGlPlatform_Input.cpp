@@ -4,7 +4,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/DeviceMapping.h"
 #include "engine/platform/sdl_gl/SdlGlPlatform.h"
 
 namespace engine {
@@ -31,10 +30,6 @@ KeyCode ToKeyCode(SDL_Keycode k) {
         case SDLK_RCTRL: return KeyCode::RightControl;
         default: return KeyCode::None;
     }
-}
-
-float Axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
-    return std::max(SDL_GameControllerGetAxis(pad, a) / 32767.0f, -1.0f);
 }
 
 }  // namespace
@@ -70,16 +65,9 @@ bool SdlGlPlatform::PumpEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: OnFinger(e.tfinger); break;
+            case SDL_JOYDEVICEADDED:
             case SDL_CONTROLLERDEVICEADDED:
-                if (!pad_) OpenPad(e.cdevice.which);
-                break;
-            case SDL_CONTROLLERDEVICEREMOVED:
-                if (pad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == e.cdevice.which) {
-                    SDL_GameControllerClose(pad_);
-                    pad_ = nullptr;
-                    Debug::Log("sdl_gl: gamepad disconnected");
-                }
-                break;
+            case SDL_CONTROLLERDEVICEREMOVED: pads_->OnEvent(e); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int w = 0, h = 0;
@@ -89,6 +77,10 @@ bool SdlGlPlatform::PumpEvents() {
                     SetBackground(true);
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     SetBackground(false);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    SetFocused(false);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    SetFocused(true);
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND: SetBackground(true); break;
@@ -99,7 +91,7 @@ bool SdlGlPlatform::PumpEvents() {
     std::vector<Touch> touches;
     for (auto& [id, t] : fingers_) touches.push_back(t);
     Input::SetTouches(std::move(touches));
-    ReadPad();
+    pads_->Read(focused_);
     ReadTilt();
     return keepRunning && !Application::quitRequested;
 }
@@ -109,6 +101,15 @@ void SdlGlPlatform::SetBackground(bool background) {
     if (background == inBackground_) return;
     inBackground_ = background;
     if (Engine* e = Engine::Current()) e->SetApplicationPaused(background);
+}
+
+// Keys, buttons and fingers held when the focus goes never see their release: let go of them now.
+void SdlGlPlatform::SetFocused(bool focused) {
+    focused_ = focused;
+    if (Engine* e = Engine::Current()) e->SetApplicationFocus(focused);
+    if (focused) return;
+    fingers_.clear();
+    Input::ReleaseAll();
 }
 
 void SdlGlPlatform::OnKey(const SDL_KeyboardEvent& e, bool down) {
@@ -157,42 +158,12 @@ void SdlGlPlatform::EndTouchFrame() {
     }
 }
 
-void SdlGlPlatform::OpenPad(int index) {
-    if (!SDL_IsGameController(index)) return;
-    pad_ = SDL_GameControllerOpen(index);
-    if (pad_) Debug::Log(std::string("sdl_gl: gamepad ") + SDL_GameControllerName(pad_));
-}
-
-void SdlGlPlatform::ReadPad() {
-    GamepadState state;
-    if (pad_) {
-        auto held = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad_, b) != 0; };
-        state.connected = true;
-        state.dpadLeft = held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-        state.dpadRight = held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-        state.leftStickX = Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
-        state.leftTrigger = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-        state.rightTrigger = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
-        state.south = held(SDL_CONTROLLER_BUTTON_A);
-        state.east = held(SDL_CONTROLLER_BUTTON_B);
-        state.west = held(SDL_CONTROLLER_BUTTON_X);
-        state.start = held(SDL_CONTROLLER_BUTTON_START);
-    }
-    DeviceMapping::ApplyGamepad(state);
-    if (state.start != startHeld_) {
-        startHeld_ = state.start;
-        Input::SetKey(KeyCode::Escape, startHeld_);
-    }
-}
-
+// Without an accelerometer nothing is written, and the game knows to stand in for it.
 void SdlGlPlatform::ReadTilt() {
-    if (accelerometer_) {
-        float g[3] = {};
-        if (SDL_SensorGetData(accelerometer_, g, 3) == 0)
-            Input::SetAcceleration({g[0] / SDL_STANDARD_GRAVITY, g[1] / SDL_STANDARD_GRAVITY, g[2] / SDL_STANDARD_GRAVITY});
-        return;
-    }
-    Input::SetAcceleration(DeviceMapping::MouseTilt(Input::mousePosition().x, Screen::width()));
+    if (!accelerometer_) return;
+    float g[3] = {};
+    if (SDL_SensorGetData(accelerometer_, g, 3) == 0)
+        Input::SetAcceleration({g[0] / SDL_STANDARD_GRAVITY, g[1] / SDL_STANDARD_GRAVITY, g[2] / SDL_STANDARD_GRAVITY});
 }
 
 }  // namespace engine

@@ -119,6 +119,9 @@ public:
     void SetClockTickVolume(float v);
     void PlayMenuMusic();
     void StopMenuMusic();
+    // The menu music, quieter, as the bed under the end of a ride: the continue offer, the
+    // banners and the results. Keeps playing if it already is.
+    void PlayResultsMusic();
     void PlayHit();
     void PlayExplosion();
     void PlayWheelieEnd();

@@ -13,6 +13,8 @@ void Play(engine::AudioSource* s) {
 void Stop(engine::AudioSource* s) {
     if (s) s->Stop();
 }
+// Under the jingles and the clock tick, not over them.
+constexpr float kResultsMusicLevel = 0.45f;
 }  // namespace
 
 void AudioManager::PlayCarCrash() {
@@ -77,7 +79,16 @@ void AudioManager::SetClockTickVolume(float v) {
     if (clockTickSource) clockTickSource->volume = SfxIsOn() ? sfxVolume * v * clockTickVolume : 0.0f;
 }
 
-void AudioManager::PlayMenuMusic() { Play(menuMusicSource); }
+void AudioManager::PlayMenuMusic() {
+    if (menuMusicSource) menuMusicSource->volume = menuMusicVolume;
+    Play(menuMusicSource);
+}
+
+void AudioManager::PlayResultsMusic() {
+    if (!menuMusicSource) return;
+    menuMusicSource->volume = menuMusicVolume * kResultsMusicLevel;
+    if (!menuMusicSource->isPlaying()) Play(menuMusicSource);
+}
 void AudioManager::StopMenuMusic() { Stop(menuMusicSource); }
 
 void AudioManager::PlayHit() {

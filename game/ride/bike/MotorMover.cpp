@@ -106,27 +106,16 @@ void MotorMover::HandleCameraShake(float dt) {
     CameraShaker::Instance()->ShakeWithSpeed(kmh + brakingShake_);
 }
 
-// Desktop keys feed the same sources as the on-screen controls. A held arrow asserts its source
-// every frame, so a key held through a crash, a reset or a countdown acts as soon as the bike
-// can move again (those clear the sources); its release lets go.
+// The horn and wheelie keys; the arrow keys feed the input controller's sources, which reads
+// them before the steering is worked out.
 void MotorMover::HandleKeyboardShortcuts() {
     using engine::Input;
     using engine::KeyCode;
-    InputController* input = InputController::Instance();
     if (Input::GetKeyDown(KeyCode::R)) HornPressed();
     if (Input::GetKeyUp(KeyCode::R)) HornReleased();
     if (Input::GetKeyDown(KeyCode::W) || (resumeHeldWheelie_ && Input::GetKey(KeyCode::W))) StartWheelie();
     if (Input::GetKeyUp(KeyCode::W)) EndWheelie();
     resumeHeldWheelie_ = false;
-    auto follow = [](KeyCode key, bool& source) {
-        if (Input::GetKey(key)) source = true;
-        if (Input::GetKeyUp(key)) source = false;
-    };
-    follow(KeyCode::LeftArrow, input->leftButtonPressed);
-    follow(KeyCode::RightArrow, input->rightButtonPressed);
-    follow(KeyCode::UpArrow, input->leftThrottlePressed);
-    if (Input::GetKeyDown(KeyCode::DownArrow)) input->OnLeftBrakePressed();
-    follow(KeyCode::DownArrow, input->leftBrakePressed);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/ride/camera/CameraMover.h"
 #include "game/ride/camera/CameraShaker.h"
 #include "game/ride/controls/InputController.h"
+#include "game/ride/controls/MotoControlButton.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
@@ -134,7 +135,8 @@ void MotorMover::Crash() {
     GameManager::Instance()->speedOnCrash = GetSpeedKmh();
     UIController::Instance()->StartCrashEffect();
     AudioManager::Instance()->PlayCarCrash();
-    InputController::Instance()->ReleaseAllSources();
+    InputController::Instance()->OnCrash();
+    if (MotoControlButton* buttons = UIController::Instance()->motoControlButton) buttons->OffAllBtn();
     ++PlayerStats::lifetimeCrashes;
     SetRenderersVisible(false);
 }

@@ -25,7 +25,7 @@ struct SoundSynth::Recipe {
 const std::vector<SoundSynth::Recipe>& SoundSynth::Recipes() {
     static const std::vector<Recipe> recipes = {
         {"engineLoop", true, 1.0f, [] { return EngineLoop(); }},
-        {"roadRushLoop", true, 2.0f, [] { return RoadRushLoop(); }},
+        {"roadRushLoop", true, 6.0f, [] { return RoadRushLoop(); }},
         {"carCrash1", false, 1.3f + 0.2f * 1, [] { return Crash(1); }},
         {"carCrash2", false, 1.3f + 0.2f * 2, [] { return Crash(2); }},
         {"carCrash3", false, 1.3f + 0.2f * 3, [] { return Crash(3); }},

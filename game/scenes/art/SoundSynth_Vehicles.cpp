@@ -56,19 +56,21 @@ std::vector<float> SoundSynth::EngineLoop() {
 
 std::vector<float> SoundSynth::RoadRushLoop() {
     // What riding sounds like apart from the engine: the wind round the helmet and the tyres'
-    // low roar on asphalt, slowly breathing so the loop is not a flat hiss.
+    // low roar on asphalt. It drifts only slightly and slowly (half a decibel either way over
+    // the loop's six seconds), so it never pumps.
     D::Noise noise(9);
-    const int n = D::Samples(2.0f);
-    const int xfade = D::Samples(0.25f);
+    const float seconds = 6.0f;
+    const int n = D::Samples(seconds);
+    const int xfade = D::Samples(0.5f);
     std::vector<float> out(n + xfade);
     D::Biquad wind, tyres;
     tyres.LowPass(180, 0.8f);
+    wind.BandPass(650, 0.7f);
     for (int i = 0; i < n + xfade; ++i) {
         const float t = Time(i);
-        const float gust = 0.5f + 0.5f * std::sin(D::kTwoPi * 0.5f * t);
-        wind.BandPass(650 + 250 * gust, 0.7f);
-        const float v = wind.Process(noise.Next()) * (0.6f + 0.4f * gust) + tyres.Process(noise.Next()) * 2.2f;
-        out[i] = v;
+        const float drift =
+            1 + 0.03f * std::sin(D::kTwoPi * t / seconds) + 0.025f * std::sin(D::kTwoPi * 2 * t / seconds + 1.3f);
+        out[i] = (wind.Process(noise.Next()) * 0.8f + tyres.Process(noise.Next()) * 2.2f) * drift;
     }
     D::MakeSeamless(out, xfade);
     D::Finish(out, 0.6f, 0);
@@ -251,15 +253,18 @@ std::vector<float> SoundSynth::WheelieEnd() {
 }
 
 std::vector<float> SoundSynth::RainLoop() {
+    // Kept above the engine's body: the hiss lives between about 1.2 and 5 kHz, so rain sits
+    // around the engine instead of on top of it.
     D::Noise noise(800);
     const int n = D::Samples(2.0f);
     const int xfade = D::Samples(0.2f);
     std::vector<float> out(n + xfade);
-    D::Biquad hiss, drop;
-    hiss.LowPass(3500, 0.6f);
+    D::Biquad hiss, air, drop;
+    hiss.BandPass(2500, 0.6f);
+    air.LowPass(4500, 0.7f);
     drop.BandPass(2400, 6);
     for (int i = 0; i < n + xfade; ++i) {
-        float v = hiss.Process(noise.Next()) * 0.5f;
+        float v = air.Process(hiss.Process(noise.Next())) * 0.5f;
         // Single drops ring the band-pass briefly.
         v += drop.Process(noise.Next() > 0.997f ? 1.0f : 0.0f) * 0.6f;
         out[i] = v;

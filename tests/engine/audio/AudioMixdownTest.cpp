@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/audio/AudioMixdown.h"
 #include "engine/audio/AudioSource.h"
@@ -130,4 +131,54 @@ TEST(AudioMixdown, AClipStillBeingMadeIsSilentThenJoinsAtItsSourcesPlayHead) {
     EXPECT_TRUE(clip->ready());
     EXPECT_NEAR(Peak(Steady(m)), 0.25f, 1e-3f);
     EXPECT_EQ(made, 1);
+}
+TEST(AudioMixdown, EveryWayASoundEndsFadesOutInsteadOfCutting) {
+    struct Case {
+        const char* name;
+        void (*end)(AudioSource*, Engine&);
+    } cases[] = {
+        {"stop", [](AudioSource* s, Engine&) { s->Stop(); }},
+        {"pause", [](AudioSource* s, Engine&) { s->Pause(); }},
+        {"the game's pause", [](AudioSource*, Engine&) { AudioListener::pause = true; }},
+        {"its object destroyed with the scene",
+         [](AudioSource* s, Engine& e) {
+             GameObject::Destroy(s->gameObject());
+             e.Frame(0);
+         }},
+        {"a restart", [](AudioSource* s, Engine&) { s->Play(); }},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        AudioSource* s = Source(0.5f, 5, true);
+        s->fadeOutSeconds = 0.05f;  // 50 frames
+        AudioMixdown m(kRate);
+        Steady(m);
+        c.end(s, engine);
+        std::vector<float> out;
+        m.Mix(out, 100);
+        AudioListener::pause = false;
+        EXPECT_NEAR(out[0], 0.5f, 0.02f) << c.name;  // the first frame still sounds
+        float biggestStep = 0;
+        for (int i = 1; i < 100; ++i) biggestStep = std::max(biggestStep, std::fabs(out[2 * i] - out[2 * (i - 1)]));
+        EXPECT_LT(biggestStep, 0.02f) << c.name;
+        if (std::string(c.name) == "a restart") {
+            EXPECT_NEAR(out[2 * 99], 0.5f, 0.02f) << c.name;  // the new start took over
+        } else {
+            EXPECT_NEAR(out[2 * 25], 0.25f, 0.02f) << c.name;
+            EXPECT_FLOAT_EQ(out[2 * 60], 0) << c.name;
+        }
+    }
+}
+
+TEST(AudioMixdown, ALoopWithAFadeInRisesOverIt) {
+    Engine engine;
+    AudioSource* s = Source(0.5f, 5, true);
+    s->fadeInSeconds = 0.3f;
+    AudioMixdown m(kRate);
+    std::vector<float> out;
+    m.Mix(out, 100);
+    EXPECT_LT(out[2 * 99], 0.2f);
+    m.Mix(out, 100);
+    m.Mix(out, 100);
+    EXPECT_NEAR(out[2 * 99], 0.5f, 0.01f);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -164,6 +165,11 @@ TEST_F(PointerDispatch, ClickByNameGoesThroughTheDispatch) {
     EXPECT_FALSE(ui().ClickByName("Nothing"));
     EXPECT_TRUE(ui().ClickByName("Play"));
     EXPECT_EQ(play.clicks, 2);
+
+    // A slider takes the press alone: reaching it counts.
+    auto* slider = Place<Slider>("Volume", {400, 400, 200, 40});
+    EXPECT_TRUE(ui().ClickByName("Volume"));
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
 }
 
 TEST_F(PointerDispatch, ClickByNamePicksTheShownOneOfSeveralAndTakesPaths) {

@@ -118,3 +118,24 @@ TEST_F(Widgets, LayoutFromAnchorsPivotAndScale) {
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2);
     EXPECT_TRUE(near(centre->screenRect(), {560, 310, 200, 100}));
 }
+
+TEST_F(Widgets, ATurnedElementIsDrawnTurnedAboutItsPivot) {
+    auto* bar = GameObject::Create("Bar", canvas->transform())->AddComponent<RectTransform>();
+    bar->anchorMin = bar->anchorMax = {0, 0};
+    bar->pivot = {0.25f, 0.5f};
+    bar->sizeDelta = {200, 20};
+    bar->SetAnchoredPosition({300, 100});
+    const auto frame = RectTransform::FrameOf(bar->gameObject());
+    struct Case {
+        float degrees;
+        Vector2 bottomLeft, topRight;
+    };
+    // The pivot (300, 100) stays put; the corners swing round it.
+    for (const Case c : {Case{0, {250, 90}, {450, 110}}, Case{90, {310, 50}, {290, 250}}, Case{180, {350, 110}, {150, 90}}}) {
+        const auto q = frame.Corners(c.degrees);
+        EXPECT_NEAR(q[0].x, c.bottomLeft.x, 1e-3) << c.degrees;
+        EXPECT_NEAR(q[0].y, c.bottomLeft.y, 1e-3) << c.degrees;
+        EXPECT_NEAR(q[2].x, c.topRight.x, 1e-3) << c.degrees;
+        EXPECT_NEAR(q[2].y, c.topRight.y, 1e-3) << c.degrees;
+    }
+}

@@ -234,6 +234,8 @@ TEST_F(RemoteConfigThread, ByAttributionTheNetworksVariantsReplaceTheBaseTextsUn
         server.Serve("/config.json", {200, served});
         ResetProcess();
         Launch(server.Url("/config.json"), c.network);
+        int networkReady = 0;
+        const auto readyListener = AdjustManager::OnNetworkReady.AddListener([&] { ++networkReady; });
         ASSERT_TRUE(RunUntil([] { return RemoteConfig::Ins()->isDataFetched; }));
         if (!c.network) {
             EXPECT_EQ(fetchCompletes, 0);  // not before the network is known
@@ -249,6 +251,8 @@ TEST_F(RemoteConfigThread, ByAttributionTheNetworksVariantsReplaceTheBaseTextsUn
         EXPECT_EQ(GameCustomConfig::Values().startCash, c.startCash);
         // What is stored is the base text; the choice by network is made again at each launch.
         EXPECT_EQ(engine::PlayerPrefs::GetString("ads_config"), R"({"base":true})");
+        EXPECT_EQ(networkReady, c.network ? 1 : 0);
+        AdjustManager::OnNetworkReady.RemoveListener(readyListener);
     }
 }
 

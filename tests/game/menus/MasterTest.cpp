@@ -123,10 +123,10 @@ TEST(Master, ChangeTextWidthFitsTheRectangleToTheText) {
     auto* text = label->AddComponent<engine::Text>();
     text->text = "<color=red>1,250</color>";
     text->fontSize = 20;
-    engine::Text::SetMeasure([](const std::vector<engine::Text::Run>& runs, float size) {
+    engine::Text::SetMeasure([](const std::vector<engine::Text::Run>& runs, float size, float) {
         float letters = 0;
         for (const auto& run : runs) letters += static_cast<float>(run.text.size());
-        return letters * size;
+        return engine::Text::Extent{letters * size, 1};
     });
 
     EXPECT_FLOAT_EQ(Master::ChangeTextWidth(text), 100);

@@ -7,6 +7,8 @@
 #include "game/menus/LanguageHelper.h"
 #include "engine/data/NumberFormat.h"
 #include "game/modes/HudFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "game/ride/bike/AudioManager.h"
 #include "game/modes/InfoUI.h"
 #include "game/modes/MissionPanel.h"
 #include "game/modes/UIMoveGroup.h"
@@ -52,10 +54,15 @@ TEST_F(HudTest, PauseDoesNothingDuringTheFirstCountdownAndPausesAfterIt) {
     EXPECT_TRUE(Utility::IsGamePaused());
     EXPECT_TRUE(Shown(hud->mainPanel));
     EXPECT_TRUE(Shown(hud->settingPanel));
-    EXPECT_TRUE(Click("btnResume"));
+    // Continue goes back through the countdown.
+    EXPECT_TRUE(Click("btnContinue"));
+    EXPECT_FALSE(Shown(hud->settingPanel));
+    EXPECT_FALSE(Shown(hud->mainPanel));
+    EXPECT_TRUE(Utility::IsGamePaused());
+    PastCountdown();
     EXPECT_FALSE(Utility::IsGamePaused());
 
-    // Escape is the keyboard's pause button, both ways.
+    // Escape is the keyboard's pause button; on the pause panel it continues the same way.
     auto pressEscape = [this] {
         engine::Input::SetKey(engine::KeyCode::Escape, true);
         world.Frame(0.02f);
@@ -66,8 +73,10 @@ TEST_F(HudTest, PauseDoesNothingDuringTheFirstCountdownAndPausesAfterIt) {
     EXPECT_TRUE(Utility::IsGamePaused());
     EXPECT_TRUE(Shown(hud->settingPanel));
     pressEscape();
-    EXPECT_FALSE(Utility::IsGamePaused());
     EXPECT_FALSE(Shown(hud->settingPanel));
+    PastCountdown();
+    EXPECT_FALSE(Utility::IsGamePaused());
+    EXPECT_EQ(GameStateManager::gameState, GameState::Running);
 }
 
 TEST_F(HudTest, CareerCrashWithTimeLeftRevivesAfterThreeSecondsWithoutAnOffer) {
@@ -121,10 +130,17 @@ TEST_F(HudTest, EndlessCrashWithLivesLeftOffersAContinueThreeSecondsLater) {
     EXPECT_EQ(hud->continuePopup->continueReasonTxt->text, LanguageHelper::GetCrashedText());
     Run(8);  // the offer runs for 10 s
     EXPECT_TRUE(Shown(hud->continuePopup));
+    // Ticking over a quiet music bed, not silent.
+    AudioManager* sound = AudioManager::Instance();
+    EXPECT_TRUE(sound->clockTickSource->isPlaying());
+    EXPECT_TRUE(sound->menuMusicSource->isPlaying());
+    EXPECT_LT(sound->menuMusicSource->volume, sound->menuMusicVolume);
     Run(2.1f);
     EXPECT_FALSE(Shown(hud->continuePopup));
+    EXPECT_FALSE(sound->clockTickSource->isPlaying());
     Run(4.1f);
     EXPECT_TRUE(Shown(hud->gameOverPanel));
+    EXPECT_TRUE(sound->menuMusicSource->isPlaying());
 }
 
 TEST_F(HudTest, CompletedMissionShowsTheFinishBannerThenResultsNeverAnOffer) {

@@ -9,6 +9,7 @@
 #include "game/modes/HudFixture.h"
 #include "game/modes/Mission.h"
 #include "game/progress/CustomConfigValue.h"
+#include "game/progress/SaveManager.h"
 #include "game/ride/run/Utility.h"
 
 using namespace game;
@@ -79,12 +80,13 @@ TEST_F(GameOverTest, RewardsFollowTheEconomyAndTriplingThemStoresThreeTimes) {
     EXPECT_EQ(panel->totalMoney, 120);
 
     int experience = PlayerStats::experience;
-    panel->CalculateResult(3);
+    int cash = PlayerDataPref::totalCash();  // the 120 already stored
+    panel->TripleReward();                   // as the rewarded ad's grant does
     EXPECT_EQ(panel->txtTotalReward->text, "360   <sprite=0>");
     EXPECT_EQ(PlayerStats::experience, experience);
-    int cash = PlayerDataPref::totalCash();
+    EXPECT_EQ(PlayerDataPref::totalCash(), cash + 240);
     EXPECT_TRUE(Click("btnHome"));
-    EXPECT_EQ(PlayerDataPref::totalCash(), cash + 360);
+    EXPECT_EQ(PlayerDataPref::totalCash(), cash + 240);
     EXPECT_EQ(PlayerStats::lifetimePlayCount, 1);
 }
 
@@ -147,6 +149,7 @@ TEST_F(GameOverTest, RewardsAndTotalsNearTheLargestIntSaturateInsteadOfWrapping)
 
 TEST_F(GameOverTest, CompletingMissionFourWithTheStarPaysAndMovesTheCareerOn) {
     StartHudRide({.mode = GameMode::Career, .missionIndex = 3});
+    const int cash = PlayerDataPref::totalCash();
     Mission* mission = gm->currentMission;
     ASSERT_EQ(mission->cashReward, 1000);
     ASSERT_EQ(mission->goldReward, 1);
@@ -167,20 +170,25 @@ TEST_F(GameOverTest, CompletingMissionFourWithTheStarPaysAndMovesTheCareerOn) {
     EXPECT_EQ(p->expEarn, Utility::CalculateExpRewardForMission(3));
     EXPECT_TRUE(Shown(p->btnNext));
     EXPECT_FALSE(Shown(p->btnRestart));
-    int cash = PlayerDataPref::totalCash();
+    EXPECT_EQ(PlayerDataPref::totalCash(), cash + p->totalMoney);  // stored with the result
     Run(1.1f);
     EXPECT_TRUE(Click("btnNext"));
     EXPECT_EQ(PlayerDataPref::totalCash(), cash + p->totalMoney);
     EXPECT_TRUE(GameOverPanel::willOpenCareerMenu);
 }
 
-TEST_F(GameOverTest, LeavingTwiceStoresTheRideOnce) {
+TEST_F(GameOverTest, TheResultIsStoredWhenTheScreenOpensAndOnlyOnce) {
     StartHudRide({.mode = GameMode::Endless});
+    const int cash = PlayerDataPref::totalCash();
     PastCountdown();
     EndRide([&] { gm->overtakeCount = 5; });
     ASSERT_NE(panel, nullptr);
+    // Closing the app now loses nothing: the store already holds the ride.
+    EXPECT_EQ(PlayerDataPref::totalCash(), cash + panel->totalMoney);
+    PlayerStats::lifetimePlayCount = 0;
+    SaveManager::LoadPlayerStats();
+    EXPECT_EQ(PlayerStats::lifetimePlayCount, 1);
     Run(1.1f);
-    const int cash = PlayerDataPref::totalCash();
     panel->HomeClicked();
     panel->RestartClicked();  // a second press before the scene goes
     EXPECT_EQ(PlayerDataPref::totalCash(), cash + panel->totalMoney);

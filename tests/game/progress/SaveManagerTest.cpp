@@ -282,6 +282,12 @@ TEST_F(LanguageLoadTest, DamagedStoredLanguageIsChosenAgainFromTheDevice) {
     SaveManager::LoadLanguage();
     EXPECT_EQ(engine::Localization::Language(), "Swedish");
     EXPECT_EQ(SaveHelper::LoadString(SaveConstants::language, ""), "Swedish");
+    // A well-kept name that is none of the game's languages is chosen again the same way.
+    SaveHelper::SaveString(SaveConstants::language, "Klingon");
+    engine::Application::systemLanguage = engine::SystemLanguage::Dutch;
+    SaveManager::LoadLanguage();
+    EXPECT_EQ(engine::Localization::Language(), "Dutch");
+    EXPECT_EQ(SaveHelper::LoadString(SaveConstants::language, ""), "Dutch");
 }
 
 }  // namespace

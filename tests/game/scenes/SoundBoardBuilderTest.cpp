@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/EngineSoundKit.h"
 #include "engine/ui/Slider.h"
@@ -9,6 +12,7 @@
 #include "game/ride/run/Utility.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
+#include "game/scenes/art/SynthDsp.h"
 
 namespace game::testing {
 namespace {
@@ -66,6 +70,38 @@ TEST_F(SoundBoardScenes, TheRidesVolumeSliderSetsMusicAndEffectsAndCanSilenceThe
     slider->SetValue(0);
     Run(3);
     EXPECT_LT(voice->volume, 1e-3f);  // eased all the way down
+}
+
+// Level of a clip as heard through its source, over the whole clip or below `lowPassHz`.
+float Heard(const engine::AudioSource& s, float lowPassHz = 0) {
+    SynthDsp::Biquad low;
+    if (lowPassHz > 0) low.LowPass(lowPassHz);
+    double energy = 0;
+    const std::vector<float>& x = s.clip->samples();
+    for (float v : x) {
+        const float y = lowPassHz > 0 ? low.Process(v) : v;
+        energy += static_cast<double>(y) * y;
+    }
+    return static_cast<float>(std::sqrt(energy / static_cast<double>(x.size()))) * s.EffectiveGain({});
+}
+
+// At night it always rains: the rain and the wind sit under the engine, which leads the mix,
+// and the rain leaves the engine's body (below about 800 Hz) to it.
+TEST_F(SoundBoardScenes, AtFullThrottleTheEngineLeadsAndTheWeatherSitsUnderIt) {
+    RideScene::Register();
+    ASSERT_TRUE(Utility::UseScene("map3Night"));
+    engine::SceneManager::LoadScene("map3Night");
+    engine::Input::SetKey(engine::KeyCode::UpArrow, true);
+    Run(5);  // past the countdown and up to speed
+    MotorMover* bike = GameManager::Instance()->motorMover;
+    ASSERT_TRUE(GameStateManager::isRaining);
+    AudioManager* board = AudioManager::Instance();
+    ASSERT_TRUE(board->rainSource->isPlaying());
+    const engine::AudioSource& engineVoice = *bike->engineSound->Find(bike->eventName)->source.get();
+    const float engine = Heard(engineVoice), rain = Heard(*board->rainSource), wind = Heard(*board->motoAud.get());
+    EXPECT_GT(engine, 2 * rain) << "rain " << rain << " against the engine's " << engine;
+    EXPECT_GT(engine, 2 * wind) << "wind " << wind << " against the engine's " << engine;
+    EXPECT_GT(Heard(engineVoice, 800), 10 * Heard(*board->rainSource, 800));
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shell/ScriptRunner.h"
 
 using game::ScriptRunner;
@@ -81,4 +86,38 @@ TEST(ScriptRunner, WaitsInRealTimeDrivesKeysAndStopsAfterAWaitThatNeverEnds) {
     EXPECT_NEAR(frames, 50 + 25 + 1 + 10, 2);
     EXPECT_NE(out.str().find("script line 4: 'waitfor' failed"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("\"scene\":\"Scripted\""), std::string::npos) << out.str();
+}
+
+TEST(ScriptRunner, ScreenAndTreeReportWhatIsShowingForBugReports) {
+    engine::Engine eng;
+    engine::SceneManager::Register("Tour", [](engine::Scene& scene) {
+        auto* canvas = engine::GameObject::Create("Canvas", &scene);
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        auto* hud = engine::GameObject::Create("Hud", canvas->transform());
+        hud->AddComponentWith<engine::FocusScope>([](engine::FocusScope& s) { s.screenName = "Ride"; });
+        auto* pause = engine::GameObject::Create("Pause", canvas->transform());
+        pause->AddComponentWith<engine::FocusScope>([](engine::FocusScope& s) { s.screenName = "Pause"; });
+        engine::GameObject::Create("Resume", pause->transform())->AddComponent<engine::Button>();
+        pause->SetActive(false);
+    });
+    std::ostringstream out;
+    ScriptRunner runner([&] { return eng.Frame(0.02f), true; }, out);
+    std::vector<ScriptRunner::Command> commands;
+    std::string error;
+    ASSERT_TRUE(ScriptRunner::Parse("load Tour\nscreen\ntree Canvas\ntree Nowhere\n", commands, error));
+    EXPECT_EQ(runner.Run(commands), 1);  // the last tree names nothing shown
+    const std::string text = out.str();
+    EXPECT_NE(text.find("screen: Ride\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Canvas [RectTransform, Canvas]\n"
+                        "  Hud [FocusScope]\n"
+                        "  Pause (inactive) [FocusScope]\n"
+                        "    Resume (inactive) [Button]\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("script line 4: 'tree' failed"), std::string::npos) << text;
+
+    engine::GameObject::Find("Canvas")->transform()->children().back()->gameObject()->SetActive(true);
+    EXPECT_EQ(ScriptRunner::CurrentScreen(), "Pause");
+    EXPECT_NE(ScriptRunner::Tree().find("scene Tour\n  Canvas [RectTransform, Canvas]\n"), std::string::npos);
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/platform/DeviceMapping.h"
 #include "game/ride/run/RideFixture.h"
 
 namespace game::testing {
@@ -9,6 +13,11 @@ namespace {
 
 class Controls : public RideTest {
 protected:
+    void TearDown() override {
+        engine::DeviceMapping::ApplyGamepad({});  // the mapping remembers the last pad
+        RideTest::TearDown();
+    }
+
     void Ride(ThrottleType throttle, SteeringType steering = SteeringType::Buttons) {
         RideSetup setup;
         setup.throttle = throttle;
@@ -215,6 +224,192 @@ TEST_F(Controls, StoredSettingsAndTheirDefaults) {
 
     engine::PlayerPrefs::SetInt("SteeringType", 9);  // names no steering type
     EXPECT_EQ(ControllerStates::steeringType(), SteeringType::Buttons);
+}
+
+// The device in hand decides over the stored type, and the stored type comes back with the screen.
+TEST_F(Controls, TheDeviceInHandDecidesHowTheRideSteers) {
+    using engine::DeviceMapping;
+    using engine::GamepadState;
+    using engine::KeyCode;
+    Ride(ThrottleType::Manual, SteeringType::Tilt);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        ControlDevice device;
+        SteeringType steering;
+    };
+    const GamepadState stick{.connected = true, .leftStickX = 0.8f};
+    const Step steps[] = {
+        {"nothing used yet: the stored type", [] {}, ControlDevice::None, SteeringType::Tilt},
+        {"a stick push takes the pad in hand", [&] { DeviceMapping::ApplyGamepad(stick); }, ControlDevice::Gamepad,
+         SteeringType::Gamepad},
+        {"an arrow key hands it to the keys", [] { engine::Input::SetKey(KeyCode::RightArrow, true); },
+         ControlDevice::Keyboard, SteeringType::Buttons},
+        {"a stick held still claims nothing", [&] { DeviceMapping::ApplyGamepad(stick); }, ControlDevice::Keyboard,
+         SteeringType::Buttons},
+        {"the d-pad takes it back", [] { DeviceMapping::ApplyGamepad({.connected = true, .dpadRight = true}); },
+         ControlDevice::Gamepad, SteeringType::Gamepad},
+        {"unplugged: back to the stored type", [] { DeviceMapping::ApplyGamepad({}); }, ControlDevice::None,
+         SteeringType::Tilt},
+        {"a touch is the screen", [] { engine::Input::SetTouches({{0, {100, 100}, {}, engine::TouchPhase::Began}}); },
+         ControlDevice::Screen, SteeringType::Tilt},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        Steps(1);
+        EXPECT_EQ(ControllerStates::deviceInHand(), step.device) << step.what;
+        EXPECT_EQ(ControllerStates::ActiveSteeringType(), step.steering) << step.what;
+        engine::Input::SetKey(KeyCode::RightArrow, false);
+        engine::Input::SetTouches({});
+    }
+    // A stored gamepad type with the screen in hand shows and uses the arrows.
+    ControllerStates::SetSteeringType(SteeringType::Gamepad);
+    EXPECT_EQ(ControllerStates::ActiveSteeringType(), SteeringType::Buttons);
+}
+
+TEST_F(Controls, TheKeysAreNeverFoughtByATiltAndTiltingTakesBackOnlyWhenTheyLetGo) {
+    ControllerStates::SetSensitivity(0.5f);  // gain 5
+    Ride(ThrottleType::Auto, SteeringType::Tilt);
+    engine::Input::SetAcceleration({0.2f, 0, -1});
+    Run(0.5f);
+    EXPECT_NEAR(input->tilt, 1, 1e-3);
+    engine::Input::SetKey(engine::KeyCode::LeftArrow, true);
+    Run(1);
+    EXPECT_NEAR(input->tilt, -1, 1e-3);  // the keys win over a tilted device
+    engine::Input::SetAcceleration({-0.2f, 0, -1});  // tilted on while the key is held
+    Run(0.2f);
+    EXPECT_EQ(ControllerStates::deviceInHand(), ControlDevice::Keyboard);
+    engine::Input::SetKey(engine::KeyCode::LeftArrow, false);
+    Run(0.5f);
+    EXPECT_NEAR(input->tilt, 0, 1e-3);  // the device rests where it was: no take-over
+    EXPECT_EQ(ControllerStates::deviceInHand(), ControlDevice::Keyboard);
+    engine::Input::SetAcceleration({0.1f, 0, -1});
+    Run(0.5f);
+    EXPECT_EQ(ControllerStates::deviceInHand(), ControlDevice::Screen);
+    EXPECT_NEAR(input->tilt, 0.5f, 1e-3);
+}
+
+// Without an accelerometer the mouse stands in; a resting pointer never steers.
+TEST_F(Controls, AMouseTiltsOnlyWhileItMovesOrABUttonHoldsIt) {
+    ControllerStates::SetSensitivity(0.5f);
+    Ride(ThrottleType::Auto, SteeringType::Tilt);
+    engine::Input::SetMousePosition({1200, 300});  // where the pointer happened to rest
+    Run(1);
+    EXPECT_NEAR(input->tilt, 0, 1e-4);
+    engine::Input::SetMousePosition({1000, 300});
+    Steps(3);
+    EXPECT_GT(input->tilt, 0.9f);
+    Run(MouseTilt::kRestAfter + 0.5f);  // at rest again: the tilt settles level
+    EXPECT_NEAR(input->tilt, 0, 1e-3);
+    engine::Input::SetMouseButton(1, true);
+    Steps(10);
+    EXPECT_GT(input->tilt, 0.9f);
+    Run(1);
+    EXPECT_GT(input->tilt, 0.9f);
+    engine::Input::SetKey(engine::KeyCode::LeftArrow, true);  // the keys take over from the mouse
+    Run(1);
+    EXPECT_NEAR(input->tilt, -1, 1e-3);
+}
+
+TEST_F(Controls, AKeyAButtonOrAStickReachesTheBikeInTheFrameItIsPressed) {
+    struct Case {
+        const char* what;
+        std::function<void(InputController&)> press, release;
+    };
+    const Case cases[] = {
+        {"arrow key", [](InputController&) { engine::Input::SetKey(engine::KeyCode::RightArrow, true); },
+         [](InputController&) { engine::Input::SetKey(engine::KeyCode::RightArrow, false); }},
+        {"on-screen arrow", [](InputController& c) { c.OnRightButtonPressed(); },
+         [](InputController& c) { c.OnRightButtonReleased(); }},
+        {"stick", [](InputController&) { engine::DeviceMapping::ApplyGamepad({.connected = true, .leftStickX = 1}); },
+         [](InputController&) { engine::DeviceMapping::ApplyGamepad({.connected = true}); }},
+    };
+    Ride(ThrottleType::Auto);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float rotation = bike->curMotorRotation;
+        c.press(*input);
+        Steps(1);
+        EXPECT_GT(input->tilt, 0);
+        EXPECT_GT(bike->curMotorRotation, rotation + 0.1f);
+        c.release(*input);
+        Run(1);
+    }
+}
+
+// Every device answers the sensitivity: the same input steers further with more of it.
+TEST_F(Controls, SensitivityChangesTheResponseOfEveryDevice) {
+    struct Case {
+        const char* what;
+        SteeringType stored;
+        std::function<void()> hold, release;
+    };
+    const Case cases[] = {
+        {"arrow key", SteeringType::Buttons, [] { engine::Input::SetKey(engine::KeyCode::RightArrow, true); },
+         [] { engine::Input::SetKey(engine::KeyCode::RightArrow, false); }},
+        {"d-pad", SteeringType::Gamepad, [] { engine::Input::SetAxis("HorizontalDpad_Android", 1); },
+         [] { engine::Input::SetAxis("HorizontalDpad_Android", 0); }},
+        {"stick", SteeringType::Gamepad, [] { engine::Input::SetAxis("HorizontalStick_Android", 0.5f); },
+         [] { engine::Input::SetAxis("HorizontalStick_Android", 0); }},
+        {"accelerometer", SteeringType::Tilt, [] { engine::Input::SetAcceleration({0.08f, 0, -1}); },
+         [] { engine::Input::SetAcceleration({0, 0, -1}); }},
+        {"mouse for the tilt", SteeringType::Tilt,
+         [] {
+             engine::Input::SetMousePosition({690, 300});
+             engine::Input::SetMouseButton(1, true);
+         },
+         [] {
+             engine::Input::SetMousePosition({640, 300});
+             engine::Input::SetMouseButton(1, false);
+         }},
+    };
+    Ride(ThrottleType::Auto);
+    for (const Case& c : cases) {
+        ControllerStates::SetSteeringType(c.stored);
+        engine::Input::Reset();  // a fresh device: the accelerometer is there only when it reads
+        engine::Input::SetMousePosition({640, 300});
+        ControllerStates::SetDeviceInHand(ControlDevice::None);
+        float tilt[2] = {};
+        for (int high = 0; high < 2; ++high) {
+            ControllerStates::SetSensitivity(static_cast<float>(high));
+            c.hold();
+            Steps(5);
+            tilt[high] = input->tilt;
+            c.release();
+            Run(1.5f);
+        }
+        EXPECT_GT(tilt[0], 0.05f) << c.what;
+        EXPECT_GT(tilt[1], tilt[0] * 1.3f) << c.what << ": " << tilt[0] << " then " << tilt[1];
+    }
+}
+
+TEST_F(Controls, ACrashRumblesTheGamepadOnlyWhenItIsInHand) {
+    Ride(ThrottleType::Auto);
+    engine::Input::SetKey(engine::KeyCode::UpArrow, true);
+    Steps(1);
+    input->OnCrash();
+    EXPECT_FALSE(engine::Input::TakeRumble().has_value());
+    EXPECT_FALSE(input->leftThrottlePressed);
+
+    engine::DeviceMapping::ApplyGamepad({.connected = true, .rightTrigger = 1});
+    Steps(1);
+    bike->Crash();
+    auto rumble = engine::Input::TakeRumble();
+    ASSERT_TRUE(rumble.has_value());
+    EXPECT_GT(rumble->lowFrequency, 0);
+    EXPECT_FLOAT_EQ(rumble->seconds, InputController::kCrashRumbleSeconds);
+    EXPECT_FALSE(engine::Input::TakeRumble().has_value());  // played once
+}
+
+TEST_F(Controls, ThePadsWheelieAndHornButtonsWorkTheBike) {
+    Ride(ThrottleType::Auto);
+    bike->curWheelieCharge = 1;
+    engine::DeviceMapping::ApplyGamepad({.connected = true, .north = true, .leftShoulder = true});
+    Steps(1);
+    EXPECT_EQ(bike->wheelieState, WheelieState::Preparing);
+    engine::DeviceMapping::ApplyGamepad({.connected = true});
+    Steps(1);
+    EXPECT_EQ(bike->wheelieState, WheelieState::Charged);  // let go during the preparation
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ protected:
         PlayerStats::extraLifeCount = 0;
         PlayerStats::gamesPlayedAfterLastAd = 0;
         ControllerStates::calibrationOffset = 0;
+        ControllerStates::SetDeviceInHand(ControlDevice::None);
         engine::Time::SetTimeScale(1);
     }
 

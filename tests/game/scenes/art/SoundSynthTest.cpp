@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/data/LogCapture.h"
 #include "game/scenes/art/SoundSynth.h"
+#include "game/scenes/art/SynthDsp.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST(SoundSynth, EverySoundIsAudibleUnclippedAndOfItsRolesLength) {
 }
 
 TEST(SoundSynth, OneShotsStartAndEndSilentAndLoopsWrapWithoutAClick) {
-    const std::map<std::string, float> loopSeconds = {{"engineLoop", 1.0f}, {"roadRushLoop", 2.0f},
+    const std::map<std::string, float> loopSeconds = {{"engineLoop", 1.0f}, {"roadRushLoop", 6.0f},
                                                       {"motorHorn", 0.5f},
                                                       {"metalScrapeLoop", 1.0f}, {"rain", 2.0f},
                                                       {"coinLoop", 0.5f}, {"clockTick", 1.0f},
@@ -213,3 +214,25 @@ TEST(SoundSynth, IsRepeatableLeavesTheGameRandomAloneAndRejectsUnknownNames) {
 }
 
 }  // namespace
+
+// A steady bed must not breathe audibly: the wind band of the loop (around 650 Hz, where the
+// tyres' roar does not cover it) stays within about a decibel and a half over half-second
+// windows, where a 2-s swell of ±4 dB reads as pumping.
+TEST(SoundSynth, TheWindLoopHoldsItsLevel) {
+    const SynthSound& s = AllSounds().at("roadRushLoop");
+    game::SynthDsp::Biquad band;
+    band.BandPass(650, 1);
+    std::vector<float> wind;
+    for (float v : s.samples) wind.push_back(band.Process(v));
+    const std::size_t window = static_cast<std::size_t>(s.frequency / 2);
+    float lo = 1e9f, hi = -1e9f;
+    // After the filter has settled.
+    for (std::size_t start = window; start + window <= wind.size(); start += window / 2) {
+        double e = 0;
+        for (std::size_t i = start; i < start + window; ++i) e += static_cast<double>(wind[i]) * wind[i];
+        const float db = static_cast<float>(10 * std::log10(e / static_cast<double>(window)));
+        lo = std::min(lo, db);
+        hi = std::max(hi, db);
+    }
+    EXPECT_LT(hi - lo, 1.5f);
+}
