@@ -1,6 +1,7 @@
 #include "app/AppRunner.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/ServiceSettings.h"
 #include "engine/core/Application.h"
@@ -8,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/FilePrefStore.h"
 #include "engine/data/PrefStore.h"
+#include "engine/render/RenderSettings.h"
 
 namespace app {
 
@@ -48,6 +50,9 @@ bool AppRunner::RunFrames(int frames) {
         lastFrameStart_ = now;
         engine_.Frame(dt);
         platform_->Present();
+        if (afterFrame) afterFrame();
+        if (firstFrameSeconds_ < 0)
+            firstFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         if (options_.headless && options_.stats) stats_.Add(platform_->WallSeconds() - now);
     }
     return true;
@@ -57,7 +62,10 @@ int AppRunner::Finish() {
     engine::PlayerPrefs::Save();
     int code = 0;
     if (!options_.screenshot.empty() && !platform_->SaveScreenshot(options_.screenshot)) code = 1;
-    if (options_.stats) std::printf("%s\n", stats_.Summary().c_str());
+    if (options_.stats) {
+        std::printf("%s\n", stats_.Summary().c_str());
+        if (firstFrameSeconds_ >= 0) std::printf("first frame ms: %.1f after start\n", firstFrameSeconds_ * 1000);
+    }
     return code;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,8 @@ public:
     void StartScene(const std::string& scene);
     // Runs `frames` frames (all if negative: until the player quits). False once quit.
     bool RunFrames(int frames);
+    // Called after every frame, when set.
+    std::function<void()> afterFrame;
     // Screenshot and statistics the options asked for; the process exit code.
     int Finish();
 
@@ -36,6 +40,9 @@ private:
     std::unique_ptr<engine::Platform> platform_;
     engine::FrameStats stats_;
     double lastFrameStart_ = -1;
+    // From the start of the session to the first frame on screen, for --stats.
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    double firstFrameSeconds_ = -1;
 };
 
 // The backend the options ask for: headless, or the window (null when it cannot open).

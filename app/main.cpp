@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
 #include "app/RideLauncher.h"
+#include "app/WindowedAutopilot.h"
 #include "Version.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -52,6 +54,11 @@ int main(int argc, char** argv) {
     game::ServicesBuilder::Build();
     game::Globals::InitializeSettings();
     game::SaveManager::LoadLanguage();
+    std::optional<app::WindowedAutopilot> autopilot;
+    if (options.autopilot) {
+        autopilot.emplace(options, options.ride.empty() ? std::nullopt : std::optional(mode));
+        runner.afterFrame = [&] { autopilot->AfterFrame(); };
+    }
     if (!options.ride.empty())
         runner.StartScene(app::RideLauncher::Prepare(options, mode));
     else  // the title menu stands in until the splash scene exists
@@ -63,5 +70,7 @@ int main(int argc, char** argv) {
         return std::max(code, runner.Finish());
     }
     runner.RunFrames(options.frames);
-    return runner.Finish();
+    const int code = runner.Finish();
+    if (autopilot) autopilot->PrintSummary();
+    return code;
 }

@@ -9,8 +9,8 @@ namespace engine {
 void AudioSystem::Update() {
     double dt = Time::unscaledDeltaTime();
     // Copy: a finished sound may not remove sources, but game code reached from here might.
-    std::vector<AudioSource*> sources = AudioSource::All();
-    for (AudioSource* s : sources) s->Advance(dt);
+    sources_.assign(AudioSource::All().begin(), AudioSource::All().end());
+    for (AudioSource* s : sources_) s->Advance(dt);
 }
 
 void AudioSystem::Ensure() {

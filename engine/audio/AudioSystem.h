@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/EngineSystem.h"
 
 namespace engine {
@@ -9,6 +11,9 @@ public:
     void Update() override;
     // Adds the system to the current engine once; sources call it when they wake.
     static void Ensure();
+
+private:
+    std::vector<class AudioSource*> sources_;  // this frame's, kept for its memory
 };
 
 }  // namespace engine

@@ -96,7 +96,8 @@ void Engine::OnComponentDestroyed(Component* c) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-    for (Component* c : Snapshot()) c->OnApplicationPause(paused);
+    const std::vector<Component*> list = Snapshot();  // rare: a copy keeps it safe from changes
+    for (Component* c : list) c->OnApplicationPause(paused);
 }
 
 void Engine::SetApplicationFocus(bool focused) {
@@ -151,10 +152,11 @@ void Engine::ActivateScene(const std::string& name) {
     for (auto& l : sceneLoaded_) l(*active_);
 }
 
-std::vector<Component*> Engine::Snapshot() const {
-    // Rebuilt only when the world changed shape: most frames reuse the last walk.
+const std::vector<Component*>& Engine::Snapshot() {
+    // Rebuilt only when the world changed shape: most frames reuse the last walk. A pass that
+    // runs walks the list it started with, so none is rebuilt under it.
     const std::uint64_t version = GameObject::HierarchyVersion();
-    if (version == snapshotVersion_) return snapshot_;
+    if (version == snapshotVersion_ || passes_ > 0) return snapshot_;
     snapshot_.clear();
     for (Scene* s : {active_.get(), persistent_.get()})
         for (GameObject* g : s->Objects()) {
@@ -168,12 +170,31 @@ std::vector<Component*> Engine::Snapshot() const {
 
 template <class F>
 void Engine::ForEachLive(F&& call) {
-    const std::vector<Component*> list = Snapshot();
+    if (passes_ > 0) {
+        // A pass started from inside another (rare): it walks a list of its own.
+        std::vector<Component*> list;
+        for (Scene* s : {active_.get(), persistent_.get()})
+            for (GameObject* g : s->Objects())
+                if (g->activeInHierarchy())
+                    for (auto& c : g->components())
+                        if (c->enabled_ && c->started_ && !c->destroyRequested_) list.push_back(c.get());
+        for (Component* c : list)
+            if (c->isActiveAndEnabled()) call(c);
+        return;
+    }
+    const std::vector<Component*>& list = Snapshot();
     const std::uint64_t built = snapshotVersion_;
+    struct Pass {
+        int& depth;
+        explicit Pass(int& d) : depth(d) { ++depth; }
+        ~Pass() { --depth; }
+    } pass(passes_);
     // While the world keeps its shape every listed component is still live; after a change
     // (one of them disabled or destroyed another) each is checked again.
-    for (Component* c : list)
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (GameObject::HierarchyVersion() == built || c->isActiveAndEnabled()) call(c);
+    }
 }
 
 void Engine::RunStarts() {
@@ -181,9 +202,10 @@ void Engine::RunStarts() {
     if (startsCheckedAt_ == GameObject::HierarchyVersion()) return;
     // Start may create components; they start in the same pass.
     for (size_t guard = 0; !pendingStart_.empty() && guard < 64; ++guard) {
-        auto batch = std::move(pendingStart_);
-        pendingStart_.clear();
-        for (auto& r : batch) {
+        // Swapped, not moved: both lists keep their memory for the next starts.
+        startBatch_.clear();
+        std::swap(startBatch_, pendingStart_);
+        for (auto& r : startBatch_) {
             Component* c = r.get();
             if (!c || c->started_ || !c->isActiveAndEnabled()) {
                 if (c && !c->started_) pendingStart_.push_back(r);

@@ -98,12 +98,13 @@ private:
     void ActivateScene(const std::string& name);
     void RunStarts();
     void FixedStep();
-    std::vector<Component*> Snapshot() const;
+    const std::vector<Component*>& Snapshot();
     // Calls `call` on every started, enabled component of an active object, as of the call.
     template <class F>
     void ForEachLive(F&& call);
-    mutable std::vector<Component*> snapshot_;
-    mutable std::uint64_t snapshotVersion_ = 0;
+    std::vector<Component*> snapshot_;
+    std::uint64_t snapshotVersion_ = 0;
+    int passes_ = 0;  // passes over the snapshot now running
     void CollectDestroyed();
     // By index: a hook may add a system (a tween started from a UI click creates the tween manager).
     void ForEachSystem(void (EngineSystem::*hook)()) {
@@ -119,6 +120,7 @@ private:
     std::vector<std::unique_ptr<AsyncOperation>> loads_;
     std::vector<std::function<void(Scene&)>> sceneLoaded_;
     std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> startBatch_;
     std::uint64_t startsCheckedAt_ = 0;
     std::vector<Ref<Component>> deferredAwake_;
     // Weak: a scene unloaded in the same frame frees its objects before they are swept here.

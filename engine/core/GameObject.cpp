@@ -85,12 +85,30 @@ void GameObject::OnParentChanged(bool wasActive) {
     if (now != wasActive) PropagateActive(now);
 }
 
+namespace {
+// The walk's lists, one pair per nesting level (an OnEnable may switch another object), kept
+// for their memory: switching lights and pooled vehicles on and off takes nothing from the heap.
+struct PropagationLists {
+    std::vector<GameObject*> order, stack;
+};
+std::vector<std::unique_ptr<PropagationLists>> propagationLists;
+std::size_t propagationDepth = 0;
+}  // namespace
+
 void GameObject::PropagateActive(bool becameActive) {
     Engine* e = Engine::Current();
     if (!becameActive) e->routines().StopAllOnHierarchy(this);
+    if (propagationDepth == propagationLists.size()) propagationLists.push_back(std::make_unique<PropagationLists>());
+    PropagationLists& lists = *propagationLists[propagationDepth];
+    struct Level {
+        Level() { ++propagationDepth; }
+        ~Level() { --propagationDepth; }
+    } level;
     // Children whose own flag is off are unaffected.
-    std::vector<GameObject*> order;
-    std::vector<GameObject*> stack{this};
+    std::vector<GameObject*>& order = lists.order;
+    std::vector<GameObject*>& stack = lists.stack;
+    order.clear();
+    stack.assign(1, this);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
@@ -100,11 +118,12 @@ void GameObject::PropagateActive(bool becameActive) {
             stack.push_back((*it)->gameObject());
     }
     for (GameObject* g : order) {
-        std::vector<Ref<Component>> comps;
-        for (auto& c : g->components_) comps.emplace_back(c.get());
-        for (auto& r : comps) {
-            Component* c = r.get();
-            if (!c) continue;
+        // The components as they are now: one added by a callback waits for its own wake-up, one
+        // destroyed by a callback is skipped (destroyed components stay listed until frame end).
+        const std::size_t n = g->components_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = g->components_[i].get();
+            if (c->IsDestroyed()) continue;
             if (becameActive) {
                 if (!c->awoken_)
                     e->RequestAwake(c);

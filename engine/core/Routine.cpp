@@ -1,8 +1,63 @@
 #include "engine/core/Routine.h"
 
+#include <new>
+#include <vector>
+
 #include "engine/core/Time.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::size_t kGrain = 64;
+constexpr std::size_t kKept = 8192;  // larger frames come from the heap each time
+
+// Kept frames by size class; freed with the thread.
+struct FramePool {
+    std::vector<void*> free[kKept / kGrain];
+    ~FramePool() {
+        for (auto& list : free)
+            for (void* p : list) ::operator delete(p);
+    }
+};
+
+FramePool& Pool() {
+    thread_local FramePool pool;
+    return pool;
+}
+
+// Sanitizer builds take every frame from the heap so that a use after free still shows.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+}  // namespace
+
+void* RoutineFrames::Take(std::size_t size) {
+    const std::size_t grains = (size + kGrain - 1) / kGrain;
+    if (!kPooled || grains == 0 || grains > kKept / kGrain) return ::operator new(size);
+    std::vector<void*>& list = Pool().free[grains - 1];
+    if (list.empty()) return ::operator new(grains * kGrain);
+    void* frame = list.back();
+    list.pop_back();
+    return frame;
+}
+
+void RoutineFrames::Give(void* frame, std::size_t size) noexcept {
+    const std::size_t grains = (size + kGrain - 1) / kGrain;
+    if (!kPooled || grains == 0 || grains > kKept / kGrain) {
+        ::operator delete(frame);
+        return;
+    }
+    std::vector<void*>& list = Pool().free[grains - 1];
+    try {
+        list.push_back(frame);
+    } catch (...) {
+        ::operator delete(frame);
+    }
+}
 
 using K = RoutineWait::Kind;
 

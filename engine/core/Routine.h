@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <type_traits>
@@ -15,6 +16,14 @@ struct RoutineWait {
     std::function<bool()> predicate; // for Until / While
 };
 
+// Memory for routine frames: freed frames are kept, by size, for the next routine of that size,
+// so starting routines in a steady ride takes nothing from the heap. Per thread.
+class RoutineFrames {
+public:
+    static void* Take(std::size_t size);
+    static void Give(void* frame, std::size_t size) noexcept;
+};
+
 // A timed routine: a C++20 coroutine that the engine resumes frame by frame.
 // Created suspended; Component::StartCoroutine runs it to its first wait at once.
 class Routine {
@@ -24,6 +33,9 @@ public:
         std::coroutine_handle<promise_type> nested;  // innermost routine being awaited
         std::coroutine_handle<promise_type> parent;
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
 
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -1,5 +1,8 @@
 #include "engine/data/NumberFormat.h"
 
+#include <cstring>
+
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -133,6 +136,88 @@ std::string NumberFormat::Standard(const FormatArg& arg, char letter, int precis
             break;
     }
     return Plain(n->digits, n->significantDigits);
+}
+
+void NumberFormat::FixedInto(std::string& out, float value, int decimals) {
+    decimals = std::clamp(decimals, 0, 99);
+    if (!std::isfinite(value)) {
+        out = ToString(value, "F" + std::to_string(decimals));
+        return;
+    }
+    // DecimalDigits' steps on a buffer of its own: shortest form, then half away from zero.
+    char text[64];
+    const auto res = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[72];
+    int n = 0;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
+    int exponent = 0;
+    if (p < res.ptr) {
+        ++p;
+        if (p < res.ptr && *p == '+') ++p;
+        std::from_chars(p, res.ptr, exponent);
+    }
+    int lead = 0;
+    while (lead < n && digits[lead] == '0') ++lead;
+    std::memmove(digits, digits + lead, static_cast<std::size_t>(n - lead));
+    n -= lead;
+    exponent -= lead;
+    int point = exponent + 1;
+    while (n > 0 && digits[n - 1] == '0') --n;
+    const int keep = point + decimals;
+    if (keep < n) {
+        if (keep < 0) {
+            n = 0;
+        } else {
+            const bool up = digits[keep] >= '5';
+            n = keep;
+            if (up) {
+                int i = keep - 1;
+                while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+                if (i >= 0) {
+                    ++digits[i];
+                } else {
+                    std::memmove(digits + 1, digits, static_cast<std::size_t>(n));
+                    digits[0] = '1';
+                    ++n;
+                    ++point;
+                }
+            }
+            while (n > 0 && digits[n - 1] == '0') --n;
+        }
+    }
+    const bool zero = n == 0;
+    out.clear();
+    if (negative && !zero) out += '-';
+    if (zero || point <= 0)
+        out += '0';
+    else
+        for (int i = 0; i < point; ++i) out += i < n ? digits[i] : '0';
+    if (decimals == 0) return;
+    out += '.';
+    for (int k = 0; k < decimals; ++k) {
+        const int at = point + k;
+        out += !zero && at >= 0 && at < n ? digits[at] : '0';
+    }
+}
+
+void NumberFormat::GroupedInto(std::string& out, long long value) {
+    char digits[24];
+    int n = 0;
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    out.clear();
+    if (value < 0) out += '-';
+    for (int i = n - 1; i >= 0; --i) {
+        out += digits[i];
+        if (i > 0 && i % 3 == 0) out += ',';
+    }
 }
 
 std::string NumberFormat::ToString(const FormatArg& value, std::string_view format) {

@@ -22,6 +22,12 @@ public:
     // copied through as written and logged.
     static std::string Composite(std::string_view format, std::span<const FormatArg> args);
 
+    // The same texts as ToString(value, "F<decimals>") and ToString(value, "#,###0"), written into
+    // `out` in place: a HUD that shows a changing figure every frame then takes nothing from the
+    // heap once `out` has room.
+    static void FixedInto(std::string& out, float value, int decimals);
+    static void GroupedInto(std::string& out, long long value);
+
 private:
     static std::string Plain(const DecimalDigits& value, int significantDigits);
     static std::string Standard(const FormatArg& value, char letter, int precision);

@@ -15,6 +15,9 @@ struct RenderSettings {
     static inline float fogEndDistance = 300;
     static inline Color ambientLight{0.2f, 0.2f, 0.2f, 1};
     static inline Color skyboxTint{0.5f, 0.6f, 0.8f, 1};
+    // Share of the window's size the 3D view is drawn at, 0.5 … 1; 0 lets the window choose from
+    // its frame times. A player setting: Reset leaves it.
+    static inline float renderScale = 0;
     static void Reset();
     // Fraction of the surface colour left after fog at a view distance (1 = no fog).
     static float FogFactor(float distance);

@@ -54,6 +54,8 @@ public:
     // takes only presses such as a slider, the press) reached the object or one of its children;
     // false (logged) when nothing so named is shown or it is covered.
     bool ClickByName(const std::string& path);
+    // The shown object of that name (or path) a click by name would aim at; null when none is.
+    GameObject* ClickTarget(const std::string& path) const;
 
     // Keyboard and gamepad focus, read each frame after the pointers.
     FocusNavigator& focus() { return focus_; }

@@ -140,9 +140,9 @@ void UISystem::PointerRelease(int id, Vector2 pos) {
     if (p.data.dragging) Execute<IEndDragHandler>(p.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
 }
 
-bool UISystem::ClickByName(const std::string& path) {
-    // Of the shown objects so named, the first a click would reach; else the first, so that
-    // whatever covers it takes the click as a player's tap would.
+// Of the shown objects so named, the first a click would reach; else the first, so that
+// whatever covers it takes the click as a player's tap would.
+GameObject* UISystem::ClickTarget(const std::string& path) const {
     GameObject* target = nullptr;
     bool reachable = false;
     for (Scene* s : SceneManager::LoadedScenes())
@@ -156,6 +156,11 @@ bool UISystem::ClickByName(const std::string& path) {
                         Related(HandlerObject<IPointerDownHandler>(hit), g);
             if (reachable || !target) target = g;
         }
+    return target;
+}
+
+bool UISystem::ClickByName(const std::string& path) {
+    GameObject* target = ClickTarget(path);
     if (!target) {
         Debug::LogWarning("ui: nothing named '" + path + "' is shown to click");
         return false;

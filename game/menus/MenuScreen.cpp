@@ -53,7 +53,7 @@ void MenuScreen::Hide() {
     engine::Sequence s = engine::Tweens::NewSequence();
     s.Append(engine::UiTweens::Fade(group, 0, duration));
     s.AppendInterval(hideDelay);
-    s.OnComplete([g] { g->SetActive(false); }).SetUpdate(true);
+    s.OnComplete([g] { g->SetActive(false); }).SetUpdate(true).SetLink(this);
     anim_ = s;
 }
 

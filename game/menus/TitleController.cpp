@@ -54,6 +54,7 @@ void TitleController::Start() {
     initDone = false;
     if (settingPanel) settingPanel->Init();
     if (choiceModePanel) choiceModePanel->Init();
+    if (onSetUp) onSetUp();
     UpdateUI();
     initDone = true;
     StartCoroutine(GreetNewLevel());

@@ -50,6 +50,9 @@ public:
     engine::GameObject* titleButtons = nullptr;  // the column of the title's buttons
     engine::GameObject* screensRoot = nullptr;
     bool initDone = false;
+    // The set-up of the screens other folders hang on it (the garage): run by Start before
+    // initDone, so their lists set themselves up without clicks or interstitials.
+    std::function<void()> onSetUp;
 
     // Raised by UpdateUI, for the screens of other folders that show totals or levels.
     static inline engine::UIEvent<> uiUpdated;

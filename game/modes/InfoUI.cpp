@@ -22,13 +22,14 @@ void InfoUI::FixedUpdate() {
     // The countdown of a continue shows the time it bought.
     if (GameStateManager::gameState != GameState::Running && !run->isCountTime) return;
     const bool mph = Globals::speedUnit == SpeedUnit::Mph;
-    if (txtScore) txtScore->text = engine::Format("{0:#,###0}", static_cast<int>(run->GetScore()));
+    // Written in place: the figures change every step, the texts' memory stays.
+    if (txtScore) engine::NumberFormat::GroupedInto(txtScore->text, static_cast<int>(run->GetScore()));
     if (txtDistance) {
         float km = run->distanceInMeters * 0.001f;
-        txtDistance->text = engine::NumberFormat::ToString(mph ? Utility::KmToMiles(km) : km, "F2");
+        engine::NumberFormat::FixedInto(txtDistance->text, mph ? Utility::KmToMiles(km) : km, 2);
     }
     if (txtTime && timeLeftElement && timeLeftElement->activeInHierarchy())
-        txtTime->text = engine::NumberFormat::ToString(run->timeLeft, "F1");
+        engine::NumberFormat::FixedInto(txtTime->text, run->timeLeft, 1);
     if (!motorMover) return;
     float kmh = motorMover->GetSpeedKmh();
     if (txtSpeed) txtSpeed->text = std::to_string(static_cast<int>(mph ? Utility::KmhToMph(kmh) : kmh));

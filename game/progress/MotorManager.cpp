@@ -11,6 +11,12 @@ namespace game {
 void MotorManager::Init() {
     LoadCatalogue();
     SaveManager::LoadMotorStats(motorProperties);
+    // A stored selection the catalogue cannot show falls back to the first bike.
+    const int selected = GameStateManager::selectedMotorIndex;
+    if (selected < 0 || selected >= static_cast<int>(motorProperties.size())) {
+        engine::Debug::LogWarning("stored bike " + std::to_string(selected) + " is not in the catalogue; using bike 0");
+        GameStateManager::selectedMotorIndex = 0;
+    }
 }
 
 void MotorManager::LoadCatalogue(const std::string& asset) { motorProperties = ReadCatalogue(asset); }

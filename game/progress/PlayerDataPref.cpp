@@ -31,7 +31,10 @@ float PlayerDataPref::SFXVolume() { return PlayerPrefs::GetFloat("SFXVolume", 0.
 void PlayerDataPref::SetSFXVolume(float v) { PlayerPrefs::SetFloat("SFXVolume", v); }
 float PlayerDataPref::Sensitivity() { return PlayerPrefs::GetFloat("Sensitivity", 0.5f); }
 void PlayerDataPref::SetSensitivity(float v) { PlayerPrefs::SetFloat("Sensitivity", v); }
-int PlayerDataPref::GameGraphicSetting() { return PlayerPrefs::GetInt("GameGraphicSetting", 0); }
+int PlayerDataPref::GameGraphicSetting() {
+    static const std::string kKey = "GameGraphicSetting";  // asked every step: no key built per call
+    return PlayerPrefs::GetInt(kKey, 0);
+}
 void PlayerDataPref::SetGameGraphicSetting(int v) { PlayerPrefs::SetInt("GameGraphicSetting", v); }
 int PlayerDataPref::FirstOpenDailyReward() { return PlayerPrefs::GetInt(FIRSTOPEN::DAILY_REWARD, 0); }
 void PlayerDataPref::SetFirstOpenDailyReward(int v) { PlayerPrefs::SetInt(FIRSTOPEN::DAILY_REWARD, v); }

@@ -72,6 +72,8 @@ void SaveManager::LoadGloves() {
     Globals::gloveOwningList.assign(static_cast<size_t>(std::max(Globals::gloveCount, 0)), false);
     for (int i = 0; i < Globals::gloveCount; ++i)
         Globals::gloveOwningList[static_cast<size_t>(i)] = SaveHelper::LoadBool(GloveKey(i), i == 0);
+    // A stored glove that does not exist gives the first pair.
+    if (Globals::selectedGloveIndex < 0 || Globals::selectedGloveIndex >= Globals::gloveCount) Globals::selectedGloveIndex = 0;
 }
 
 void SaveManager::SaveGloves() {

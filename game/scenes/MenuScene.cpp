@@ -15,6 +15,7 @@
 #include "game/menus/TitleController.h"
 #include "game/menus/UserInfo.h"
 #include "game/ride/bike/AudioManager.h"
+#include "game/scenes/GarageBuilder.h"
 #include "game/scenes/SettingPanelBuilder.h"
 #include "game/scenes/SoundBoardBuilder.h"
 #include "game/scenes/UiFactory.h"
@@ -60,6 +61,12 @@ void MenuScene::Build(engine::Scene& scene) {
     BuildTopBar(*title, canvas);
     BuildTitleScreen(*title, canvas);
     BuildModes(*title, canvas);
+    const GarageParts garage = GarageBuilder::Build(scene, *title, popups);
+    backdrop->SetActive(false);  // the garage's room stands behind the whole menu
+    title->onSetUp = [garage] {
+        garage.SetUp();
+        garage.StartView();
+    };
     title->settingPanel = SettingPanelBuilder::Build(popups, false);
     BuildPopups(*title, popups);
     title->loading = LoadingScene::Create(scene, false);

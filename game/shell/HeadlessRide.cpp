@@ -11,32 +11,20 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/MemoryPrefStore.h"
 #include "engine/data/PrefStore.h"
-#include "game/modes/UIController.h"
 #include "game/progress/PlayerDataPref.h"
-#include "game/progress/PlayerStats.h"
-#include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/AutopilotRider.h"
 #include "game/ride/controls/ControllerStates.h"
-#include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
 #include "game/ride/run/Utility.h"
 #include "game/scenes/RideScene.h"
+#include "game/shell/RideRecord.h"
 #include "engine/core/Collider.h"
 
 namespace game {
 
 namespace {
 double Round2(float v) { return std::round(static_cast<double>(v) * 100) / 100; }
-
-// Why the run stopped, read the moment it did.
-std::string EndReason(const GameManager& gm) {
-    if (gm.motorMover && gm.motorMover->isCrashed) return "crash";
-    if (gm.isMissionCompleted) return "mission";
-    const GameMode mode = GameStateManager::gameMode;
-    if ((mode == GameMode::Career || mode == GameMode::TimeTrial) && gm.timeLeft <= 0) return "time";
-    return "idle";
-}
 }  // namespace
 
 std::string HeadlessRideSummary::ToJson() const {
@@ -76,43 +64,23 @@ HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
         ControllerStates::SetSteeringType(SteeringType::Buttons);
         ControllerStates::SetThrottleType(ThrottleType::Manual);
     }
-    const int crashesBefore = PlayerStats::lifetimeCrashes;
+    RideRecord record(options.mode, options.seed);
 
     RideScene::Register();
     if (options.location) GameStateManager::location = *options.location;
     engine::SceneManager::LoadScene(Utility::UseScene(options.scene) ? options.scene : Utility::SelectScene());
     world.Frame(kFrame);
-    GameManager* gm = GameManager::Instance();
+    record.AfterFrame(kFrame);
     if (options.autopilot) engine::GameObject::Create("AutopilotRider")->AddComponent<AutopilotRider>();
 
-    HeadlessRideSummary out;
     const int frames = static_cast<int>(std::lround(std::max(0.0f, options.seconds) / kFrame));
-    float finishedFor = 0;
-    int ridden = 0;
-    while (ridden < frames && !out.ended) {
+    for (int ridden = 0; ridden < frames && !record.ended();) {
         world.Frame(kFrame);
         ++ridden;
-        if (GameStateManager::gameState != GameState::Finished) {
-            finishedFor = 0;
-            continue;
-        }
-        if (finishedFor == 0) out.endReason = EndReason(*gm);
-        finishedFor += kFrame;
-        out.ended = finishedFor >= kEndedAfter || UIController::Instance()->isPanelGameOverActive;
+        if (options.afterFrame) options.afterFrame(ridden);
+        record.AfterFrame(kFrame);
     }
-    out.mode = ToString(options.mode);
-    out.seed = options.seed;
-    out.seconds = static_cast<float>(ridden) * kFrame;
-    out.score = gm->score;
-    out.distanceMeters = gm->distanceInMeters;
-    out.topSpeedKmh = gm->maxSpeedAchieved;
-    out.closeCalls = gm->overtakeCount;
-    out.maxCombo = gm->maxCombo;
-    out.crashes = PlayerStats::lifetimeCrashes - crashesBefore;
-    out.wheelieSeconds = gm->totalWheelieTimer;
-    out.oncomingSeconds = gm->totalOpposingLaneTimer;
-    if (!out.ended) out.endReason.clear();
-    return out;
+    return record.Summary();
 }
 
 int HeadlessRide::Main(const HeadlessRideOptions& options) {

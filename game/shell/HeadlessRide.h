@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ struct HeadlessRideOptions {
     int mission = -1;  // Career: the mission index; -1 keeps the stored cursor
     std::string scene;                 // a riding scene; empty: chosen at random
     std::optional<Location> location;  // empty: the stored one (a career mission sets its own)
+    // Called after each ridden frame with the number of frames so far (measurements).
+    std::function<void(int)> afterFrame;
 };
 
 // The figures of one ride.

@@ -11,12 +11,14 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/StrictNumber.h"
 #include "engine/ui/FocusScope.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/analytics/RemoteConfig.h"
@@ -74,8 +76,8 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"wait", {1, 1}},   {"key", {2, 2}},       {"hold", {2, 2}}, {"button", {2, 2}}, {"axis", {2, 2}},
     {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
-    {"bike", {1, 1}},   {"autopilot", {0, 0}}, {"waitconfig", {0, 1}}, {"screen", {0, 0}},
-    {"tree", {0, 1}},   {"shot", {1, 1}},
+    {"bike", {1, 1}},   {"autopilot", {0, 1}}, {"waitconfig", {0, 1}}, {"screen", {0, 0}},
+    {"tree", {0, 1}},   {"shot", {1, 1}},      {"mouse", {2, 2}},
 };
 
 std::string CheckArgs(const ScriptRunner::Command& c) {
@@ -94,7 +96,9 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     if ((c.verb == "key" || c.verb == "hold") && !KeyNames().count(c.args[0])) return "unknown key '" + c.args[0] + "'";
     if (c.verb == "key" && c.args[1] != "down" && c.args[1] != "up" && c.args[1] != "tap")
         return "key needs down, up or tap";
-    if (c.verb == "button" && c.args[1] != "down" && c.args[1] != "up") return "button needs down or up";
+    if (c.verb == "autopilot" && !c.args.empty() && c.args[0] != "screen") return "autopilot takes only 'screen'";
+    if ((c.verb == "button" || c.verb == "mouse") && c.args[1] != "down" && c.args[1] != "up")
+        return c.verb + " needs down or up";
     if (c.verb == "mission" && !engine::StrictNumber::Parse(c.args[0], index, 0, MissionCount() - 1))
         return "bad mission index '" + c.args[0] + "' (0 to " + std::to_string(MissionCount() - 1) + ")";
     if (c.verb == "bike" && !engine::StrictNumber::Parse(c.args[0], index, 0, std::numeric_limits<int>::max()))
@@ -209,6 +213,19 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         WaitFor([] { return MenuGlobals::IsButtonsReady(); }, 1);
         return engine::UISystem::Current()->ClickByName(a[0]);
     }
+    if (c.verb == "mouse") {
+        // The pointer goes where the window's mouse would, and the UI reads it next frame.
+        engine::GameObject* target = engine::UISystem::Current()->ClickTarget(a[0]);
+        if (!target) {
+            engine::Debug::LogWarning("script: nothing named '" + a[0] + "' is shown for the mouse");
+            return false;
+        }
+        const engine::Rect r = engine::RectTransform::ScreenRectOf(target);
+        engine::Input::SetMousePosition({r.x + r.width / 2, r.y + r.height / 2});
+        engine::Input::SetMouseButton(0, a[1] == "down");
+        // A frame for the UI to see it, so the next press is a press of its own.
+        return stepFrame_() || (quit_ = true, false);
+    }
     if (c.verb == "shot") return screenshot_ && screenshot_(a[0]);
     if (c.verb == "screen") {
         out_ << "screen: " << CurrentScreen() << "\n";
@@ -272,7 +289,8 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     if (c.verb == "autopilot") {
         // Rides the loaded ride only: the rider goes with its scene.
         if (!engine::GameObject::FindObjectOfType<MotorMover>()) return false;
-        engine::GameObject::Create("AutopilotRider")->AddComponent<AutopilotRider>();
+        engine::GameObject::Create("AutopilotRider")->AddComponentWith<AutopilotRider>(
+            [&](AutopilotRider& r) { r.throughScreen = !a.empty(); });
         return true;
     }
     if (c.verb == "print") {

@@ -17,6 +17,9 @@ namespace game {
 //   button NAME down|up         named input button; axis NAME VALUE sets a named axis
 //   click NAME                  presses the active object of that name through the UI dispatch
 //                               (once the menu buttons are unlocked, waiting up to 1 s)
+//   mouse NAME down|up          the mouse's left button pressed (held) or let go over the centre of
+//                               that shown object, as a player's mouse (one frame passes): hold
+//                               an on-screen control
 //   waitfor NAME [S]            until an active object of that name exists (default 30 s)
 //   waitscene NAME [S]          until that scene is the active one
 //   waitconfig [S]              until the remote configuration is in (fetched or given up on),
@@ -24,7 +27,8 @@ namespace game {
 //   load SCENE                  loads a scene directly; mode MODE picks the run's mode
 //   mission N                   stores N as the current career mission
 //   bike N                      rides catalogue bike N, lent for this app run (nothing stored)
-//   autopilot                   lets the autopilot ride the loaded ride, as a player would
+//   autopilot [screen]          lets the autopilot ride the loaded ride, as a player would; with
+//                               `screen` its thumbs press the on-screen buttons
 //   print NAME                  prints the label of that object; state prints the summary
 //   screen                      prints which screen is showing ("screen: Settings")
 //   shot FILE                   saves a screenshot as PNG (in a window only)

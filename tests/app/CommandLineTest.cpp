@@ -2,7 +2,10 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -121,3 +124,31 @@ TEST(CommandLine, AnUnseenWindowIsRefusedForPlay) {
     EXPECT_EQ(o.code, 1) << o.output;
     EXPECT_NE(o.output.find("--headless"), std::string::npos) << o.output;
 }
+
+// `--autopilot` in the window rides by itself, and with `--ride` prints the ride's summary line
+// at exit, as a headless ride does.
+TEST(CommandLine, TheWindowRidesItselfOnAutopilotAndPrintsTheRidesSummary) {
+    Outcome o = RunApp("--ride Endless --autopilot --frames 420 --seed 3", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    if (o.code == 1 && o.output.find("cannot open") != std::string::npos) GTEST_SKIP() << o.output;
+    ASSERT_EQ(o.code, 0) << o.output;
+    std::string last;
+    std::istringstream lines(o.output);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] == '{') last = line;
+    ASSERT_FALSE(last.empty()) << o.output;
+    const nlohmann::json j = nlohmann::json::parse(last, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << last;
+    std::vector<std::string> keys;
+    const nlohmann::ordered_json inOrder = nlohmann::ordered_json::parse(last);
+    for (const auto& item : inOrder.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"mode", "seed", "seconds", "score", "distance_m", "top_speed_kmh",
+                                              "close_calls", "max_combo", "crashes", "wheelie_seconds",
+                                              "oncoming_seconds", "ended", "end_reason"}));
+    EXPECT_EQ(j["mode"], "Endless");
+    EXPECT_EQ(j["seed"], 3);
+    EXPECT_NEAR(j["seconds"].get<double>(), 7, 0.1);
+    // Past the countdown the autopilot opened the throttle (stored manual) and rode off.
+    EXPECT_GT(j["top_speed_kmh"].get<double>(), 40) << last;
+    EXPECT_GT(j["distance_m"].get<double>(), 30) << last;
+}
+

@@ -49,7 +49,9 @@ TEST(MenuFlow, SettingsStoredThenMissionFiveFromTheListPausedRestartedAndHomeWit
     const int xp = after["experience"].get<int>();
     ASSERT_GT(xp, 0);
     EXPECT_EQ(Printed(o, "txtExp"), "0 / 5,330 XP");  // the first visit home
-    EXPECT_TRUE(Shows(o, "txtExp: " + std::to_string(xp) + " / 5,330 XP")) << o.output;
+    std::string shown = std::to_string(xp);  // digits grouped by three, as the label shows them
+    for (int i = static_cast<int>(shown.size()) - 3; i > 0; i -= 3) shown.insert(static_cast<size_t>(i), ",");
+    EXPECT_TRUE(Shows(o, "txtExp: " + shown + " / 5,330 XP")) << o.output;
     EXPECT_EQ(after["currentMission"], 4);
 }
 

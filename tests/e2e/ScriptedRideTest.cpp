@@ -103,3 +103,16 @@ TEST(ScriptedRide, TheAppOpensOnTheTitleMenu) {
     EXPECT_EQ(o.summaries[0]["scene"], "Menu");
     EXPECT_EQ(o.summaries[0]["totalCash"].get<int>(), 3000);
 }
+
+TEST(ScriptedRide, OnlyTheOnScreenButtonsRideTheBikeToCloseCalls) {
+    Outcome o = RunScript(Script("onscreen_close_call.script"));
+    ASSERT_EQ(o.code, 0) << o.output;
+    ASSERT_EQ(o.summaries.size(), 3u) << o.output;
+    const nlohmann::json& pedal = o.summaries[0];
+    const nlohmann::json& thumbs = o.summaries[1];
+    EXPECT_GT(pedal["distanceInMeters"].get<float>(), 80) << "the mouse on the throttle pedal got the bike going";
+    EXPECT_EQ(pedal["settings"]["steeringType"], 1);  // the arrows' steering
+    EXPECT_GE(thumbs["overtakeCount"].get<int>(), 1) << o.output;
+    EXPECT_GT(thumbs["distanceInMeters"].get<float>(), pedal["distanceInMeters"].get<float>() + 500);
+}
+

@@ -6,6 +6,12 @@ namespace engine {
 
 std::vector<GlCameraPlan::Pass> GlCameraPlan::Of(const std::vector<Camera*>& cameras) {
     std::vector<Pass> passes;
+    Of(cameras, passes);
+    return passes;
+}
+
+void GlCameraPlan::Of(const std::vector<Camera*>& cameras, std::vector<Pass>& passes) {
+    passes.clear();
     bool carried = false;
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         const Camera& cam = *cameras[i];
@@ -18,7 +24,6 @@ std::vector<GlCameraPlan::Pass> GlCameraPlan::Of(const std::vector<Camera*>& cam
         passes.push_back({&cam, ownSky || carried});
         carried = false;
     }
-    return passes;
 }
 
 }  // namespace engine

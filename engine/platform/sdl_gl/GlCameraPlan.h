@@ -16,6 +16,8 @@ public:
         bool sky;
     };
     static std::vector<Pass> Of(const std::vector<Camera*>& cameras);
+    // The same into `passes`, whose memory is kept from frame to frame.
+    static void Of(const std::vector<Camera*>& cameras, std::vector<Pass>& passes);
 };
 
 }  // namespace engine

@@ -53,6 +53,7 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() {
     Text::SetMeasure(nullptr);
+    target_.Release();
     for (auto& [k, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -198,12 +199,52 @@ void GlRenderer::ReleaseUnused() {
     }
 }
 
-void GlRenderer::RenderFrame(int width, int height) {
+void GlRenderer::SceneTarget::Release() {
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+    if (color) glDeleteRenderbuffers(1, &color);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    fbo = color = depth = 0;
+    width = height = 0;
+}
+
+bool GlRenderer::SceneTarget::Fit(int w, int h) {
+    if (fbo && w == width && h == height) return true;
+    Release();
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(1, &color);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Release();
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+void GlRenderer::RenderFrame(int width, int height, float scale) {
     stats_ = {};
     stream_.BeginFrame();
     if (++frameCounter_ % 120 == 0) ReleaseUnused();
     Collect();
-    glViewport(0, 0, width, height);
+    // The 3D view at `scale` of the window, stretched over it; flares and UI at full size on top.
+    const int sceneW = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int sceneH = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    const bool scaled = (sceneW != width || sceneH != height) && target_.Fit(sceneW, sceneH);
+    if (!scaled && target_.fbo) target_.Release();
+    const int viewW = scaled ? sceneW : width, viewH = scaled ? sceneH : height;
+    if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
+    glViewport(0, 0, viewW, viewH);
     glDisable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Meshes are wound counter-clockwise seen from outside in the engine's left-handed world,
@@ -219,7 +260,15 @@ void GlRenderer::RenderFrame(int width, int height) {
         warnedNoCamera_ = true;
     }
     if (!cams.empty()) warnedNoCamera_ = false;
-    for (const GlCameraPlan::Pass& pass : GlCameraPlan::Of(cams)) DrawCamera(*pass.camera, pass.sky, width, height);
+    GlCameraPlan::Of(cams, passes_);
+    for (const GlCameraPlan::Pass& pass : passes_) DrawCamera(*pass.camera, pass.sky, viewW, viewH);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+    }
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);

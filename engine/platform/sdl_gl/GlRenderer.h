@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/sdl_gl/GlCameraPlan.h"
 #include "engine/platform/sdl_gl/GlFont.h"
 #include "engine/platform/sdl_gl/GlProgram.h"
 #include "engine/platform/sdl_gl/GlQuadBatch.h"
@@ -37,7 +38,8 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    void RenderFrame(int width, int height);
+    // `scale` (0 … 1] of the window's size for the 3D view; 1 draws it straight to the window.
+    void RenderFrame(int width, int height, float scale = 1);
     GlFont& font() { return font_; }
     const Stats& stats() const { return stats_; }
     GLuint TextureOf(const TexturePtr& t);
@@ -118,8 +120,18 @@ private:
     GLuint white_ = 0, emptyVao_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture2D*, GpuTexture> textures_;
+    // Where a scaled 3D view is drawn before it is stretched over the window.
+    struct SceneTarget {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+        bool Fit(int w, int h);  // false: no such target here, draw unscaled
+        void Release();
+    };
+
     Frame frame_;
     std::vector<Camera*> cameras_;
+    std::vector<GlCameraPlan::Pass> passes_;
+    SceneTarget target_;
     Vector3 sunDir_{0, -1, 0};
     Color sun_ = Color::Black();
     std::vector<const Light*> locals_;

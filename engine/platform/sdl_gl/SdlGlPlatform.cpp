@@ -7,6 +7,7 @@
 #endif
 
 #include "engine/core/Debug.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/platform/sdl_gl/GlApi.h"
 #include "engine/platform/sdl_gl/PngWriter.h"
 
@@ -49,6 +50,7 @@ std::unique_ptr<SdlGlPlatform> SdlGlPlatform::Create(const PlatformConfig& confi
     }
     if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync)
         Debug::LogWarning("sdl_gl: vsync not available, frames are paced by the app");
+    p->vsync_ = config.vsync;
     p->renderer_ = std::make_unique<GlRenderer>();
     if (config.audio) p->audio_ = std::make_unique<SdlAudioOut>();
     p->pads_ = std::make_unique<SdlGamepads>();
@@ -78,12 +80,27 @@ void SdlGlPlatform::Render() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return;
-    renderer_->RenderFrame(w, h);
+    renderStart_ = SDL_GetPerformanceCounter();
+    scale_.SetFixed(RenderSettings::renderScale);
+    renderer_->RenderFrame(w, h, scale_.scale());
 }
 
 void SdlGlPlatform::Present() {
     if (audio_) audio_->Pump();
+    // The scale follows how long drawing takes; with vsync the swap waits for the display, so
+    // the drawing is finished and timed before it.
+    auto drawn = [&] {
+        if (!renderStart_) return;
+        scale_.AddFrame(static_cast<double>(SDL_GetPerformanceCounter() - renderStart_) /
+                        static_cast<double>(SDL_GetPerformanceFrequency()));
+        renderStart_ = 0;
+    };
+    if (vsync_) {
+        glFinish();
+        drawn();
+    }
     SDL_GL_SwapWindow(window_);
+    drawn();
 }
 
 double SdlGlPlatform::WallSeconds() const {

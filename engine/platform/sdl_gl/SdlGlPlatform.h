@@ -7,6 +7,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RenderScaleControl.h"
 #include "engine/platform/sdl_gl/GlRenderer.h"
 #include "engine/platform/sdl_gl/SdlAudioOut.h"
 #include "engine/platform/sdl_gl/SdlGamepads.h"
@@ -51,8 +52,12 @@ private:
     std::map<SDL_FingerID, Touch> fingers_;
     std::set<SDL_FingerID> endNextFrame_;
     Uint64 start_ = 0;
+    Uint64 renderStart_ = 0;
+    RenderScaleControl scale_;
+    bool vsync_ = true;
     bool inBackground_ = false;
     bool focused_ = true;
+    bool hadFingers_ = false;
 };
 
 }  // namespace engine

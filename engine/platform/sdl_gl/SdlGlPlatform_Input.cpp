@@ -88,9 +88,13 @@ bool SdlGlPlatform::PumpEvents() {
             default: break;
         }
     }
-    std::vector<Touch> touches;
-    for (auto& [id, t] : fingers_) touches.push_back(t);
-    Input::SetTouches(std::move(touches));
+    // Without a finger on the glass the touches are left alone, for a script's to stay put.
+    if (!fingers_.empty() || hadFingers_) {
+        std::vector<Touch> touches;
+        for (auto& [id, t] : fingers_) touches.push_back(t);
+        Input::SetTouches(std::move(touches));
+    }
+    hadFingers_ = !fingers_.empty();
     pads_->Read(focused_);
     ReadTilt();
     return keepRunning && !Application::quitRequested;

@@ -44,7 +44,29 @@ void AutopilotRider::Update() {
     ChooseLane(dt);
     Steer(dt);
     Pedals();
+    Apply();
     Wheelie();
+}
+
+void AutopilotRider::Apply() {
+    if (throughScreen) {
+        thumbs_.Hold({{"btnSteerLeft", choice_.left},
+                      {"btnSteerRight", choice_.right},
+                      {"btnThrottle", choice_.throttle},
+                      {"btnBrake", choice_.brake}});
+        return;
+    }
+    // The keys' way in: whatever the player touched last, the rider steers as the keys do.
+    ControllerStates::SetDeviceInHand(ControlDevice::Keyboard);
+    input_->rightButtonPressed = choice_.right;
+    input_->leftButtonPressed = choice_.left;
+    if (choice_.brake) {
+        input_->leftThrottlePressed = false;
+        input_->OnLeftBrakePressed();
+    } else {
+        input_->leftBrakePressed = false;
+        input_->leftThrottlePressed = true;
+    }
 }
 
 void AutopilotRider::FindNear() {
@@ -125,9 +147,10 @@ void AutopilotRider::ChooseLane(float dt) {
     const bool oncomingOk = onOncomingPhase && bike_->GetSpeedKmh() > oncomingMinKmh;
     // With left-hand traffic the two lists swap roles: the own side is the opposite list.
     const bool swapped = Globals::driveOnLeft && layout->hasOppositeLanes;
-    std::vector<float> own = swapped ? layout->oppositeLanes : layout->lanes;
-    std::vector<float> oncoming = layout->hasOppositeLanes ? (swapped ? layout->lanes : layout->oppositeLanes)
-                                                           : std::vector<float>{};
+    static const std::vector<float> kNone;
+    const std::vector<float>& own = swapped ? layout->oppositeLanes : layout->lanes;
+    const std::vector<float>& oncoming =
+        layout->hasOppositeLanes ? (swapped ? layout->lanes : layout->oppositeLanes) : kNone;
 
     // Lanes are rated for riding flat out, so a slow vehicle ahead counts against its lane.
     const float flatOut = std::max(bike_->curSpeed, bike_->maxSpeed);
@@ -172,8 +195,8 @@ void AutopilotRider::Steer(float /*dt*/) {
     const float gain = std::max(1.0f, 0.8f * (bike_->handling * 0.002f + (bike_->curSpeed - 15) * 0.1f + 10));
     const float wantedTilt = std::clamp(wanted / gain, -1.0f, 1.0f);
     const float tilt = input_->tilt;
-    input_->rightButtonPressed = wantedTilt > tilt + 0.02f;
-    input_->leftButtonPressed = wantedTilt < tilt - 0.02f;
+    choice_.right = wantedTilt > tilt + 0.02f;
+    choice_.left = wantedTilt < tilt - 0.02f;
 }
 
 void AutopilotRider::Pedals() {
@@ -184,13 +207,8 @@ void AutopilotRider::Pedals() {
         return view.timeToTrouble < brakeTime + shedTime;
     };
     const bool boxedIn = needsBrake(current_) || needsBrake(Look(bike_->GetPosX(), targetX, bike_->curSpeed));
-    if (boxedIn) {
-        input_->leftThrottlePressed = false;
-        input_->OnLeftBrakePressed();
-    } else {
-        input_->leftBrakePressed = false;
-        input_->leftThrottlePressed = true;
-    }
+    choice_.brake = boxedIn;
+    choice_.throttle = !boxedIn;
 }
 
 // The wheelie button: pressed when the charge is full and the road ahead is clear, let go when

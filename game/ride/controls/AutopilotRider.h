@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/ride/controls/ScreenThumbs.h"
 
 namespace game {
 
@@ -15,7 +16,8 @@ class TrafficMover;
 // trouble, likes passing close to vehicles at speed, now and then rides the oncoming side,
 // wheelies when the charge is full and the road is clear, and brakes when boxed in.
 // Decisions take a frame to reach the bike, as a player's would. Random draws come from the
-// engine's seeded generator, so a seeded ride replays exactly.
+// engine's seeded generator, so a seeded ride replays exactly. It rides as the keys do, or,
+// `throughScreen`, with a thumb on each on-screen button, through the whole touch path.
 class AutopilotRider : public engine::Component {
 public:
     float lookAhead = 250;          // world units ahead that count
@@ -34,6 +36,7 @@ public:
     float targetX = 0;  // the chosen lane's centre
     float aimX = 0;     // where the bike is steered: the lane, or close beside a vehicle
     bool onOncomingPhase = false;
+    bool throughScreen = false;
 
 private:
     struct LaneView {
@@ -57,6 +60,14 @@ private:
     void Steer(float dt);
     void Pedals();
     void Wheelie();
+    // Hands this frame's choices to the sources, or to the thumbs on the screen.
+    void Apply();
+
+    struct Choice {
+        bool left = false, right = false, throttle = false, brake = false;
+    };
+    Choice choice_;
+    ScreenThumbs thumbs_;
 
     MotorMover* bike_ = nullptr;
     InputController* input_ = nullptr;

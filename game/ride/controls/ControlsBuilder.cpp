@@ -44,6 +44,7 @@ engine::EventTrigger* RoundButton(const std::string& name, GameObject* parent, V
 
 GameObject* BuildHandlebar(GameObject* left) {
     GameObject* control = UiFactory::Element("HandlebarControl", left, {0, 0}, {ControlsBuilder::kLeftW, ControlsBuilder::kLeftH});
+    Sprite("HandlebarBackdrop", control, {-35, -5}, {330, 110}, kDisc, ControlsArt::kPill, false);
     // The thumb's parent is a sibling of the bar, not its child, so the thumb does not turn with it.
     Image* bar = Sprite("Handlebar", control, {-35, -5}, {300, 100}, kBar, ControlsArt::kHandlebar, true);
     GameObject* thumbs = UiFactory::Element("HandlebarThumbs", control, {-35, -5}, {0, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/UISystem.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/camera/CameraMover.h"
 #include "game/ride/controls/ControllerStates.h"
@@ -54,10 +55,12 @@ void MotoControlButton::OnDisable() { ControllerStates::onControlsChanged.Remove
 // button, or a finger sliding off while another holds it, never release it early.
 void MotoControlButton::Bind(EventTrigger* button, std::function<void()> down, std::function<void()> up) {
     if (!button) return;
+    held_[button].down = down;
     held_[button].up = up;
     button->AddListener(EventTriggerType::PointerDown, [this, button, down](engine::PointerEventData& e) {
         ControllerStates::SetDeviceInHand(ControlDevice::Screen);
         Held& h = held_[button];
+        h.suspended.erase(e.pointerId);
         const bool first = h.pointers.empty();
         h.pointers.insert(e.pointerId);
         if (!first) return;
@@ -66,6 +69,7 @@ void MotoControlButton::Bind(EventTrigger* button, std::function<void()> down, s
     });
     button->AddListener(EventTriggerType::PointerUp, [this, button](engine::PointerEventData& e) {
         Held& h = held_[button];
+        h.suspended.erase(e.pointerId);
         if (!h.pointers.erase(e.pointerId) || !h.pointers.empty()) return;
         ShowPressed(button, false);
         h.up();
@@ -74,7 +78,9 @@ void MotoControlButton::Bind(EventTrigger* button, std::function<void()> down, s
 
 void MotoControlButton::Release(EventTrigger* button) {
     auto it = held_.find(button);
-    if (it == held_.end() || it->second.pointers.empty()) return;
+    if (it == held_.end()) return;
+    it->second.suspended.clear();
+    if (it->second.pointers.empty()) return;
     it->second.pointers.clear();
     ShowPressed(button, false);
     it->second.up();
@@ -89,6 +95,24 @@ void MotoControlButton::ActiveButton() {
         arrow->gameObject()->SetActive(arrows);
     }
     if (handlebar) handlebar->SetActive(shown == SteeringType::Handlebar);
+    Resume();
+}
+
+void MotoControlButton::Resume() {
+    engine::UISystem* ui = engine::UISystem::Current();
+    for (auto& [button, h] : held_) {
+        if (h.suspended.empty() || !button->gameObject()->activeInHierarchy()) continue;  // still away
+        std::set<int> still;
+        for (int id : h.suspended)
+            if (ui && ui->PressedObject(id) == button->gameObject()) still.insert(id);
+        h.suspended.clear();
+        if (still.empty()) continue;
+        const bool first = h.pointers.empty();
+        h.pointers.insert(still.begin(), still.end());
+        if (!first) continue;
+        ShowPressed(button, true);
+        h.down();
+    }
 }
 
 // The wheelie button is let go of too: its group hides with the HUD, and a pointer it kept
@@ -96,6 +120,7 @@ void MotoControlButton::ActiveButton() {
 void MotoControlButton::OffAllBtn() {
     for (auto& [button, h] : held_) {
         ShowPressed(button, false);
+        h.suspended.insert(h.pointers.begin(), h.pointers.end());
         h.pointers.clear();
     }
 }

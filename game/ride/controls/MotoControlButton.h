@@ -30,9 +30,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Shows the steering control of the steering type in use and hides the other.
+    // Shows the steering control of the steering type in use and hides the other. A button a
+    // finger or the mouse kept holding through a crash acts again, as a held key does.
     void ActiveButton();
-    // Hides the pressed look of every button and forgets who held them.
+    // Hides the pressed look of every button; whoever holds one must press again, or hold on
+    // until the buttons come back (ActiveButton).
     void OffAllBtn();
 
     // Handlers available for binding to further buttons.
@@ -48,9 +50,13 @@ private:
     // Lets go of a button that is being hidden, so its source is not left held.
     void Release(engine::EventTrigger* button);
 
+    // Presses again the buttons still held by pointers that OffAllBtn let go of.
+    void Resume();
+
     struct Held {
         std::set<int> pointers;
-        std::function<void()> up;
+        std::set<int> suspended;  // let go of by OffAllBtn while still down
+        std::function<void()> down, up;
     };
     std::map<engine::EventTrigger*, Held> held_;
     int listener_ = 0;

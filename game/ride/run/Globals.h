@@ -18,6 +18,8 @@ public:
     static inline float notchShiftValue = 50;
 
     static inline int gloveCount = 10;
+    // Cash, by glove index.
+    static inline const std::vector<int> glovePrices = {0, 1000, 1500, 2000, 2500, 3500, 5000, 5000, 5000, 5000};
     static inline int selectedGloveIndex = 0;
     static inline std::vector<bool> gloveOwningList;
 

@@ -17,7 +17,10 @@ void TrafficLaneIndex::Put(bool opposite, int lane, const Slot& slot) {
     if (lane < 0) return;
     std::vector<Lane>& side = lanes_[opposite ? 1 : 0];
     if (static_cast<std::size_t>(lane) >= side.size()) side.resize(static_cast<std::size_t>(lane) + 1);
-    side[static_cast<std::size_t>(lane)].push_back(slot);
+    Lane& slots = side[static_cast<std::size_t>(lane)];
+    // Room for the whole pool at once: rebuilding never grows a lane after this.
+    if (slots.capacity() < poolSize_) slots.reserve(poolSize_);
+    slots.push_back(slot);
 }
 
 void TrafficLaneIndex::Refresh(const std::vector<TrafficVehicle>& pool) {
@@ -29,6 +32,7 @@ void TrafficLaneIndex::Refresh(const std::vector<TrafficVehicle>& pool) {
     for (std::vector<Lane>& side : lanes_)
         for (Lane& lane : side) lane.clear();
     maxFrontLength_ = 0;
+    poolSize_ = pool.size();
     for (std::size_t i = 0; i < pool.size(); ++i) {
         const TrafficMover* m = pool[i].trafficMover;
         if (!m || !m->isActive) continue;

@@ -36,6 +36,7 @@ private:
 
     std::vector<Lane> lanes_[2];  // same direction, oncoming
     float maxFrontLength_ = 0;
+    std::size_t poolSize_ = 0;
     double builtAt_ = -1;  // the fixed time the index holds; −1 none
     const TrafficVehicle* builtFor_ = nullptr;
     std::size_t builtSize_ = 0;

@@ -64,22 +64,25 @@ void TrafficManager::SetTrafficBounds() {
 }
 
 void TrafficManager::BuildPool() {
-    for (const engine::Prefab& prefab : MainTrafficManager::Instance()->trafficTemplatesHighGfx) {
-        engine::GameObject* obj = prefab.Instantiate(transform());
-        TrafficMover* mover = obj ? obj->GetComponent<TrafficMover>() : nullptr;
-        if (!mover) {
-            engine::Debug::LogWarning("traffic template '" + prefab.name() + "' has no vehicle behaviour; skipped");
-            if (obj) engine::GameObject::Destroy(obj);
-            continue;
-        }
-        mover->isOnOppositeLane = false;
-        mover->laneId = 0;
-        mover->occupyingLaneId = -1;
-        mover->trafficIndex = static_cast<int>(trafficVehicles.size());
-        mover->SetMotor(motorMover);
-        mover->Deactivate(false);
-        trafficVehicles.push_back({obj, obj->transform(), obj->GetComponent<engine::Collider>(), mover});
+    for (const engine::Prefab& prefab : MainTrafficManager::Instance()->trafficTemplatesHighGfx) AddToPool(prefab);
+}
+
+TrafficVehicle* TrafficManager::AddToPool(const engine::Prefab& prefab) {
+    engine::GameObject* obj = prefab.Instantiate(transform());
+    TrafficMover* mover = obj ? obj->GetComponent<TrafficMover>() : nullptr;
+    if (!mover) {
+        engine::Debug::LogWarning("traffic template '" + prefab.name() + "' has no vehicle behaviour; skipped");
+        if (obj) engine::GameObject::Destroy(obj);
+        return nullptr;
     }
+    mover->isOnOppositeLane = false;
+    mover->laneId = 0;
+    mover->occupyingLaneId = -1;
+    mover->trafficIndex = static_cast<int>(trafficVehicles.size());
+    mover->SetMotor(motorMover);
+    mover->Deactivate(false);
+    trafficVehicles.push_back({obj, obj->transform(), obj->GetComponent<engine::Collider>(), mover});
+    return &trafficVehicles.back();
 }
 
 engine::Routine TrafficManager::WarmUpTraffic() {

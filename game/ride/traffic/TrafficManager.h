@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "game/common/SingleComponent.h"
 #include "game/ride/traffic/TrafficLaneIndex.h"
@@ -50,6 +51,9 @@ public:
     TrafficVehicle* GetRandomInactiveCar();
     void CheckForRespawn();
     void CalculateTargetTrafficVehicleCount(float dt);
+    // One more parked vehicle of this template in the pool (the pool is built from the authored
+    // templates at start); null when the template has no vehicle behaviour.
+    TrafficVehicle* AddToPool(const engine::Prefab& prefab);
     // A vehicle joined or left the road or started changing lane: the lane index is stale.
     void InvalidateLanes() { lanes_.Invalidate(); }
 

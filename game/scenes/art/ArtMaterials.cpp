@@ -102,6 +102,13 @@ engine::MaterialPtr ArtMaterials::Cockpit() {
     return m;
 }
 
+engine::MaterialPtr ArtMaterials::BikeParts() {
+    static auto m = Make("BikeParts", false, false, false);
+    return m;
+}
+
+engine::MaterialPtr ArtMaterials::BikePaint(const std::string& name) { return Make(name, false, false, false); }
+
 engine::MaterialPtr ArtMaterials::Glove() {
     // Plain black leather until the rider's own glove material replaces it.
     static auto m = [] {

@@ -22,6 +22,10 @@ public:
     static engine::MaterialPtr Glow();        // additive halos around lit lamps
     static engine::MaterialPtr Shadow();      // transparent dark blobs under vehicles
     static engine::MaterialPtr Cockpit();
+    // The unpainted parts of every garage bike.
+    static engine::MaterialPtr BikeParts();
+    // A new material for one garage bike's paint, so each bike is painted on its own.
+    static engine::MaterialPtr BikePaint(const std::string& name);
     static engine::MaterialPtr Glove();
     // The gloves the rider can wear, numbered 1 to kGloveCount; null for any other number.
     static constexpr int kGloveCount = 10;

@@ -66,10 +66,13 @@ float Brake(Vector2 p) {
     return std::min(disc, arcs);
 }
 
-// A bike standing on its rear wheel.
+// A bike standing on its rear wheel: both wheels, the frame between them, the rider leaning in.
 float Wheelie(Vector2 p) {
-    return std::min({Ring(p, {0.3f, 0.28f}, 0.13f, 0.045f), Segment(p, {0.3f, 0.28f}, {0.68f, 0.7f}, 0.055f),
-                     Ring(p, {0.72f, 0.74f}, 0.1f, 0.04f), Segment(p, {0.42f, 0.52f}, {0.6f, 0.44f}, 0.05f)});
+    const Vector2 rear{0.28f, 0.26f}, front{0.72f, 0.66f}, seat{0.44f, 0.5f}, head{0.62f, 0.56f};
+    const float wheels = std::min(Ring(p, rear, 0.14f, 0.04f), Ring(p, front, 0.13f, 0.04f));
+    const float frame = Polyline(p, {rear, seat, head, front}, 0.04f);
+    const float rider = std::min(Segment(p, seat, {0.4f, 0.74f}, 0.05f), Circle(p, {0.43f, 0.86f}, 0.065f));
+    return std::min({wheels, frame, rider});
 }
 
 // A wide bar with raised ends and grips, in a sprite three times as wide as high.
@@ -107,6 +110,7 @@ void ControlsArt::Register() {
     Add(kBrake, kSize, kSize, Brake);
     Add(kWheelie, kSize, kSize, Wheelie);
     Add(kHandlebar, kSize * 3, kSize, Handlebar);
+    Add(kPill, kSize * 3, kSize, [](Vector2 p) { return Segment(p, {0.5f, 0.5f}, {2.5f, 0.5f}, 0.46f); });
     Add(kThumb, kSize, kSize, [c](Vector2 p) { return std::min(Ring(p, c, 0.4f, 0.06f), Circle(p, c, 0.22f)); });
 }
 

@@ -4,7 +4,7 @@ namespace game {
 
 // The sprites of the on-screen controls, drawn by code in white so each image's colour tints
 // them: a button disc, the steering arrows, throttle, brake and wheelie glyphs, the charge
-// ring, the handlebar and its thumb.
+// ring, the handlebar with its backdrop and its thumb.
 class ControlsArt {
 public:
     static constexpr const char* kDisc = "ControlDisc";
@@ -16,6 +16,7 @@ public:
     static constexpr const char* kWheelie = "ControlWheelie";
     static constexpr const char* kHandlebar = "ControlHandlebar";
     static constexpr const char* kThumb = "ControlThumb";
+    static constexpr const char* kPill = "ControlPill";  // the handlebar's backdrop
 
     // Adds them to the sprite library (once; later calls do nothing).
     static void Register();

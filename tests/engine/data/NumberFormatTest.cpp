@@ -164,3 +164,32 @@ TEST(NumberFormatTest, BadPlaceholdersAreCopiedAndLogged) {
     }
     EXPECT_EQ(engine::Format("a}b {0}", 1), "a}b 1");
 }
+
+// The in-place forms give what the formats give, over figures a HUD shows and the edges of
+// rounding (exact halves, carries into a new digit, tiny and negative values).
+TEST(NumberFormatTest, InPlaceFormsWriteTheSameTexts) {
+    std::vector<float> values = {0.0f, -0.0f, 0.005f, 0.015f, 0.125f, 2.675f, 9.995f, 99.95f, -0.004f, -1.005f,
+                                 0.05f, 1e-7f, 123456.789f, 3.4e20f, -99.99f, 0.5f, 1.5f, 2.5f};
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 4000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const float scale = i % 3 == 0 ? 0.01f : i % 3 == 1 ? 10.0f : 10000.0f;
+        values.push_back((static_cast<float>(state % 2000001u) / 1000000.0f - 1.0f) * scale);
+    }
+    std::string out;
+    for (float v : values)
+        for (int decimals : {0, 1, 2, 3}) {
+            engine::NumberFormat::FixedInto(out, v, decimals);
+            ASSERT_EQ(out, engine::NumberFormat::ToString(v, "F" + std::to_string(decimals))) << v << " F" << decimals;
+        }
+    for (long long v : {0ll, 7ll, -7ll, 999ll, 1000ll, -1000ll, 123456ll, 1234567ll, 2147483647ll, -2147483648ll}) {
+        engine::NumberFormat::GroupedInto(out, v);
+        ASSERT_EQ(out, engine::Format("{0:#,###0}", v)) << v;
+    }
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const int v = static_cast<int>(state % 20000000u) - 10000000;
+        engine::NumberFormat::GroupedInto(out, v);
+        ASSERT_EQ(out, engine::Format("{0:#,###0}", v)) << v;
+    }
+}

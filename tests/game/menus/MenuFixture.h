@@ -15,6 +15,9 @@
 #include "engine/ui/UISystem.h"
 #include "game/menus/MenuGlobals.h"
 #include "game/menus/TitleController.h"
+#include "game/progress/DailyResetPlayerPref.h"
+#include "game/progress/LocalClock.h"
+#include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/ride/run/Globals.h"
@@ -39,6 +42,9 @@ protected:
         Globals::driveOnLeft = false;
         Globals::showWeatherEffects = true;
         GameStateManager::selectedMotorIndex = 0;
+        // Today's daily reward already seen, so the title is what the menu shows.
+        engine::PlayerPrefs::SetString(DailyResetPlayerPref::LastResetDateKey, std::to_string(LocalClock::Today()));
+        PlayerDataPref::SetFirstOpenDailyReward(1);
         MenuScene::Register();
         // Riding scenes that build nothing: a test sees which one the menu loads.
         for (const char* ride : {"map1Day", "map2Day", "map3Night"})

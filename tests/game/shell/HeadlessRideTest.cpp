@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/data/Assets.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/scenes/art/ArtLibrary.h"

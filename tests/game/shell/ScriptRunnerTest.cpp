@@ -31,6 +31,8 @@ TEST(ScriptRunner, ParseNamesTheFirstBadLine) {
         {"jump 3\n", "line 1: unknown command 'jump'"},
         {"mode TimeTrial\nmode Sprint\n", "line 2: unknown mode 'Sprint'"},
         {"mission 4\nmission 2.5\n", "line 2: bad mission index '2.5' (0 to 77)"},
+        {"mouse btnThrottle down\nautopilot screen\nmouse btnBrake press\n", "line 3: mouse needs down or up"},
+        {"autopilot fast\n", "line 1: autopilot takes only 'screen'"},
         // Numbers are whole plain decimals in range: nothing that would hang a run or store a
         // value other than the one written.
         {"wait 1e1\nmission 77\nbike 0\naxis Throttle 1\n", ""},

@@ -57,6 +57,17 @@ TEST_F(Autopilot, SteersAroundAVehicleStandingInItsLane) {
     EXPECT_LT(std::fabs(bike->GetPosX()), kBorder - bike->quarterWidth);
 }
 
+// Whatever steering the player stored, the rider steers as the keys do.
+TEST_F(Autopilot, SteersWithTheButtonsWhateverSteeringIsStored) {
+    ControllerStates::SetSteeringType(SteeringType::Tilt);
+    engine::Input::SetAcceleration({0, 0, -1});  // a level device that would hold the bike straight
+    const float laneX = 1.48092f;
+    Parked(laneX, 60);
+    RideAt(80, 1.2f);
+    EXPECT_EQ(ControllerStates::ActiveSteeringType(), SteeringType::Buttons);
+    EXPECT_GT(std::fabs(bike->GetPosX() - laneX), 1);
+}
+
 TEST_F(Autopilot, BrakesWhenEveryLaneIsBlockedJustAhead) {
     for (float x : {-4.44276f, -1.48092f, 1.48092f, 4.44276f}) Parked(x, 12);
     bike->curSpeed = 80 * kKmh;

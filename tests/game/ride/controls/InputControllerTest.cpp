@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -224,6 +225,13 @@ TEST_F(Controls, StoredSettingsAndTheirDefaults) {
 
     engine::PlayerPrefs::SetInt("SteeringType", 9);  // names no steering type
     EXPECT_EQ(ControllerStates::steeringType(), SteeringType::Buttons);
+    // A damaged sensitivity reads inside 0 … 1, or as the default when it is no number.
+    engine::PlayerPrefs::SetFloat("Sensitivity", 7);
+    EXPECT_FLOAT_EQ(ControllerStates::sensitivity(), 1);
+    engine::PlayerPrefs::SetFloat("Sensitivity", -2);
+    EXPECT_FLOAT_EQ(ControllerStates::sensitivity(), 0);
+    engine::PlayerPrefs::SetFloat("Sensitivity", std::nanf(""));
+    EXPECT_FLOAT_EQ(ControllerStates::sensitivity(), 0.5f);
 }
 
 // The device in hand decides over the stored type, and the stored type comes back with the screen.

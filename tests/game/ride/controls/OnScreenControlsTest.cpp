@@ -74,7 +74,8 @@ TEST_F(OnScreen, TwoThumbsSteerAndThrottleAndAButtonHeldByTwoFingersWaitsForTheL
     EXPECT_FALSE(PressedLook("btnSteerRight"));
 }
 
-TEST_F(OnScreen, ACrashSwitchesThePressedLooksOffAndAFingerStillDownBlocksNothing) {
+// Like a held key, a thumb kept on a button through a crash acts again when the bike rides on.
+TEST_F(OnScreen, ACrashSwitchesThePressedLooksOffAndAThumbHeldThroughItActsAgainAfterTheRevive) {
     StartControlsRide(SteeringType::Buttons, ThrottleType::Manual, GameMode::Relax);
     const Vector2 gas = Centre("btnThrottle"), left = Centre("btnSteerLeft");
     Fingers({{0, gas}, {1, left}});
@@ -84,21 +85,25 @@ TEST_F(OnScreen, ACrashSwitchesThePressedLooksOffAndAFingerStillDownBlocksNothin
     EXPECT_FALSE(PressedLook("btnSteerLeft"));
     EXPECT_FALSE(input->leftThrottlePressed);
     EXPECT_FALSE(input->leftButtonPressed);
-    Fingers({{1, left}});  // one thumb lifts; the other stays down through the revive
-    Run(3.5f);
+    Fingers({{1, left}});  // one thumb lifts while the bike is down; the other stays
+    Run(1.5f);
+    EXPECT_FALSE(input->leftButtonPressed);  // nothing acts while the controls are away
+    Run(2);
     ASSERT_EQ(GameStateManager::gameState, GameState::Running);
     EXPECT_TRUE(ArrowsShown());
-    EXPECT_FALSE(input->leftButtonPressed);
-    Fingers({{1, left}, {2, left}});  // a fresh press goes through
-    Steps(1);
     EXPECT_TRUE(input->leftButtonPressed);
     EXPECT_TRUE(PressedLook("btnSteerLeft"));
-    Fingers({{1, left}});
+    EXPECT_FALSE(input->leftThrottlePressed);
+    EXPECT_FALSE(PressedLook("btnThrottle"));
+    Fingers({{1, left}, {2, left}});  // a second thumb joins and the first lifts: still held
     Steps(1);
-    EXPECT_FALSE(input->leftButtonPressed);
+    Fingers({{2, left}});
+    Steps(1);
+    EXPECT_TRUE(input->leftButtonPressed);
     Fingers({});
     Steps(1);
     EXPECT_FALSE(input->leftButtonPressed);
+    EXPECT_FALSE(PressedLook("btnSteerLeft"));
 }
 
 TEST_F(OnScreen, TheHandlebarLocksAtAQuarterOfItsWidthAndItsThumbStopsAtFourTenths) {
