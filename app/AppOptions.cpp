@@ -38,7 +38,7 @@ const char* AppOptions::Usage() {
            "  --ride MODE          ride one run of MODE (Career, Endless, TimeTrial, Relax)\n"
            "  --seconds S          length of a headless ride in seconds (default 60, at most 86400)\n"
            "  --seed N             seed for a reproducible run (0 to 4294967295)\n"
-           "  --autopilot          let the game steer and throttle a headless ride\n"
+           "  --autopilot          let the game steer and throttle\n"
            "  --mission K          career mission of a headless ride (0 to 77)\n"
            "  --script FILE        replay a timed input script\n"
            "  --scene NAME         riding scene of --ride: map1Day, map2Day (noon) or map3Night\n"
@@ -130,7 +130,6 @@ std::vector<std::string> AppOptions::Ignored() const {
     };
     const Rule rules[] = {
         {"--seconds", headlessRide, "with --headless --ride"},
-        {"--autopilot", headlessRide, "with --headless --ride"},
         {"--mission", headlessRide && career, "with --headless --ride Career"},
         {"--scene", !ride.empty(), "with --ride"},
         {"--location", !ride.empty(), "with --ride"},

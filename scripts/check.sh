@@ -10,10 +10,10 @@ asan=${ASAN_BUILD:-build-asan}
 tsan=${TSAN_BUILD:-build-tsan}
 # The tests that start threads of their own: every test whose name says "Thread".
 threaded=${THREADED_TESTS:-Thread}
-# Tests that open a real GL context (names saying "Offscreen"): the GL driver leaks at exit from a
-# library it has already unloaded, which LeakSanitizer can neither name nor suppress, so these run
-# with leak detection off and every other check on.
-gl=${GL_TESTS:-Offscreen}
+# Tests that open a real GL context (names saying "Offscreen" or "Window"): the GL driver leaks at
+# exit from a library it has already unloaded, which LeakSanitizer can neither name nor suppress, so
+# these run with leak detection off and every other check on.
+gl=${GL_TESTS:-Offscreen|Window}
 
 sanitized_build() {  # dir sanitizers targets...
   local dir=$1 sanitizers=$2

@@ -67,7 +67,7 @@ TEST(CommandLine, ExitCodesAndMessages) {
         {"--headless --ride Endless --seconds 0.1 --mission 3", 0, "--mission applies only with --headless --ride Career"},
         {"--headless --ride Endless --seconds 0.1 --frames 5", 0, "--frames applies only without --script or --headless --ride"},
         {"--headless --ride Endless --seconds 0.1 --stats", 0, "--stats applies only without --headless --ride"},
-        {"--headless --frames 1 --autopilot --seconds 5", 0, "--seconds applies only with --headless --ride"},
+        {"--headless --frames 1 --seconds 5", 0, "--seconds applies only with --headless --ride"},
         {"--headless --frames 1 --scene map1Day", 0, "--scene applies only with --ride"},
     };
     for (const Case& c : cases) {
