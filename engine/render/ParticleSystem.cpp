@@ -75,6 +75,8 @@ void ParticleSystem::Simulate(float dt) {
     Emit(n);
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    if (seen) Simulate(Time::deltaTime());
+}
 
 }  // namespace engine
