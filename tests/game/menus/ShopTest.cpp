@@ -8,13 +8,7 @@ namespace {
 
 using testing::GarageTest;
 
-class ShopTest : public GarageTest {
-protected:
-    void TearDown() override {
-        CallAdsManager::rewardNotReadyAction = nullptr;
-        GarageTest::TearDown();
-    }
-};
+using ShopTest = GarageTest;
 
 TEST_F(ShopTest, OffersShowWhatTheyPayAndSpareSlotsHide) {
     OpenGarage();
@@ -34,11 +28,12 @@ TEST_F(ShopTest, OffersShowWhatTheyPayAndSpareSlotsHide) {
 
 TEST_F(ShopTest, WithNoVideoReadyAnOfferRaisesTheNotReadyPopupAndPaysNothing) {
     int notReady = 0;
-    CallAdsManager::rewardNotReadyAction = [&notReady] { ++notReady; };
+    const auto listener = CallAdsManager::rewardNotReadyAction.AddListener([&notReady] { ++notReady; });
     OpenGarage();
     Press("BtnShop");
     const int cash = PlayerDataPref::totalCash(), gold = PlayerDataPref::totalGem();
     ASSERT_TRUE(Press("ShopListMAIN/Offer1/BtnWatch"));
+    CallAdsManager::rewardNotReadyAction.RemoveListener(listener);
     EXPECT_EQ(notReady, 1);
     EXPECT_EQ(PlayerDataPref::totalCash(), cash);
     EXPECT_EQ(PlayerDataPref::totalGem(), gold);
