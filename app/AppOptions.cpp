@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
 #include <set>
 
 #include "app/RideLauncher.h"
@@ -37,14 +38,22 @@ const char* AppOptions::Usage() {
            "  --stats              print frame-time median, 95th percentile and worst at exit\n"
            "  --ride MODE          ride one run of MODE (Career, Endless, TimeTrial, Relax)\n"
            "  --seconds S          length of a headless ride in seconds (default 60, at most 86400)\n"
-           "  --seed N             seed for a reproducible run (0 to 4294967295)\n"
+           "  --seed N             seed for a reproducible ride, 0 to 4294967295 (without it every launch\n"
+           "                       differs; a headless ride prints the seed it drew)\n"
            "  --autopilot          let the game steer and throttle\n"
            "  --mission K          career mission of a headless ride (0 to 77)\n"
            "  --script FILE        replay a timed input script\n"
            "  --scene NAME         riding scene of --ride: map1Day, map2Day (noon) or map3Night\n"
            "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n"
            "  --config-url URL     remote configuration (http, https or file URL; default $LANESPLIT_CONFIG_URL,\n"
-           "                       none: offline, the last fetched configuration or the built-in one)\n";
+           "                       none: offline, the last fetched configuration or the built-in one)\n"
+           "  --no-ads             play without ads: none is requested or shown\n";
+}
+
+std::uint32_t AppOptions::LaunchSeed() const {
+    if (seed) return *seed;
+    if (!script.empty()) return 0;
+    return std::random_device{}();
 }
 
 int AppOptions::MissionCount() {
@@ -62,6 +71,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
         {"--headless", [&] { return out.headless = true; }},
         {"--stats", [&] { return out.stats = true; }},
         {"--autopilot", [&] { return out.autopilot = true; }},
+        {"--no-ads", [&] { return out.noAds = true; }},
     };
     const std::map<std::string, Valued> valued{
         {"--frames",

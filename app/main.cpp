@@ -11,8 +11,12 @@
 #include "Version.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/NetConfigsSO.h"
+#include "game/analytics/RemoteConfig.h"
 #include "game/progress/SaveManager.h"
 #include "game/ride/run/Globals.h"
+#include "game/scenes/AdsBuilder.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
 #include "game/scenes/ServicesBuilder.h"
@@ -41,12 +45,12 @@ int main(int argc, char** argv) {
                      options.ride.c_str(), app::AppOptions::Usage());
         return 2;
     }
+    const std::uint32_t seed = options.LaunchSeed();
     if (!options.ride.empty() && options.headless)
         return game::HeadlessRide::Main(
-            {mode, options.seconds, options.seed.value_or(0), options.autopilot, options.mission, options.scene,
-             options.location});
+            {mode, options.seconds, seed, options.autopilot, options.mission, options.scene, options.location});
+    engine::Random::InitState(static_cast<int>(seed));
 
-    if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
     app::AppRunner runner(options);
     if (!runner.Open()) return 1;
     game::RideScene::Register();
@@ -54,6 +58,13 @@ int main(int argc, char** argv) {
     game::ServicesBuilder::Build();
     game::Globals::InitializeSettings();
     game::SaveManager::LoadLanguage();
+    if (options.noAds) game::NetConfigsSO::Ins().adsEnabled = false;
+    // The splash builds the ads when it exists; until then they start here, as it would.
+    if (!engine::SceneManager::IsRegistered("Splash")) {
+        game::AdsBuilder::Build(*engine::SceneManager::PersistentScene());
+        // The splash's end shows the banner once the configuration is in.
+        game::RemoteConfig::OnFetchComplete.AddListener([] { game::AdsManager::ShowBanner(); });
+    }
     std::optional<app::WindowedAutopilot> autopilot;
     if (options.autopilot) {
         autopilot.emplace(options, options.ride.empty() ? std::nullopt : std::optional(mode));

@@ -6,6 +6,12 @@
 #include <deque>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -38,6 +44,10 @@ public:
 
 private:
     void Run() {
+#ifdef __linux__
+        // Below the frame loop: making sounds must not slow the frames the player sees.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });

@@ -2,18 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/audio/AudioSource.h"
 
 namespace engine {
 
-AudioMixdown::Voice AudioMixdown::Start(double cursor, unsigned playId, float fadeInSeconds, int frames) const {
+namespace {
+// A sound begun this recently starts from its top, so its attack is heard; one further along
+// (a clip made late, a jump) joins at its play head.
+constexpr double kFreshStart = 0.25;
+double StartAt(double playHead) { return playHead <= kFreshStart ? 0.0 : playHead; }
+}  // namespace
+
+int AudioMixdown::Ramp(int frames) const {
+    // 5 ms (at least 32 frames): long enough not to click, short enough to keep a click's attack.
+    return std::clamp(std::max(rate_ / 200, 32), 1, std::max(frames, 1));
+}
+
+AudioMixdown::Voice AudioMixdown::Start(double cursor, unsigned playId, float fadeInSeconds) const {
     Voice v;
-    v.cursor = cursor;
+    v.cursor = StartAt(cursor);
     v.playId = playId;
-    // The gain itself ramps up from 0 over the first block; a longer fade rides on top of it.
+    // The gain itself ramps up from 0 over its first milliseconds; a longer fade rides on top of it.
     const float fadeFrames = fadeInSeconds * static_cast<float>(rate_);
-    if (fadeFrames <= static_cast<float>(frames)) {
+    if (fadeFrames <= static_cast<float>(Ramp(rate_))) {
         v.envelope = 1;
     } else {
         v.envelopeStep = 1.0f / fadeFrames;
@@ -31,7 +44,8 @@ void AudioMixdown::Release(Voice v) {
 void AudioMixdown::MixVoice(std::vector<float>& out, Voice& v, float gain, int frames) const {
     const AudioClip& clip = *v.clip;
     double len = clip.length(), step = std::max(v.pitch, 0.0f) / rate_;
-    float g0 = v.gain, dg = (gain - g0) / static_cast<float>(std::max(frames, 1));
+    const int ramp = Ramp(frames);
+    float g0 = v.gain, dg = (gain - g0) / static_cast<float>(ramp);
     for (int i = 0; i < frames; ++i) {
         if (v.cursor >= len) {
             if (!v.loop || len <= 0) {
@@ -41,7 +55,7 @@ void AudioMixdown::MixVoice(std::vector<float>& out, Voice& v, float gain, int f
             v.cursor = std::fmod(v.cursor, len);
         }
         v.envelope = std::clamp(v.envelope + v.envelopeStep, 0.0f, 1.0f);
-        float g = (g0 + dg * static_cast<float>(i)) * v.envelope;
+        float g = (i < ramp ? g0 + dg * static_cast<float>(i) : gain) * v.envelope;
         out[i * 2] += clip.SampleAt(v.cursor, 0, v.loop) * g;
         out[i * 2 + 1] += clip.SampleAt(v.cursor, 1, v.loop) * g;
         v.cursor += step;
@@ -53,12 +67,19 @@ void AudioMixdown::MixVoice(std::vector<float>& out, Voice& v, float gain, int f
     v.gain = gain;
 }
 
+void AudioMixdown::PlayUnheard(std::vector<float>& out, Voice v, float gain, int frames) {
+    v.cursor = 0;
+    MixVoice(out, v, gain, frames);
+    if (!v.done) tails_.push_back(std::move(v));
+}
+
 void AudioMixdown::Mix(std::vector<float>& out, int frames) {
     frames = std::max(frames, 0);
     out.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
     Vector3 ears = AudioListener::ListenerPosition();
     for (auto& [id, v] : voices_) v.seen = false;
     for (auto& [id, v] : shots_) v.seen = false;
+    std::unordered_set<unsigned> endedShots;
     for (AudioSource* s : AudioSource::All()) {
         bool held = AudioListener::pause && !s->ignoreListenerPause;
         float gain = s->EffectiveGain(ears);
@@ -73,7 +94,8 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
                 it = voices_.end();
             }
             if (it == voices_.end())
-                it = voices_.emplace(s->GetInstanceID(), Start(s->time(), s->playId(), s->fadeInSeconds, frames)).first;
+                it = voices_.emplace(s->GetInstanceID(), Start(s->time(), s->playId(), s->fadeInSeconds)).first;
+            heard_[s->GetInstanceID()] = s->playId();
             Voice& v = it->second;
             v.seen = true;
             v.clip = s->clip;
@@ -81,6 +103,24 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
             v.pitch = s->pitch;
             v.fadeOutSeconds = s->fadeOutSeconds;
             if (!v.done) MixVoice(out, v, gain, frames);
+        } else if (!s->isPlaying() && !s->loop && s->clip && s->clip->ready() && !held && s->playId() != 0 &&
+                   s->endedPlayId() == s->playId() && heard_[s->GetInstanceID()] != s->playId()) {
+            heard_[s->GetInstanceID()] = s->playId();
+            Voice v = Start(0, s->playId(), s->fadeInSeconds);
+            v.clip = s->clip;
+            v.pitch = s->pitch;
+            v.fadeOutSeconds = s->fadeOutSeconds;
+            PlayUnheard(out, std::move(v), gain, frames);
+        }
+        for (const AudioSource::OneShot& o : s->endedShots()) {
+            endedShots.insert(o.id);
+            // A shot already heard fades out below.
+            if (held || !o.clip->ready() || shots_.count(o.id) || !heardShots_.insert(o.id).second) continue;
+            Voice v = Start(0, 0, 0);
+            v.clip = o.clip;
+            v.pitch = s->pitch;
+            v.fadeOutSeconds = s->fadeOutSeconds;
+            PlayUnheard(out, std::move(v), gain * o.volumeScale, frames);
         }
         for (const AudioSource::OneShot& o : s->oneShots()) {
             if (!o.clip->ready()) {
@@ -89,7 +129,7 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
             }
             auto [shot, fresh] = shots_.try_emplace(o.id);
             Voice& v = shot->second;
-            if (fresh) v = Start(o.time, 0, 0, frames);
+            if (fresh) v = Start(o.time, 0, 0);
             v.seen = !held;
             v.clip = o.clip;
             v.pitch = s->pitch;
@@ -108,6 +148,7 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
             it = voices.erase(it);
         }
     };
+    std::erase_if(heardShots_, [&](unsigned id) { return !endedShots.count(id); });
     releaseUnseen(voices_);
     releaseUnseen(shots_);
     for (Voice& v : tails_) MixVoice(out, v, v.gain, frames);

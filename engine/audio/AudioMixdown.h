@@ -1,5 +1,6 @@
 #pragma once
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -8,12 +9,14 @@ namespace engine {
 
 // Renders the audio model into interleaved stereo float frames for a sound device. Each
 // playing source gets a voice with its own play head, started from the source's time when it
-// (re)starts; gain changes ramp over the block so they never click; loud stacks are rounded
-// off instead of clipping. Nothing starts or stops at full level: a voice fades in over its
-// first block or its source's longer fadeInSeconds, and one whose source stops, pauses,
-// restarts or goes away plays on while it fades out over the source's fadeOutSeconds. Clips
-// not yet made are handed to the clip worker and stay silent until they are ready, so mixing
-// never waits for synthesis.
+// (re)starts; gain changes ramp over a few milliseconds so they never click; loud stacks are
+// rounded off instead of clipping. Nothing starts or stops at full level: a voice fades in over
+// its first milliseconds or its source's longer fadeInSeconds, and one whose source stops,
+// pauses, restarts or goes away plays on while it fades out over the source's fadeOutSeconds.
+// The device is fed once a frame, after the sources moved on: a sound begun since then starts
+// from its top, and one that began and ended within a frame is still heard, once. Clips not yet
+// made are handed to the clip worker and stay silent until they are ready, so mixing never
+// waits for synthesis.
 class AudioMixdown {
 public:
     explicit AudioMixdown(int sampleRate = 48000) : rate_(sampleRate > 0 ? sampleRate : 48000) {}
@@ -25,7 +28,7 @@ private:
     struct Voice {
         double cursor = 0;
         unsigned playId = 0;
-        float gain = 0;      // the source's gain, ramped over each block
+        float gain = 0;      // the source's gain, ramped at each change
         float envelope = 0;  // 0 … 1: the fade in and out
         float envelopeStep = 1;  // per frame; negative while fading out
         AudioClipPtr clip;
@@ -35,13 +38,19 @@ private:
         bool seen = false;  // its source still lists it this block
         bool done = false;  // reached the end of a clip that does not loop, or faded out
     };
-    Voice Start(double cursor, unsigned playId, float fadeInSeconds, int frames) const;
+    Voice Start(double cursor, unsigned playId, float fadeInSeconds) const;
+    // Frames over which a gain change glides.
+    int Ramp(int frames) const;
+    // A sound that began and ended since the last block: mixed from its top as a tail.
+    void PlayUnheard(std::vector<float>& out, Voice v, float gain, int frames);
     // Its source let go of it: it fades out from where it is.
     void Release(Voice v);
     void MixVoice(std::vector<float>& out, Voice& v, float gain, int frames) const;
 
     int rate_;
     std::unordered_map<int, Voice> voices_;
+    std::unordered_map<int, unsigned> heard_;  // per source: the last play it was heard in
+    std::unordered_set<unsigned> heardShots_;  // ended one-shots played from their top
     std::unordered_map<unsigned, Voice> shots_;
     std::vector<Voice> tails_;
 };

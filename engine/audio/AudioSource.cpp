@@ -47,6 +47,7 @@ void AudioSource::Stop() {
     paused_ = false;
     time_ = 0;
     oneShots_.clear();
+    endedShots_.clear();
 }
 
 void AudioSource::Pause() {
@@ -68,6 +69,7 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
 }
 
 void AudioSource::Advance(double realSeconds) {
+    endedShots_.clear();
     if (AudioListener::pause && !ignoreListenerPause) return;
     double step = realSeconds * std::max(pitch, 0.0f);
     if (playing_ && !paused_) {
@@ -79,11 +81,16 @@ void AudioSource::Advance(double realSeconds) {
             } else {
                 playing_ = false;
                 time_ = 0;
+                endedPlayId_ = playId_;
             }
         }
     }
     for (OneShot& o : oneShots_) o.time += step;
-    std::erase_if(oneShots_, [](const OneShot& o) { return o.time >= o.clip->length(); });
+    std::erase_if(oneShots_, [this](const OneShot& o) {
+        if (o.time < o.clip->length()) return false;
+        endedShots_.push_back(o);
+        return true;
+    });
 }
 
 float AudioSource::EffectiveGain(Vector3 listenerPosition) const {

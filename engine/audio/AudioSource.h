@@ -50,6 +50,10 @@ public:
     // Changes on every Play so a mixer can tell a restart from a continuing sound.
     unsigned playId() const { return playId_; }
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
+    // The play that last ran to the end of its clip (0: none), and the one-shots that ended in the
+    // last Advance: a frame longer than a short sound must not keep the sound from being heard.
+    unsigned endedPlayId() const { return endedPlayId_; }
+    const std::vector<OneShot>& endedShots() const { return endedShots_; }
 
     // Loudness the listener hears (volume, mute, mixer group, listener volume and distance).
     float EffectiveGain(Vector3 listenerPosition) const;
@@ -65,7 +69,9 @@ private:
     double time_ = 0;
     bool playing_ = false, paused_ = false;
     unsigned playId_ = 0;
+    unsigned endedPlayId_ = 0;
     std::vector<OneShot> oneShots_;
+    std::vector<OneShot> endedShots_;
 };
 
 // The ears of the scene, usually on the main camera. Pause and volume act on every source.

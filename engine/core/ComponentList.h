@@ -57,6 +57,9 @@ class Listed {
 public:
     explicit Listed(T* owner) : entry_(List(), owner) {}
 
+    // How many there are in the loaded scenes.
+    static std::size_t Count() { return List().InSceneOrder().size(); }
+
     template <class F>
     static void ForEach(F&& visit) {
         for (Component* c : List().InSceneOrder()) visit(static_cast<T*>(c));

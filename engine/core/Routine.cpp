@@ -15,6 +15,7 @@ constexpr std::size_t kKept = 8192;  // larger frames come from the heap each ti
 // Kept frames by size class; freed with the thread.
 struct FramePool {
     std::vector<void*> free[kKept / kGrain];
+    std::size_t made[kKept / kGrain] = {};  // frames of each class taken from the heap
     ~FramePool() {
         for (auto& list : free)
             for (void* p : list) ::operator delete(p);
@@ -38,8 +39,15 @@ constexpr bool kPooled = true;
 void* RoutineFrames::Take(std::size_t size) {
     const std::size_t grains = (size + kGrain - 1) / kGrain;
     if (!kPooled || grains == 0 || grains > kKept / kGrain) return ::operator new(size);
-    std::vector<void*>& list = Pool().free[grains - 1];
-    if (list.empty()) return ::operator new(grains * kGrain);
+    FramePool& pool = Pool();
+    std::vector<void*>& list = pool.free[grains - 1];
+    if (list.empty()) {
+        // The list gets room for every frame of its class now, while the heap is used anyway, so
+        // that giving frames back never grows it.
+        const std::size_t made = ++pool.made[grains - 1];
+        if (list.capacity() < made) list.reserve(made * 2);
+        return ::operator new(grains * kGrain);
+    }
     void* frame = list.back();
     list.pop_back();
     return frame;

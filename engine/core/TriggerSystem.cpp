@@ -31,6 +31,15 @@ void TriggerSystem::Step() {
         });
         collidersVersion_ = GameObject::HierarchyVersion();
     }
+    // Room for a few contacts per collider of the world, active or not (pooled vehicles keep
+    // theirs), so the lists do not grow as the road fills.
+    const std::size_t room = 4 * Listed<Collider>::Count() + 16;
+    if (contacts_.capacity() < room) {
+        for (auto* v : {&current_, &now_}) v->reserve(room);
+        contacts_.reserve(room);
+        began_.reserve(room);
+        ended_.reserve(room);
+    }
     entries_.clear();
     for (auto [col, body] : colliders_) entries_.push_back({col, col->bounds(), body});
     std::sort(entries_.begin(), entries_.end(),

@@ -16,6 +16,7 @@ class Rigidbody;
 // Its lists keep their memory from step to step.
 class TriggerSystem {
 public:
+    TriggerSystem() { receivers_.reserve(64); }
     void Step();
 
 private:

@@ -30,6 +30,10 @@ float ParticleSystem::Uniform() {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Room for the most it may hold at once, taken on the first emission: an effect that fills
+    // up never grows its buffer mid-ride.
+    if (particles_.capacity() < static_cast<std::size_t>(std::max(maxParticles, 0)))
+        particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
     const Transform* t = transform();
     Vector3 origin = t->position();
     Quaternion rot = t->rotation();
@@ -71,6 +75,8 @@ void ParticleSystem::Simulate(float dt) {
     Emit(n);
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    if (seen) Simulate(Time::deltaTime());
+}
 
 }  // namespace engine

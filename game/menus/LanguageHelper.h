@@ -121,6 +121,9 @@ public:
     static std::string GetCloudTotalGoldText(int value);
     static std::string GetCloudUnlockedBikesText(int value);
     static std::string GetMessageSkipMissionText(int value);
+    // The HUD's combo count ("ComboX") and seconds on the oncoming side, one decimal ("OncomingX").
+    static std::string GetComboText(int combo);
+    static std::string GetOncomingText(float seconds);
 
     // Every "%1" becomes the first argument, "%2" the second, "%3" the third; nothing else is read.
     static std::string Fill(std::string text, std::initializer_list<std::string> args);

@@ -56,4 +56,10 @@ std::string LanguageHelper::GetLocationText(Location location) { return GetTextF
 
 std::string LanguageHelper::GetTimeOfDayText(TimeOfDay timeOfDay) { return GetTextFromKey(NameOf(timeOfDay)); }
 
+std::string LanguageHelper::GetComboText(int combo) { return Fill(GetTextFromKey("ComboX"), {Str(combo)}); }
+
+std::string LanguageHelper::GetOncomingText(float seconds) {
+    return Fill(GetTextFromKey("OncomingX"), {engine::NumberFormat::ToString(seconds, "F1")});
+}
+
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include <string>
 
 namespace engine {
 class Text;
@@ -31,8 +31,15 @@ public:
 
 private:
     void Present(const std::string& text, engine::Color color, float growth);
-    engine::Tween anim_;
+    // The pop and the shrink, animated by hand: a stream of values takes nothing from the heap.
+    void Animate(float dt);
+    void ScaleTo(float target, float seconds);
     bool showing_ = false;
+    bool scaling_ = false;
+    engine::Vector3 fromScale_{1, 1, 1};
+    float toScale_ = 1, scaleSeconds_ = 0, scaleElapsed_ = 0;
+    std::string figure_;  // the timer's number, kept for its memory
+    std::string shownFigure_;
 };
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
@@ -29,16 +29,27 @@ void TxtMover::StartAnim(UILocation location, engine::Color color, const std::st
         cvg->alpha = 1;
         cvg->interactable = false;
     }
-    anim_.Kill();
-    auto seq = engine::Tweens::NewSequence();
-    seq.Append(engine::TransformTweens::LocalMoveY(transform(), Height(endPos) + Jitter(), 0.8f));
-    if (cvg) seq.Join(engine::UiTweens::Fade(cvg, 0, 0.8f));
-    seq.OnComplete([this, done = std::move(onDone)] {
-        gameObject()->SetActive(false);
-        if (done) done();
-    });
-    seq.SetLink(gameObject());
-    anim_ = seq;
+    fromY_ = transform()->localPosition().y;
+    toY_ = Height(endPos) + Jitter();
+    elapsed_ = 0;
+    running_ = true;
+    onDone_ = std::move(onDone);
+}
+
+void TxtMover::Update() {
+    if (!running_) return;
+    elapsed_ += engine::Time::deltaTime();
+    const float e = engine::Easing::Evaluate(engine::TweenManager::Settings().defaultEase, elapsed_ / kSeconds);
+    engine::Vector3 p = transform()->localPosition();
+    p.y = fromY_ + (toY_ - fromY_) * e;
+    transform()->SetLocalPosition(p);
+    if (cvg) cvg->alpha = 1 - e;
+    if (elapsed_ < kSeconds) return;
+    running_ = false;
+    gameObject()->SetActive(false);
+    const std::function<void()> done = std::move(onDone_);
+    onDone_ = nullptr;
+    if (done) done();
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
 #include "game/ride/run/RideTypes.h"
 
 namespace engine {
@@ -24,10 +23,15 @@ public:
     float authoredX = 0;  // x for the left side; the right side mirrors it
 
     void StartAnim(UILocation location, engine::Color color, const std::string& text, std::function<void()> onDone);
-    bool IsRunning() const { return anim_.IsActive(); }
+    bool IsRunning() const { return running_; }
+    void Update() override;
 
 private:
-    engine::Tween anim_;
+    static constexpr float kSeconds = 0.8f;
+    // Animated by hand rather than by tweens: a burst of close calls then takes nothing from the heap.
+    bool running_ = false;
+    float elapsed_ = 0, fromY_ = 0, toY_ = 0;
+    std::function<void()> onDone_;
 };
 
 }  // namespace game

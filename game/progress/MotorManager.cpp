@@ -8,7 +8,9 @@
 
 namespace game {
 
-void MotorManager::Init() {
+void MotorManager::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
     LoadCatalogue();
     SaveManager::LoadMotorStats(motorProperties);
     // A stored selection the catalogue cannot show falls back to the first bike.
@@ -62,16 +64,19 @@ std::vector<MotorProperties> MotorManager::ReadCatalogue(const std::string& asse
 }
 
 MotorProperties& MotorManager::GetCurrentMotoDataIndex() {
+    EnsureLoaded();
     MotorProperties* selected = GetMotoByIndex(GameStateManager::selectedMotorIndex);
     return selected ? *selected : motorProperties.front();
 }
 
 MotorProperties* MotorManager::GetMotoByIndex(int id) {
+    EnsureLoaded();
     if (id < 0 || id >= static_cast<int>(motorProperties.size())) return nullptr;
     return &motorProperties[static_cast<size_t>(id)];
 }
 
 MotorProperties* MotorManager::GetMotoById(int id) {
+    EnsureLoaded();
     for (auto& m : motorProperties)
         if (m.uniqueId == id) return &m;
     return nullptr;

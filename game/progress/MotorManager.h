@@ -30,7 +30,14 @@ public:
     static std::vector<MotorProperties> ReadCatalogue(const std::string& asset = kCatalogueAsset);
 
 protected:
-    void Init() override;
+    void Init() override { EnsureLoaded(); }
+
+private:
+    // The catalogue and the stored records, read once: at creation, or at the first question
+    // asked before that (a scene may wake its bike before the catalogue it builds in the same
+    // batch has woken).
+    void EnsureLoaded();
+    bool loaded_ = false;
 };
 
 }  // namespace game

@@ -258,6 +258,7 @@ void UpgradeController::RefreshBikeButtons() {
     SetShown(btnRace, onBikeTab && bike.isOwned);
     SetShown(btnBuyMoto, onBikeTab && !bike.isOwned && !bike.isReward);
     SetShown(btnAds, onBikeTab && !bike.isOwned && bike.isReward);
+    UpdatePrice();
     InitScrollBarItem();
 }
 

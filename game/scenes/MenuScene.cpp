@@ -15,6 +15,7 @@
 #include "game/menus/TitleController.h"
 #include "game/menus/UserInfo.h"
 #include "game/ride/bike/AudioManager.h"
+#include "game/scenes/AdsUiBuilder.h"
 #include "game/scenes/GarageBuilder.h"
 #include "game/scenes/SettingPanelBuilder.h"
 #include "game/scenes/SoundBoardBuilder.h"
@@ -69,6 +70,7 @@ void MenuScene::Build(engine::Scene& scene) {
     };
     title->settingPanel = SettingPanelBuilder::Build(popups, false);
     BuildPopups(*title, popups);
+    AdsUiBuilder::RewardNotReadyPopup(popups);
     title->loading = LoadingScene::Create(scene, false);
 }
 
@@ -98,16 +100,22 @@ void MenuScene::BuildTopBar(TitleController& title, GameObject* canvas) {
     title.txtCash = Amount(bar, "txtCash", -380, 210, UiIcons::kCash);
 }
 
+// The title keeps to the sides, so that the garage's bike shows in the middle: the name at the top
+// left, the buttons at the bottom right.
 void MenuScene::BuildTitleScreen(TitleController& title, GameObject* canvas) {
     MenuScreen* screen = F::Screen("TitleScreen", canvas, "Title", false);
     GameObject* g = screen->gameObject();
-    engine::Text* name = F::FitLabel("txtGameTitle", g, {0, 150}, {900, 120}, 104, "LANESPLIT");
+    engine::Text* name = F::FitLabel("txtGameTitle", g, {340, -150}, {600, 100}, 88, "LANESPLIT", {0, 1});
+    name->alignment = engine::TextAlignment::MiddleLeft;
     name->color = F::kGold;
-    engine::Text* tagline = F::LocalizedLabel("txtTagline", g, {0, 75}, {900, 40}, 28, "Tagline");
+    engine::Text* tagline = F::LocalizedLabel("txtTagline", g, {340, -215}, {600, 36}, 26, "Tagline", {0, 1});
+    tagline->alignment = engine::TextAlignment::MiddleLeft;
     tagline->color = F::kMuted;
-    title.titleButtons = F::Element("TitleButtons", g, {0, -110}, {360, 300});
+    title.titleButtons = F::Element("TitleButtons", g, {-230, 210}, {360, 300}, {1, 0});
     title.BtnRace = F::MenuButton("BtnRace", title.titleButtons, {0, 0}, {360, 84}, F::kGo, "Race");
-    engine::Text* keys = F::LocalizedLabel("txtKeysHint", g, {0, 40}, {1000, 30}, 20, "KeysHint", {0.5f, 0});
+    GameObject* strip = F::Panel("KeysHintStrip", g, {0, 36}, {780, 36}, {0, 0, 0, 0.55f}, {0.5f, 0})->gameObject();
+    strip->GetComponent<engine::Image>()->raycastTarget = false;
+    engine::Text* keys = F::LocalizedLabel("txtKeysHint", strip, {0, 0}, {760, 30}, 20, "KeysHint");
     keys->color = F::kMuted;
     title.titleScreen = screen;
     screen->SetShownNow(true);

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -27,6 +28,11 @@ engine::Button* BackButton(GameObject* screen, const std::string& name) {
     return F::MenuButton(name, screen, {100, 215}, {150, 56}, F::kNeutral, "Back", {0, 0.5f});
 }
 
+std::string ToLower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 engine::Text* Left(engine::Text* t) {
     t->alignment = engine::TextAlignment::MiddleLeft;
     return t;
@@ -40,6 +46,8 @@ ChoiceModeItem* ModeCard(GameObject* screen, GameMode mode, float x, const std::
     engine::Text* desc = F::LocalizedLabel("txtModeDesc" + m, card, {0, 85}, {226, 76}, 20, descKey);
     desc->wordWrap = true;
     desc->color = F::kMuted;
+    if (mode != GameMode::Career)
+        F::Picture("imgMode" + m, card, {0, -30}, {120, 120}, "mode_" + ToLower(m));
     engine::Button* play = F::MenuButton("btn" + m, card, {0, -150}, {210, 58}, F::kGo, "Play");
     return card->AddComponentWith<ChoiceModeItem>([&](ChoiceModeItem& i) {
         i.btnPlay = play;

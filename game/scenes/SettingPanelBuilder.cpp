@@ -26,17 +26,17 @@ using engine::GameObject;
 using engine::Vector2;
 using F = UiFactory;
 
-constexpr float kCaptionX = -415;
-constexpr float kControlsX = -75;
+constexpr float kCaptionX = -405;
+constexpr float kControlsX = -65;
 
 void Caption(GameObject* box, const std::string& name, float y, const std::string& key) {
-    engine::Text* t = F::LocalizedLabel(name, box, {kCaptionX, y}, {170, 44}, 24, key);
+    engine::Text* t = F::LocalizedLabel(name, box, {kCaptionX, y}, {190, 44}, 24, key);
     t->alignment = engine::TextAlignment::MiddleLeft;
 }
 
 engine::Slider* PercentSlider(GameObject* box, const std::string& name, float y, engine::Text*& value) {
     engine::Slider* s = F::Slider(name, box, {kControlsX - 40, y}, {400, 20}, F::kTrack, F::kGo);
-    value = F::FitLabel(name + "Value", box, {130, y}, {80, 40}, 24, "");
+    value = F::FitLabel(name + "Value", box, {138, y}, {80, 40}, 24, "");
     return s;
 }
 
@@ -44,7 +44,7 @@ void BuildSteering(SettingPanel& p, GameObject* box, float y) {
     static const char* kKeys[] = {"SteeringTilt", "SteeringButtons", "SteeringHandlebar", "SteeringGamepad"};
     static const char* kNames[] = {"btnSteerTilt", "btnSteerButtons", "btnSteerHandlebar", "btnSteerGamepad"};
     for (int i = 0; i < SettingPanel::kSteeringTypes; ++i) {
-        const float x = -260 + 122 * static_cast<float>(i);
+        const float x = -250 + 122 * static_cast<float>(i);
         engine::Button* card = F::MenuButton(kNames[i], box, {x, y}, {112, 120}, F::kNeutral, "");
         GameObject* g = card->gameObject();
         engine::Image* mark = F::Overlay(std::string(kNames[i]) + "On", g, F::kGold);
@@ -63,7 +63,7 @@ void BuildQuality(SettingPanel& p, GameObject* box, float y) {
     const GraphicsQuality levels[] = {GraphicsQuality::High, GraphicsQuality::Medium, GraphicsQuality::Low};
     for (int i = 0; i < 3; ++i) {
         const std::string key = i == 0 ? "High" : i == 1 ? "Medium" : "Low";
-        engine::Toggle* t = F::Choice("toggleQuality" + key, box, {-240 + 160 * static_cast<float>(i), y}, {150, 52}, key, group);
+        engine::Toggle* t = F::Choice("toggleQuality" + key, box, {-230 + 160 * static_cast<float>(i), y}, {150, 52}, key, group);
         p.qualityToggles.push_back(t->gameObject()->AddComponentWith<ToggleQuality>([&](ToggleQuality& q) {
             q.type = levels[i];
             q.toggle = t;
@@ -77,8 +77,8 @@ void BuildQuality(SettingPanel& p, GameObject* box, float y) {
 void Pair(GameObject* box, float y, const std::string& name, const std::string& keyA, const std::string& keyB,
           engine::Toggle*& a, engine::Toggle*& b) {
     auto* group = F::Element(name + "Group", box, {0, 0}, {0, 0})->AddComponent<engine::ToggleGroup>();
-    a = F::Choice("toggle" + keyA, box, {-240, y}, {150, 50}, keyA, group);
-    b = F::Choice("toggle" + keyB, box, {-80, y}, {150, 50}, keyB, group);
+    a = F::Choice("toggle" + keyA, box, {-230, y}, {150, 50}, keyA, group);
+    b = F::Choice("toggle" + keyB, box, {-70, y}, {150, 50}, keyB, group);
 }
 
 void BuildLanguages(SettingPanel& p, GameObject* canvas) {
@@ -115,7 +115,7 @@ SettingPanel* SettingPanelBuilder::Build(GameObject* canvas, bool inRide) {
         Caption(box, "txtGraphicsCaption", -70, "Graphics");
         BuildQuality(p, box, -70);
         Caption(box, "txtLanguageCaption", -160, "Language");
-        p.btnLanguage = F::MenuButton("btnLanguage", box, {-165, -160}, {310, 54}, F::kNeutral, "");
+        p.btnLanguage = F::MenuButton("btnLanguage", box, {-155, -160}, {310, 54}, F::kNeutral, "");
         p.txtLanguage = F::FitLabel("txtLanguage", p.btnLanguage->gameObject(), {0, 0}, {290, 46}, 26);
         Caption(box, "txtSpeedCaption", -222, "SpeedUnit");
         Pair(box, -222, "SpeedUnit", "Kmh", "Mph", p.toggleKmh, p.toggleMph);

@@ -179,6 +179,41 @@ engine::TexturePtr Gamepad() {
         .Done();
 }
 
+engine::TexturePtr EndlessRoad() {
+    Painter p(128, "mode_endless");
+    p.Paint(Triangle({0.08f, 0.1f}, {0.92f, 0.1f}, {0.5f, 0.86f}), {0.32f, 0.34f, 0.4f, 1});
+    for (int i = 0; i < 4; ++i) {
+        const float y0 = 0.12f + 0.19f * static_cast<float>(i), len = 0.1f - 0.02f * static_cast<float>(i);
+        p.Paint(Segment({0.5f, y0}, {0.5f, y0 + len}, 0.05f - 0.01f * static_cast<float>(i)), kAccent);
+    }
+    return p.Done();
+}
+
+engine::TexturePtr Stopwatch() {
+    return Painter(128, "mode_timetrial")
+        .Paint(Box({0.5f, 0.9f}, {0.08f, 0.05f}, 0.02f), kInk)
+        .Paint(Circle({0.5f, 0.46f}, 0.38f), kInk)
+        .Paint(Circle({0.5f, 0.46f}, 0.31f), kDark)
+        .Paint(Segment({0.5f, 0.46f}, {0.5f, 0.7f}, 0.05f), kAccent)
+        .Paint(Segment({0.5f, 0.46f}, {0.66f, 0.38f}, 0.05f), kAccent)
+        .Paint(Circle({0.5f, 0.46f}, 0.05f), kInk)
+        .Done();
+}
+
+engine::TexturePtr SunsetHill() {
+    Painter p(128, "mode_relax");
+    for (int i = 0; i < 8; ++i) {
+        const float a = 3.14159265f * static_cast<float>(i) / 7;
+        p.Paint(Segment({0.5f + 0.3f * std::cos(a), 0.42f + 0.3f * std::sin(a)},
+                        {0.5f + 0.4f * std::cos(a), 0.42f + 0.4f * std::sin(a)}, 0.04f),
+                kAccent);
+    }
+    return p.Paint(Circle({0.5f, 0.42f}, 0.22f), kAccent)
+        .Paint(Circle({0.3f, -0.35f}, 0.7f), {0.3f, 0.62f, 0.45f, 1})
+        .Paint(Circle({0.85f, -0.45f}, 0.72f), {0.22f, 0.5f, 0.38f, 1})
+        .Done();
+}
+
 // A dusk sky over a dark road: light at the horizon, lane marks running to it.
 engine::TexturePtr Backdrop() {
     auto tex = std::make_shared<engine::Texture2D>(256, 256, UiIcons::kBackdrop);
@@ -219,7 +254,8 @@ void UiIcons::Ensure() {
     engine::SpriteLibrary::AddSheet(kRewardSheet, {gold, cash});
     engine::SpriteLibrary::AddSheet(kCashSheet, {cash});
     engine::SpriteLibrary::Add(kGear, Gear());
-    for (const engine::TexturePtr& t : {Tilt(), Buttons(), Handlebar(), Gamepad()}) engine::SpriteLibrary::Add(t->name(), t);
+    for (const engine::TexturePtr& t : {Tilt(), Buttons(), Handlebar(), Gamepad(), EndlessRoad(), Stopwatch(), SunsetHill()})
+        engine::SpriteLibrary::Add(t->name(), t);
     engine::SpriteLibrary::Add(kBackdrop, Backdrop());
 }
 

@@ -5,7 +5,8 @@ namespace game {
 
 // The menu's pictures, drawn by code once per process into the sprite library: the currency
 // icons (and the sheets texts place them from: "RewardIcons" 0 gold, 1 cash; "CashIcons" 0
-// cash), the gear, the four steering pictures (by steering type) and the backdrop.
+// cash), the gear, the four steering pictures (by steering type), the pictures of the modes
+// ("mode_endless", "mode_timetrial", "mode_relax") and the backdrop.
 class UiIcons {
 public:
     static inline const std::string kCash = "icon_cash";

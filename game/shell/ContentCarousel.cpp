@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -83,6 +84,14 @@ void ContentCarousel::Update() {
                                               Step(dotColorTransitionSpeed));
     }
     engine::Transform* strip = content->transform();
+    // There is no clipping: pages away from the view fade out instead.
+    for (int i = 0; i < strip->childCount(); ++i) {
+        auto* page = strip->GetChild(i)->gameObject()->GetComponent<engine::CanvasGroup>();
+        if (!page || pageSize <= 0) continue;
+        const float offset = std::abs(Along(content->anchoredPosition()) + (layoutType == LayoutType::Horizontal ? 1.0f : -1.0f) *
+                                                                           pageSize * static_cast<float>(i));
+        page->alpha = std::clamp(1 - offset / pageSize, 0.0f, 1.0f);
+    }
     for (int i = 0; i < strip->childCount() && totalPages > 0; ++i) {
         const float share = std::clamp(std::abs(currentIndex - i) / static_cast<float>(totalPages), 0.0f, 1.0f);
         const engine::Quaternion goal = engine::Quaternion::Euler(0, 0, maxRotationAngle * share);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/data/MemoryPrefStore.h"
 #include "engine/data/PrefStore.h"
 #include "game/progress/PlayerDataPref.h"
@@ -31,6 +32,7 @@ std::string HeadlessRideSummary::ToJson() const {
     nlohmann::ordered_json j;
     j["mode"] = mode;
     j["seed"] = seed;
+    j["bike"] = bike;
     j["seconds"] = Round2(seconds);
     j["score"] = Round2(score);
     j["distance_m"] = Round2(distanceMeters);
@@ -48,8 +50,13 @@ std::string HeadlessRideSummary::ToJson() const {
 HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
     engine::Engine world;
     engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefStore>());
-    // Nothing is drawn: the cheapest looks (no wheel spin, no weather effects) change no outcome.
+    // Nothing is drawn: the cheapest looks (no wheel spin, no weather effects, no particles)
+    // change no outcome.
     PlayerDataPref::SetGameGraphicSetting(static_cast<int>(GraphicsQuality::Low));
+    struct Unseen {
+        Unseen() { engine::ParticleSystem::seen = false; }
+        ~Unseen() { engine::ParticleSystem::seen = true; }
+    } unseen;
     engine::Random::InitState(static_cast<int>(options.seed));
     Globals::InitializeSettings();
     GameStateManager::gameMode = options.mode;

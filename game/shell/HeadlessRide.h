@@ -24,6 +24,7 @@ struct HeadlessRideOptions {
 // The figures of one ride.
 struct HeadlessRideSummary {
     std::string mode;
+    std::string bike;  // the catalogue name of the bike ridden
     std::uint32_t seed = 0;
     float seconds = 0;
     float score = 0;

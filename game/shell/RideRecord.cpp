@@ -1,6 +1,7 @@
 #include "game/shell/RideRecord.h"
 
 #include "game/modes/UIController.h"
+#include "game/progress/MotorManager.h"
 #include "game/progress/PlayerStats.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/run/GameManager.h"
@@ -34,6 +35,7 @@ void RideRecord::AfterFrame(float seconds) {
         run_ = run;
         found_ = true;
         crashesBefore_ = PlayerStats::lifetimeCrashes;
+        summary_.bike = MotorManager::Instance()->GetCurrentMotoDataIndex().newName;
         return;  // the frame that built the ride is not ridden
     }
     ridden_ += seconds;

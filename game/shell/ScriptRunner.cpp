@@ -1,6 +1,8 @@
 #include "game/shell/ScriptRunner.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -21,19 +24,26 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/ads/AdsManager.h"
 #include "game/analytics/RemoteConfig.h"
 #include "game/common/TypeName.h"
 #include "game/menus/MenuGlobals.h"
+#include "game/menus/TitleController.h"
 #include "game/modes/MissionManager.h"
+#include "game/progress/LocalClock.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/PlayerStats.h"
 #include "game/progress/SaveConstants.h"
 #include "game/progress/SaveHelper.h"
+#include "game/progress/SaveManager.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/AutopilotRider.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "services/ads/AdNetworks.h"
+#include "services/ads/FullScreenAdView.h"
+#include "game/ride/run/Globals.h"
 #include "game/ride/run/Utility.h"
 #include "game/shell/LoadingScene.h"
 
@@ -77,8 +87,36 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"click", {1, 1}},  {"waitfor", {1, 2}},   {"waitscene", {1, 2}}, {"load", {1, 1}},
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
     {"bike", {1, 1}},   {"autopilot", {0, 1}}, {"waitconfig", {0, 1}}, {"screen", {0, 0}},
-    {"tree", {0, 1}},   {"shot", {1, 1}},      {"mouse", {2, 2}},
+    {"tree", {0, 1}},   {"shot", {1, 1}},      {"mouse", {2, 2}},     {"clock", {1, 1}},
+    {"grant", {2, 2}},  {"waitad", {1, 2}},    {"app", {1, 1}},       {"ads", {0, 0}},
+    {"skipads", {1, 1}}, {"waitclear", {0, 1}},
 };
+
+bool AdReady(const std::string& format) {
+    if (format == "interstitial") return AdsManager::IsInterstitialReady();
+    if (format == "rewarded") return AdsManager::IsRewardedReady();
+    return AdsManager::IsOpenAppReady();
+}
+
+std::string AdsReport() {
+    const services::AdHistory& history = services::AdNetworks::Current().history();
+    nlohmann::ordered_json j;
+    j["requests"] = history.Requests();
+    j["interstitialCount"] = AdsManager::GetInterstitialCount();
+    j["rewardCount"] = AdsManager::GetRewardCount();
+    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+    for (const services::AdHistory::Shown& s : history.shown())
+        shown.push_back({{"network", s.network}, {"format", services::ToString(s.format)}, {"placement", s.placement},
+                         {"openedAt", s.openedAt}, {"closedAt", s.closedAt}, {"rewarded", s.rewarded}});
+    j["shown"] = shown;
+    return j.dump();
+}
+
+// A whole number, signed when `signedOk`.
+bool ToInt(const std::string& s, int& v, bool signedOk) {
+    return engine::StrictNumber::Parse(s, v, signedOk ? std::numeric_limits<int>::min() : 0,
+                                       std::numeric_limits<int>::max());
+}
 
 std::string CheckArgs(const ScriptRunner::Command& c) {
     auto verb = kVerbs.find(c.verb);
@@ -87,6 +125,7 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
         return "wrong number of arguments for '" + c.verb + "'";
     float v = 0;
     int index = 0;
+    int n = 0;
     if ((c.verb == "wait" || c.verb == "hold") && !ToSeconds(c.args.back(), v))
         return "bad seconds '" + c.args.back() + "' (0 to 86400)";
     if (c.verb == "waitconfig" && c.args.size() == 1 && !ToSeconds(c.args[0], v))
@@ -103,12 +142,41 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
         return "bad mission index '" + c.args[0] + "' (0 to " + std::to_string(MissionCount() - 1) + ")";
     if (c.verb == "bike" && !engine::StrictNumber::Parse(c.args[0], index, 0, std::numeric_limits<int>::max()))
         return "bad bike index '" + c.args[0] + "'";
+    if (c.verb == "clock" && !ToInt(c.args[0], n, true)) return "bad days '" + c.args[0] + "'";
+    if (c.verb == "grant" && c.args[0] != "cash" && c.args[0] != "gold" && c.args[0] != "level")
+        return "grant needs cash, gold or level";
+    if (c.verb == "grant" && !ToInt(c.args[1], n, false)) return "bad amount '" + c.args[1] + "'";
+    if (c.verb == "waitad" && c.args[0] != "interstitial" && c.args[0] != "rewarded" && c.args[0] != "appopen")
+        return "waitad needs interstitial, rewarded or appopen";
+    if (c.verb == "waitad" && c.args.size() == 2 && !ToSeconds(c.args[1], v)) return "bad timeout '" + c.args[1] + "'";
+    if (c.verb == "app" && c.args[0] != "pause" && c.args[0] != "resume") return "app needs pause or resume";
+    if (c.verb == "skipads" && c.args[0] != "on" && c.args[0] != "off") return "skipads needs on or off";
+    if (c.verb == "waitclear" && c.args.size() == 1 && !ToSeconds(c.args[0], v)) return "bad timeout '" + c.args[0] + "'";
     if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
         c.args[0] != "Relax")
         return "unknown mode '" + c.args[0] + "'";
     if (c.verb == "axis" && !engine::StrictNumber::Parse(c.args[1], v, -1.0f, 1.0f))
         return "bad axis value '" + c.args[1] + "' (-1 to 1)";
     return {};
+}
+
+// A test setting: cash or gold added (up to the largest total), or the level raised, stored as
+// a run's results are.
+bool Grant(const std::string& what, int amount) {
+    auto add = [amount](int total) {
+        return static_cast<int>(std::min<long long>(static_cast<long long>(total) + amount, INT32_MAX));
+    };
+    if (what == "cash") {
+        PlayerDataPref::SetTotalCash(add(PlayerDataPref::totalCash()));
+    } else if (what == "gold") {
+        PlayerDataPref::SetTotalGem(add(PlayerDataPref::totalGem()));
+    } else {
+        PlayerStats::level = std::max(PlayerStats::level, amount);
+        SaveManager::SavePlayerStats();
+    }
+    SaveManager::SaveAllGameData();
+    if (TitleController* title = engine::GameObject::FindObjectOfType<TitleController>()) title->UpdateUI();
+    return true;
 }
 
 bool SetMode(const std::string& name) {
@@ -131,6 +199,7 @@ void AddRunState(nlohmann::ordered_json& j) {
         j["timeLeft"] = run->timeLeft;
         j["distanceInMeters"] = run->distanceInMeters;
         j["overtakeCount"] = run->overtakeCount;
+        j["topSpeedKmh"] = run->maxSpeedAchieved;
     }
 }
 
@@ -279,6 +348,13 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         PlayerDataPref::SetCurrentMission(index);
         return true;
     }
+    if (c.verb == "clock") {
+        // The local date moved by whole days: the next menu visit takes it for a new day (or not).
+        const long long at = LocalClock::Now() + std::stoll(a[0]) * LocalClock::kTicksPerDay;
+        LocalClock::nowOverride = [at] { return at; };
+        return true;
+    }
+    if (c.verb == "grant") return Grant(a[0], std::stoi(a[1]));
     if (c.verb == "bike") {
         engine::StrictNumber::Parse(a[0], GameStateManager::selectedMotorIndex, 0, std::numeric_limits<int>::max());
         MotorProperties* bike = MotorManager::Instance()->GetMotoByIndex(GameStateManager::selectedMotorIndex);
@@ -291,6 +367,33 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         if (!engine::GameObject::FindObjectOfType<MotorMover>()) return false;
         engine::GameObject::Create("AutopilotRider")->AddComponentWith<AutopilotRider>(
             [&](AutopilotRider& r) { r.throughScreen = !a.empty(); });
+        return true;
+    }
+    if (c.verb == "waitad") {
+        float timeout = 30;
+        if (a.size() == 2) ToSeconds(a[1], timeout);
+        const std::string format = a[0];
+        bool ok = WaitFor([format] { return AdReady(format); }, timeout);
+        if (!ok) stop = true;
+        return ok;
+    }
+    if (c.verb == "app") {
+        engine::Engine::Current()->SetApplicationPaused(a[0] == "pause");
+        return Step() || (quit_ = true, false);
+    }
+    if (c.verb == "skipads") {
+        skipAds_ = a[0] == "on";
+        return true;
+    }
+    if (c.verb == "waitclear") {
+        float timeout = 30;
+        if (a.size() == 1) ToSeconds(a[0], timeout);
+        bool ok = WaitFor([] { return !services::AdNetworks::Current().screen().IsCovered(); }, timeout);
+        if (!ok) stop = true;
+        return ok;
+    }
+    if (c.verb == "ads") {
+        out_ << "ads: " << AdsReport() << "\n";
         return true;
     }
     if (c.verb == "print") {
@@ -311,9 +414,14 @@ void ScriptRunner::Lend() const {
 }
 
 bool ScriptRunner::Step() {
-    const bool running = stepFrame_();
+    if (!stepFrame_()) return false;
     Lend();
-    return running;
+    // As an impatient player: the close button of an interstitial or app-open ad, once it shows.
+    if (skipAds_)
+        for (services::FullScreenAdView* ad : engine::GameObject::FindObjectsOfType<services::FullScreenAdView>())
+            if (ad->format() != services::AdFormat::Rewarded && ad->canClose())
+                engine::UISystem::Current()->ClickByName("btnCloseAd");
+    return true;
 }
 
 bool ScriptRunner::WaitSeconds(float seconds) {
@@ -379,6 +487,12 @@ std::string ScriptRunner::Summary() const {
     j["paused"] = Utility::IsGamePaused();
     j["buttonsLocked"] = !MenuGlobals::IsButtonsReady();
     AddRunState(j);
+    // The bike that rides next, as the garage left it.
+    const MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
+    j["bike"] = bike.newName;
+    j["bikeColor"] = bike.currentColorIndex;
+    j["bikeDecal"] = bike.decalOwned.empty() ? -1 : bike.currentDecalIndex;
+    j["glove"] = Globals::selectedGloveIndex;
     j["totalCash"] = PlayerDataPref::totalCash();
     j["totalGem"] = PlayerDataPref::totalGem();
     j["currentMission"] = PlayerDataPref::CurrentMission();

@@ -27,9 +27,16 @@ namespace game {
 //   load SCENE                  loads a scene directly; mode MODE picks the run's mode
 //   mission N                   stores N as the current career mission
 //   bike N                      rides catalogue bike N, lent for this app run (nothing stored)
+//   clock DAYS                  moves the local date the daily reward reads by DAYS (may be negative)
+//   grant cash|gold|level N     adds N cash or gold, or raises the level to N (stored)
 //   autopilot [screen]          lets the autopilot ride the loaded ride, as a player would; with
 //                               `screen` its thumbs press the on-screen buttons
 //   print NAME                  prints the label of that object; state prints the summary
+//   waitad FORMAT [S]           until an ad of that format (interstitial, rewarded, appopen) is ready
+//   app pause|resume            the app goes to the background or comes back
+//   ads                         prints what the ad networks did: requests, the full-screen ads shown
+//   skipads on|off              closes interstitial and app-open ads as soon as they let you
+//   waitclear [S]               until no full-screen ad covers the screen
 //   screen                      prints which screen is showing ("screen: Settings")
 //   shot FILE                   saves a screenshot as PNG (in a window only)
 //   tree [NAME]                 prints the objects of the loaded scenes (or that object's), one a
@@ -77,6 +84,7 @@ private:
     std::ostream& out_;
     Screenshot screenshot_;
     bool quit_ = false;
+    bool skipAds_ = false;
     int lentBike_ = -1;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,21 @@ TEST(CommandLine, ExitCodesAndMessages) {
     }
 }
 
+// A player's launches differ (scene, weather, traffic); a seeded ride replays exactly.
+TEST(CommandLine, UnseededRidesVaryAndSeededOnesRepeat) {
+    std::set<std::string> seeds;
+    for (int i = 0; i < 4; ++i) {
+        Outcome o = RunApp("--headless --ride Relax --seconds 0.2");
+        ASSERT_EQ(o.code, 0) << o.output;
+        const size_t at = o.output.find("\"seed\":");
+        ASSERT_NE(at, std::string::npos) << o.output;
+        seeds.insert(o.output.substr(at, o.output.find(',', at) - at));
+    }
+    EXPECT_GT(seeds.size(), 1u);
+    const std::string seeded = "--headless --ride Endless --seconds 5 --seed 11";
+    EXPECT_EQ(RunApp(seeded).output, RunApp(seeded).output);
+}
+
 TEST(CommandLine, HeadlessRunsTheRequestedFramesAndReportsThem) {
     Outcome o = RunApp("--headless --frames 25 --stats --seed 7 --autopilot");
     EXPECT_EQ(o.code, 0) << o.output;
@@ -141,11 +157,12 @@ TEST(CommandLine, TheWindowRidesItselfOnAutopilotAndPrintsTheRidesSummary) {
     std::vector<std::string> keys;
     const nlohmann::ordered_json inOrder = nlohmann::ordered_json::parse(last);
     for (const auto& item : inOrder.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"mode", "seed", "seconds", "score", "distance_m", "top_speed_kmh",
+    EXPECT_EQ(keys, (std::vector<std::string>{"mode", "seed", "bike", "seconds", "score", "distance_m", "top_speed_kmh",
                                               "close_calls", "max_combo", "crashes", "wheelie_seconds",
                                               "oncoming_seconds", "ended", "end_reason"}));
     EXPECT_EQ(j["mode"], "Endless");
     EXPECT_EQ(j["seed"], 3);
+    EXPECT_EQ(j["bike"], "Scoot 125");  // a fresh save rides the first bike
     EXPECT_NEAR(j["seconds"].get<double>(), 7, 0.1);
     // Past the countdown the autopilot opened the throttle (stored manual) and rode off.
     EXPECT_GT(j["top_speed_kmh"].get<double>(), 40) << last;

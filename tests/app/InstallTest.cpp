@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +26,8 @@ int Shell(const std::string& cmd, std::string* output = nullptr) {
 // The installed game must find its data without the source tree's help: it runs from an
 // unrelated directory with no data folder and no LANESPLIT_DATA_DIR.
 TEST(Install, TheInstalledGameRidesFromItsPrefix) {
-    const fs::path prefix = fs::path(testing::TempDir()) / "lanesplit_install_test";
+    // Per process: test runs of other checkouts share the temporary directory.
+    const fs::path prefix = fs::path(testing::TempDir()) / ("lanesplit_install_test_" + std::to_string(getpid()));
     fs::remove_all(prefix);
     std::string out;
     ASSERT_EQ(Shell(std::string(LANESPLIT_CMAKE) + " --install " + LANESPLIT_BUILD_DIR + " --prefix " + prefix.string(), &out), 0)

@@ -48,10 +48,10 @@ TEST(MenuFlow, SettingsStoredThenMissionFiveFromTheListPausedRestartedAndHomeWit
     EXPECT_EQ(after["lifetimePlayCount"], 1);
     const int xp = after["experience"].get<int>();
     ASSERT_GT(xp, 0);
-    EXPECT_EQ(Printed(o, "txtExp"), "0 / 5,330 XP");  // the first visit home
+    EXPECT_EQ(Printed(o, "txtExp"), "0 / 5,330 EP");  // the first visit home, in German
     std::string shown = std::to_string(xp);  // digits grouped by three, as the label shows them
     for (int i = static_cast<int>(shown.size()) - 3; i > 0; i -= 3) shown.insert(static_cast<size_t>(i), ",");
-    EXPECT_TRUE(Shows(o, "txtExp: " + shown + " / 5,330 XP")) << o.output;
+    EXPECT_TRUE(Shows(o, "txtExp: " + shown + " / 5,330 EP")) << o.output;
     EXPECT_EQ(after["currentMission"], 4);
 }
 

@@ -38,15 +38,19 @@ void GlRenderer::DrawUi(int width, int height) {
     }
 }
 
-// A frame just outside the focused element, over everything, so the keyboard's place reads.
+// A light frame just outside the focused element, edged in dark so it reads on any colour, over
+// everything: where the keyboard is stands apart from what is chosen.
 void GlRenderer::DrawFocusFrame(Rect r, int screenHeight) {
     const float t = std::max(2.0f, std::round(static_cast<float>(screenHeight) / 240.0f));
-    const Color c{1, 0.82f, 0.2f, 1};
-    const Rect sides[] = {{r.x - t, r.y - t, r.width + 2 * t, t},
-                          {r.x - t, r.y + r.height, r.width + 2 * t, t},
-                          {r.x - t, r.y, t, r.height},
-                          {r.x + r.width, r.y, t, r.height}};
-    for (const Rect& side : sides) quads_.AddRect(side, {0, 0}, {1, 1}, c, GlQuadBatch::Solid, 0);
+    auto frame = [&](Rect f, float w, Color c) {
+        const Rect sides[] = {{f.x - w, f.y - w, f.width + 2 * w, w},
+                              {f.x - w, f.y + f.height, f.width + 2 * w, w},
+                              {f.x - w, f.y, w, f.height},
+                              {f.x + f.width, f.y, w, f.height}};
+        for (const Rect& side : sides) quads_.AddRect(side, {0, 0}, {1, 1}, c, GlQuadBatch::Solid, 0);
+    };
+    frame({r.x - t, r.y - t, r.width + 2 * t, r.height + 2 * t}, 1, {0, 0, 0, 0.7f});
+    frame(r, t, {0.55f, 0.92f, 1, 1});
 }
 
 void GlRenderer::DrawImage(const Image& image) {

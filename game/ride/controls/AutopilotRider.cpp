@@ -71,8 +71,10 @@ void AutopilotRider::Apply() {
 
 void AutopilotRider::FindNear() {
     near_.clear();
+    const std::vector<TrafficVehicle>& pool = TrafficManager::Instance()->trafficVehicles;
+    near_.reserve(pool.size());
     const float z = bike_->GetPosZ();
-    for (const TrafficVehicle& tv : TrafficManager::Instance()->trafficVehicles) {
+    for (const TrafficVehicle& tv : pool) {
         const TrafficMover* tm = tv.trafficMover;
         if (!tm || !tm->isActive) continue;
         const engine::Vector3 p = tv.trans ? tv.trans->position() : tm->transform()->position();

@@ -182,3 +182,39 @@ TEST(AudioMixdown, ALoopWithAFadeInRisesOverIt) {
     m.Mix(out, 100);
     EXPECT_NEAR(out[2 * 99], 0.5f, 0.01f);
 }
+
+// A frame may last longer than a click: the sound must still be heard, once, from its start.
+TEST(AudioMixdown, ASoundThatEndsBeforeTheNextBlockIsStillHeardOnce) {
+    Engine engine;
+    AudioSource* click = Source(0.3f, 0.03f);   // 30 ms
+    AudioSource* cut = Source(0.3f, 0.03f);     // stopped by the game, not played out
+    AudioSource* shooter = Source(0, 1);
+    shooter->Stop();
+    shooter->PlayOneShot(AudioClip::Create("shot", 0.03f, kRate, 1, [](double, int) { return 0.2f; }));
+    click->Advance(0.1);  // a long frame: all of it before the device asks for sound
+    cut->Advance(0.01);
+    cut->Stop();
+    shooter->Advance(0.1);
+    ASSERT_FALSE(click->isPlaying());
+    ASSERT_TRUE(shooter->oneShots().empty());
+
+    AudioMixdown m(kRate);
+    std::vector<float> out;
+    m.Mix(out, 100);
+    EXPECT_NEAR(Peak(out), 0.5f, 0.05f);  // the click and the one-shot together, not the cut one
+    EXPECT_FLOAT_EQ(out[2 * 50], 0);      // and only for their length
+    m.Mix(out, 100);
+    EXPECT_FLOAT_EQ(Peak(out), 0);  // not again
+}
+
+// The device hears of a sound a frame after it began: the sound still starts from its top.
+TEST(AudioMixdown, ASoundBegunLastFrameStartsFromItsTop) {
+    Engine engine;
+    auto rising = AudioClip::Create("rise", 0.2f, kRate, 1, [](double t, int) { return static_cast<float>(t); });
+    auto* s = GameObject::Create("s")->AddComponentWith<AudioSource>([&](AudioSource& a) { a.clip = rising; });
+    s->Advance(0.05);
+    AudioMixdown m(kRate);
+    std::vector<float> out;
+    m.Mix(out, 100);
+    EXPECT_NEAR(out[2 * 40], 0.04f, 0.003f);  // 40 ms into the clip, not 90
+}

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +26,8 @@ void Write(const std::filesystem::path& p, const std::string& text) {
 class LocalizedTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::path(testing::TempDir()) / "localized_text_test";
+        // Per process: test runs of other checkouts share the temporary directory.
+        root = std::filesystem::path(testing::TempDir()) / ("localized_text_test_" + std::to_string(getpid()));
         std::filesystem::remove_all(root);
         Write(root / "localization/locales.json", R"(["en", "de-DE"])");
         Write(root / "localization/Onboarding/en.json", R"({"Next": "NEXT", "Only": "ENGLISH ONLY"})");

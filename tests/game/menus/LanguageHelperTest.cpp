@@ -69,9 +69,12 @@ TEST_F(LanguageHelperTest, GettersFillTheirPlaceholders) {
     EXPECT_EQ(LanguageHelper::GetCloudSummaryText(1500, -3, 4), "cash 1500, gold -3, bikes 4");
     EXPECT_EQ(LanguageHelper::GetCloudDateText("2026-12-23"), "Date: 2026-12-23");
     EXPECT_EQ(LanguageHelper::GetMessage_GGS_Error_ShortText(), "Connection failed");
+    EXPECT_EQ(LanguageHelper::GetComboText(7), "COMBO x7");
+    EXPECT_EQ(LanguageHelper::GetOncomingText(1.54f), "ONCOMING 1.5s");
 
     Localization::SetLanguage("Chinese");
     EXPECT_EQ(LanguageHelper::GetMissionOvertakeText(60, 15), "在60秒内超车15次");
+    EXPECT_EQ(LanguageHelper::GetComboText(7), "连击 x7");
     EXPECT_EQ(LanguageHelper::GetGoText(), "出发！");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/ContentCarousel.h"
@@ -16,8 +17,11 @@ protected:
         engine::GameObject* root = engine::GameObject::Create("Carousel");
         root->AddComponent<engine::RectTransform>();
         strip = engine::GameObject::Create("Content", root->transform())->AddComponent<engine::RectTransform>();
-        for (int i = 0; i < 3; ++i)
-            engine::GameObject::Create("Page" + std::to_string(i), strip->transform())->AddComponent<engine::RectTransform>();
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* page = engine::GameObject::Create("Page" + std::to_string(i), strip->transform());
+            page->AddComponent<engine::RectTransform>();
+            pages.push_back(page->AddComponent<engine::CanvasGroup>());
+        }
         dots = engine::GameObject::Create("Dots", root->transform())->AddComponent<engine::RectTransform>();
         carousel = root->AddComponentWith<ContentCarousel>([&](ContentCarousel& c) {
             c.content = strip;
@@ -45,6 +49,7 @@ protected:
     engine::Engine world;
     engine::RectTransform* strip = nullptr;
     engine::RectTransform* dots = nullptr;
+    std::vector<engine::CanvasGroup*> pages;
     ContentCarousel* carousel = nullptr;
 };
 
@@ -53,10 +58,15 @@ TEST_F(Carousel, PagesSitAPageApartAndTheStripSnapsToTheTarget) {
     EXPECT_FLOAT_EQ(strip->transform()->GetChild(2)->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x,
                     1200);
     ASSERT_EQ(dots->transform()->childCount(), 3);
+    // Nothing clips the strip: only the page in view shows.
+    EXPECT_FLOAT_EQ(pages[0]->alpha, 1);
+    EXPECT_FLOAT_EQ(pages[1]->alpha, 0);
     carousel->MoveToNextPage();
     EXPECT_FLOAT_EQ(carousel->targetPosition, -600);
     world.RunFor(2, 0.02f);
     EXPECT_NEAR(StripX(), -600, 1);
+    EXPECT_NEAR(pages[0]->alpha, 0, 0.01f);
+    EXPECT_NEAR(pages[1]->alpha, 1, 0.01f);
     // The active dot grows to its wide size, the others shrink back.
     auto size = [&](int i) { return dots->transform()->GetChild(i)->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta; };
     EXPECT_NEAR(size(1).x, 20, 0.5f);

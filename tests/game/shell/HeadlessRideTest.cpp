@@ -7,6 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "engine/data/Assets.h"
+#include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/scenes/art/ArtLibrary.h"
 #include "game/scenes/art/SoundSynth.h"
@@ -26,7 +27,7 @@ TEST(HeadlessRide, TheSummaryIsOneJsonLineWithEveryFigureInOrder) {
     const auto j = nlohmann::ordered_json::parse(line);
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"mode", "seed", "seconds", "score", "distance_m", "top_speed_kmh",
+    EXPECT_EQ(keys, (std::vector<std::string>{"mode", "seed", "bike", "seconds", "score", "distance_m", "top_speed_kmh",
                                               "close_calls", "max_combo", "crashes", "wheelie_seconds",
                                               "oncoming_seconds", "ended", "end_reason"}));
     EXPECT_EQ(j["mode"], "Relax");
@@ -64,6 +65,42 @@ TEST(HeadlessRide, PlaysItsSoundsWithoutSynthesisingAny) {
     const HeadlessRideSummary s = HeadlessRide::Ride({GameMode::Endless, 60, 7, true, -1});
     ASSERT_GT(s.closeCalls, 0);
     EXPECT_EQ(unmade(), before);
+}
+
+// Pools, kept buffers and texts formatted in place: after a minute on the road, when every kind
+// of event (close calls, combos, wheelies, lane changes, contacts) has happened at least once,
+// a ride's fixed steps and frames take nothing from the heap. The same counter sees the ride's
+// start allocate, so it does count.
+TEST(HeadlessRide, ASteadyRideAllocatesNothingPerStepOrFrame) {
+    engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
+    struct Case {
+        const char* scene;
+        Location location;
+    };
+    constexpr int kFrom = 4200, kTo = 6900;  // 70 s to 115 s
+    // Noon with the sun's flare; night with lights, rain and the headlight.
+    for (const Case c : {Case{"map1Day", Location::Desert}, Case{"map3Night", Location::Highway}}) {
+        std::size_t atStart = 0, steady = 0;
+        int closeCallsBefore = -1, closeCallsAfter = 0;
+        HeadlessRideOptions options{GameMode::Endless, 120, 7, true, -1, c.scene, c.location};
+        options.afterFrame = [&](int frame) {
+            if (frame == 1) AllocationCounter::Start();
+            if (frame == 60) atStart = AllocationCounter::Stop();
+            if (frame == kFrom) {
+                closeCallsBefore = GameManager::Instance()->overtakeCount;
+                AllocationCounter::Start();
+            }
+            if (frame == kTo) {
+                steady = AllocationCounter::Stop();
+                closeCallsAfter = GameManager::Instance()->overtakeCount;
+            }
+        };
+        const HeadlessRideSummary s = HeadlessRide::Ride(options);
+        ASSERT_FALSE(s.ended) << c.scene << ": the stretch must be ridden, not a results screen";
+        EXPECT_GT(atStart, 0u) << c.scene;
+        EXPECT_EQ(steady, 0u) << c.scene << " (LANESPLIT_ALLOC_TRACE=1 shows where)";
+        EXPECT_GT(closeCallsAfter, closeCallsBefore) << c.scene << ": the stretch has close calls to show";
+    }
 }
 
 TEST(HeadlessRide, ATimeTrialEndsWhenItsClockRunsOutEvenAfterACrash) {

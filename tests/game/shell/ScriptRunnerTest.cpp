@@ -50,6 +50,10 @@ TEST(ScriptRunner, ParseNamesTheFirstBadLine) {
         {"bike 99999999999\n", "line 1: bad bike index '99999999999'"},
         {"bike 1.0\n", "line 1: bad bike index '1.0'"},
         {"axis Throttle 1.5\n", "line 1: bad axis value '1.5' (-1 to 1)"},
+        {"clock 1\nclock -3\ngrant cash 8000\ngrant level 2\ngrant gold 0\n", ""},
+        {"clock tomorrow\n", "line 1: bad days 'tomorrow'"},
+        {"grant cash -5\n", "line 1: bad amount '-5'"},
+        {"grant keys 3\n", "line 1: grant needs cash, gold or level"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptRunner::Command> commands;
