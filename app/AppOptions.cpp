@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <random>
 
 #include "game/ride/run/Utility.h"
 
@@ -41,7 +42,8 @@ const char* AppOptions::Usage() {
            "  --stats              print frame-time median, 95th percentile and worst at exit\n"
            "  --ride MODE          ride one run of MODE (Career, Endless, TimeTrial, Relax)\n"
            "  --seconds S          length of a headless ride in seconds (default 60)\n"
-           "  --seed N             seed for a reproducible ride\n"
+           "  --seed N             seed for a reproducible ride (without it every launch differs;\n"
+           "                       a headless ride prints the seed it drew)\n"
            "  --autopilot          let the game steer and throttle\n"
            "  --mission K          career mission to ride\n"
            "  --script FILE        replay a timed input script\n"
@@ -49,6 +51,12 @@ const char* AppOptions::Usage() {
            "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n"
            "  --config-url URL     remote configuration (http, https or file URL; default $LANESPLIT_CONFIG_URL,\n"
            "                       none: offline, the last fetched configuration or the built-in one)\n";
+}
+
+std::uint32_t AppOptions::LaunchSeed() const {
+    if (seed) return *seed;
+    if (!script.empty()) return 0;
+    return std::random_device{}();
 }
 
 bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error) {

@@ -26,6 +26,10 @@ struct AppOptions {
     std::optional<game::Location> location;  // empty: the stored last selection
     std::string configUrl;                   // remote configuration document; empty: $LANESPLIT_CONFIG_URL
 
+    // The seed the launch plays with: --seed when given, 0 for a script (its replay must not
+    // change), else a fresh one, so a player's launches differ.
+    std::uint32_t LaunchSeed() const;
+
     // Fills `out` from argv; on a bad command line returns false with the reason in `error`.
     static bool Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error);
     static const char* Usage();

@@ -9,6 +9,7 @@
 #include "app/RideLauncher.h"
 #include "app/WindowedAutopilot.h"
 #include "Version.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/ride/run/Globals.h"
@@ -39,10 +40,11 @@ int main(int argc, char** argv) {
                      options.ride.c_str(), app::AppOptions::Usage());
         return 2;
     }
+    const std::uint32_t seed = options.LaunchSeed();
     if (!options.ride.empty() && options.headless)
         return game::HeadlessRide::Main(
-            {mode, options.seconds, options.seed.value_or(0), options.autopilot, options.mission, options.scene,
-             options.location});
+            {mode, options.seconds, seed, options.autopilot, options.mission, options.scene, options.location});
+    engine::Random::InitState(static_cast<int>(seed));
 
     app::AppRunner runner(options);
     if (!runner.Open()) return 1;

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
     float depth = 0;
     unsigned cullingMask = ~0u;
     bool wantsDepthTexture = false;
+    // When set, the camera draws into this texture (at its size, before the screen's cameras)
+    // instead of onto the screen; a material that shows the texture shows what it saw.
+    TexturePtr targetTexture;
 
     // The enabled camera tagged "MainCamera" in the loaded scenes, or null.
     static Camera* main();

@@ -19,13 +19,17 @@ Vector3 MeshBuilder::Dir(Vector3 d) const {
 }
 
 void MeshBuilder::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color) {
+    Quad(a, b, c, d, color, {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}});
+}
+
+void MeshBuilder::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color, const std::array<Vector2, 4>& uv) {
     // Divide by the length directly: Normalized() zeroes short vectors, and the cross product
     // of a millimetre-sized face (a gauge tick) is far below its threshold.
     Vector3 n = Vector3::Cross(b - a, c - a);
     float len = n.Magnitude();
     n = len > 0 ? n / len : Vector3::Up();
-    std::uint32_t i0 = Vertex(a, n, color, {0, 0}), i1 = Vertex(b, n, color, {1, 0});
-    std::uint32_t i2 = Vertex(c, n, color, {1, 1}), i3 = Vertex(d, n, color, {0, 1});
+    std::uint32_t i0 = Vertex(a, n, color, uv[0]), i1 = Vertex(b, n, color, uv[1]);
+    std::uint32_t i2 = Vertex(c, n, color, uv[2]), i3 = Vertex(d, n, color, uv[3]);
     mesh_.indices.insert(mesh_.indices.end(), {i0, i1, i2, i0, i2, i3});
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/render/Mesh.h"
@@ -20,8 +21,10 @@ public:
     void Cylinder(Vector3 center, float radius, float height, int segments, Color color);
     // Capped cylinder whose axis runs from `from` to `to` (bars, stalks, fork tubes).
     void Tube(Vector3 from, Vector3 to, float radius, int segments, Color color);
-    // Quad a-b-c-d (in order around its edge), both triangles facing the same side.
+    // Quad a-b-c-d (in order around its edge), both triangles facing the same side; its texture
+    // corners are (0, 0), (1, 0), (1, 1), (0, 1) unless given.
     void Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color);
+    void Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color, const std::array<Vector2, 4>& uv);
     // Copies `mesh` through `m` and the current transform, its colours multiplied by `tint`.
     void Merge(const Mesh& mesh, const Matrix4x4& m, Color tint = Color::White());
 

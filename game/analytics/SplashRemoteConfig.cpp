@@ -6,14 +6,6 @@
 
 namespace game {
 
-void SplashRemoteConfig::Init() {
-    subscription_ = RemoteConfig::OnFetchComplete.AddListener([this] { OnFetchComplete(); });
-}
-
-void SplashRemoteConfig::OnDestroy() {
-    if (subscription_) RemoteConfig::OnFetchComplete.RemoveListener(subscription_);
-}
-
 void SplashRemoteConfig::OnFetchComplete() {
     GameLog::Log("FetchComplete");
     const nlohmann::json section = RemoteConfig::Ins()->CustomConfigSection("Splash");

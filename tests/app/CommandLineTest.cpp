@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,21 @@ TEST(CommandLine, ExitCodesAndMessages) {
             EXPECT_NE(o.output.find("usage: lanesplit"), std::string::npos) << c.args;
         }
     }
+}
+
+// A player's launches differ (scene, weather, traffic); a seeded ride replays exactly.
+TEST(CommandLine, UnseededRidesVaryAndSeededOnesRepeat) {
+    std::set<std::string> seeds;
+    for (int i = 0; i < 4; ++i) {
+        Outcome o = RunApp("--headless --ride Relax --seconds 0.2");
+        ASSERT_EQ(o.code, 0) << o.output;
+        const size_t at = o.output.find("\"seed\":");
+        ASSERT_NE(at, std::string::npos) << o.output;
+        seeds.insert(o.output.substr(at, o.output.find(',', at) - at));
+    }
+    EXPECT_GT(seeds.size(), 1u);
+    const std::string seeded = "--headless --ride Endless --seconds 5 --seed 11";
+    EXPECT_EQ(RunApp(seeded).output, RunApp(seeded).output);
 }
 
 TEST(CommandLine, HeadlessRunsTheRequestedFramesAndReportsThem) {

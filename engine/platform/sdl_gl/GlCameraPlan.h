@@ -15,6 +15,7 @@ public:
         const Camera* camera;
         bool sky;
     };
+    // The screen's passes; cameras that draw into a texture have none (the renderer draws them first).
     static std::vector<Pass> Of(const std::vector<Camera*>& cameras);
     // The same into `passes`, whose memory is kept from frame to frame.
     static void Of(const std::vector<Camera*>& cameras, std::vector<Pass>& passes);

@@ -116,6 +116,7 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
 
 GLuint GlRenderer::TextureOf(const TexturePtr& t) {
     if (!t) return white_;
+    if (auto target = targets_.find(t.get()); target != targets_.end()) return target->second.color;
     GpuTexture& g = textures_[t.get()];
     if (g.id && !g.source.expired() && g.version == t->version()) return g.id;
     if (!g.id) glGenTextures(1, &g.id);
@@ -197,6 +198,52 @@ void GlRenderer::ReleaseUnused() {
             ++it;
         }
     }
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteFramebuffers(1, &it->second.fbo);
+            glDeleteTextures(1, &it->second.color);
+            glDeleteRenderbuffers(1, &it->second.depth);
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlRenderer::DrawIntoTarget(const Camera& cam) {
+    const TexturePtr& t = cam.targetTexture;
+    const int w = std::max(t->width(), 1), h = std::max(t->height(), 1);
+    RenderTarget& r = targets_[t.get()];
+    if (!r.fbo || r.width != w || r.height != h || r.source.expired()) {
+        if (!r.fbo) {
+            glGenFramebuffers(1, &r.fbo);
+            glGenTextures(1, &r.color);
+            glGenRenderbuffers(1, &r.depth);
+        }
+        r.source = t;
+        r.width = w;
+        r.height = h;
+        glBindTexture(GL_TEXTURE_2D, r.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindRenderbuffer(GL_RENDERBUFFER, r.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, r.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, r.color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, r.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Debug::LogWarning("renderer: a camera's target texture cannot be drawn into");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, r.fbo);
+    glViewport(0, 0, w, h);
+    const Color bg = RenderSettings::fog ? RenderSettings::fogColor : cam.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawCamera(cam, cam.clearFlags == CameraClearFlags::Skybox, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::SceneTarget::Release() {
@@ -243,6 +290,11 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     const bool scaled = (sceneW != width || sceneH != height) && target_.Fit(sceneW, sceneH);
     if (!scaled && target_.fbo) target_.Release();
     const int viewW = scaled ? sceneW : width, viewH = scaled ? sceneH : height;
+    std::vector<Camera*>& cams = cameras_;
+    Camera::GetAllCameras(cams);
+    // Cameras that draw into textures first, so the screen's cameras show what they saw.
+    for (const Camera* cam : cams)
+        if (cam->targetTexture) DrawIntoTarget(*cam);
     if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
     glViewport(0, 0, viewW, viewH);
     glDisable(GL_CULL_FACE);
@@ -253,8 +305,6 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    std::vector<Camera*>& cams = cameras_;
-    Camera::GetAllCameras(cams);
     if (cams.empty() && !warnedNoCamera_) {
         Debug::LogWarning("renderer: no enabled camera in the loaded scenes; only the UI is drawn");
         warnedNoCamera_ = true;

@@ -57,6 +57,12 @@ private:
         std::uint64_t version = 0;
         GLuint id = 0;
     };
+    // A camera's target texture: drawn into, never uploaded from.
+    struct RenderTarget {
+        std::weak_ptr<Texture2D> source;
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
     struct Drawable {
         GpuMesh* mesh;
         const MeshRenderer* renderer;
@@ -88,6 +94,8 @@ private:
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     // `withSky`: this camera's own skybox or one handed on by a sky-only camera before it.
     void DrawCamera(const Camera& cam, bool withSky, int width, int height);
+    // Draws a camera into its target texture, making or resizing the target as needed.
+    void DrawIntoTarget(const Camera& cam);
     void Clear(const Camera& cam);
     void DrawSky();
     // The sun and the local lights nearest the camera, for this camera's batches.
@@ -120,6 +128,7 @@ private:
     GLuint white_ = 0, emptyVao_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture2D*, GpuTexture> textures_;
+    std::unordered_map<const Texture2D*, RenderTarget> targets_;
     // Where a scaled 3D view is drawn before it is stretched over the window.
     struct SceneTarget {
         GLuint fbo = 0, color = 0, depth = 0;

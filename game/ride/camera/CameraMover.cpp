@@ -48,6 +48,7 @@ void CameraMover::Place(float dt) {
     const bool finished = GameStateManager::gameState == GameState::Finished;
     if (finished && motorMover->isCrashed) {
         if (cam) cam->fieldOfView = Lerp(cam->fieldOfView, 60, Clamp01(10 * dt));
+        if (flying_) FlyCrashCamera(dt);
         return;
     }
     const WheelieState wheelie = motorMover->wheelieState;
@@ -81,7 +82,7 @@ void CameraMover::Place(float dt) {
 
     // Follow the bike's pitch and roll with a lag, never its yaw: the yaw is the look angle.
     engine::Quaternion q =
-        engine::Quaternion::Lerp(cameraTrans->rotation(), parentTrans->rotation(), std::min(1.0f, strafeDamping * dt));
+        engine::Quaternion::Lerp(cameraTrans->rotation(), ViewOfAnchor(), std::min(1.0f, strafeDamping * dt));
     Vector3 e = q.EulerAngles();
     const float previousLook = currentLookAngle;
     currentLookAngle = Lerp(currentLookAngle, targetLookAngle, Clamp01(4 * dt));
@@ -96,23 +97,59 @@ void CameraMover::Place(float dt) {
     if (auto* shaker = cameraTrans->gameObject()->GetComponent<CameraShaker>()) shaker->ApplyView();
 }
 
+engine::Quaternion CameraMover::ViewOfAnchor() const {
+    Vector3 e = parentTrans->rotation().EulerAngles();
+    const float pitch = engine::Mathf::DeltaAngle(0, e.x);  // negative: nose up
+    if (pitch < 0) e.x = std::max(pitch * kWheeliePitchShare, -kMaxWheeliePitch);
+    return engine::Quaternion::Euler(e);
+}
+
 void CameraMover::Push() {
     if (!cameraTrans || !headTrans) return;
     headTrans->SetPosition(cameraTrans->position());
     headTrans->SetRotation(cameraTrans->rotation());
     cameraTrans->SetParent(headTrans, true);
-    if (!headRigid || !motorMover) return;
-
+    if (!motorMover) return;
+    // Flown rather than thrown free: a free body went through the vehicle the bike hit and
+    // came to rest looking at the sky.
+    if (headRigid) {
+        headRigid->isKinematic = true;
+        headRigid->velocity = {};
+        headRigid->angularVelocity = {};
+    }
+    crashPoint_ = motorMover->GetPosition();
+    crashStart_ = cameraTrans->position();
+    crashSide_ = crashPoint_.x > 0 ? -1.0f : 1.0f;  // towards the middle of the road
+    // The steering at the crash, and a little chance, choose which way the view tumbles.
     const float tilt = InputController::Instance()->tilt;
-    const float force = Clamp(motorMover->GetSpeedKmh() * 200, 10000.0f, 25000.0f);
-    const Vector3 dir = Vector3(tilt * 0.2f, 0.8f, 1).Normalized();
-    // Off the body's centre, so the head tumbles as it flies.
-    const Vector3 at = cameraTrans->position() + Vector3(tilt, -0.5f, -2) + engine::Random::insideUnitSphere() * -0.5f;
-    headRigid->isKinematic = false;
-    headRigid->AddForceAtPosition(dir * force, at);
+    crashTumble_ = (tilt != 0 ? (tilt > 0 ? 1.0f : -1.0f) : 1.0f) * (14 + 8 * engine::Random::value());
+    crashTime_ = 0;
+    flying_ = true;
+}
+
+// Thrown at once, slowing as it goes: up faster than back, so nothing just behind is flown
+// through, and off the face of what the bike ran into within a few frames.
+void CameraMover::FlyCrashCamera(float dt) {
+    crashTime_ += dt;
+    auto ease = [](float t) {
+        t = 1 - Clamp01(t);
+        return 1 - t * t * t;
+    };
+    const float up = ease(crashTime_ / 0.5f), away = ease(crashTime_ / 1.3f);
+    const Vector3 target = crashPoint_ + Vector3(crashSide_ * kCrashSide, kCrashHeight, -kCrashBack);
+    const Vector3 at{Lerp(crashStart_.x, target.x, away), Lerp(crashStart_.y, target.y, up),
+                     Lerp(crashStart_.z, target.z, away)};
+    // Looking down at the crash and what it ran into, just ahead of it.
+    const Vector3 look = crashPoint_ + Vector3(0, 0.5f, 5) - at;
+    const float yaw = std::atan2(look.x, look.z) * engine::kRad2Deg;
+    const float pitch = -std::atan2(look.y, std::sqrt(look.x * look.x + look.z * look.z)) * engine::kRad2Deg;
+    const float roll = crashTumble_ * std::exp(-2.5f * crashTime_) * std::sin(7 * crashTime_);
+    headTrans->SetPosition(at);
+    headTrans->SetRotation(engine::Quaternion::Euler(pitch, yaw, roll));
 }
 
 void CameraMover::Reset() {
+    flying_ = false;
     if (!cameraTrans) return;
     cameraTrans->SetParent(nullptr, true);
     if (parentTrans) {

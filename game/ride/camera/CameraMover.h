@@ -10,7 +10,8 @@ class MotorMover;
 // On the bike: places the main camera after every other update. It follows the anchor on the
 // bike (the rider's head), lags sideways with the strafe, rises and leans with a wheelie,
 // moves forward when braking, widens the view with speed and turns it on look requests. On a
-// crash the camera rides a thrown head body; a reset brings it back.
+// crash the camera rides the head body up and back over the crash, looking down at it; a
+// reset brings it back.
 class CameraMover : public engine::Component {
 public:
     float strafeDamping = 3.5f;
@@ -32,7 +33,16 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-    // The crash camera: the head body takes the camera and is thrown forward, tumbling.
+    // The view takes only part of a wheelie's pitch, so the road stays on the screen: the
+    // front is felt lifting (the cockpit rises), the horizon does not leave.
+    static constexpr float kWheeliePitchShare = 0.35f;
+    static constexpr float kMaxWheeliePitch = 10;  // degrees, nose up
+    // Where the crash camera flies to, from the crash point: up over every vehicle's roof, back
+    // behind the crash and towards the middle of the road.
+    static constexpr float kCrashHeight = 5.5f, kCrashBack = 8, kCrashSide = 1.5f;
+
+    // The crash camera: the head body takes the camera, is thrown up and back over the crash,
+    // tumbling a little as it goes, and looks down at where the bike crashed.
     void Push();
     // The camera back on the anchor; the head body parked out of sight.
     void Reset();
@@ -42,6 +52,13 @@ public:
 
 private:
     void Place(float dt);
+    void FlyCrashCamera(float dt);
+    // The anchor's rotation with the nose-up pitch of a wheelie cut to what the view takes.
+    engine::Quaternion ViewOfAnchor() const;
+
+    engine::Vector3 crashPoint_{}, crashStart_{};
+    float crashSide_ = 0, crashTime_ = 0, crashTumble_ = 0;
+    bool flying_ = false;
 };
 
 }  // namespace game

@@ -58,9 +58,11 @@ void WeatherManager::ApplySky(const Weather& w) {
 void WeatherManager::ApplyTints(const Weather& w) {
     for (const engine::MaterialPtr& m : affectedMaterialsEchoLogin)
         if (m) m->SetVector("_echoRGBA", {w.diffuseColor.r, w.diffuseColor.g, w.diffuseColor.b, 1});
+    // Night keeps the paint bright enough to read under the street lamps and the ambient light;
+    // a darker tint left traffic outside the headlight as black shapes.
     const float g = GameStateManager::timeOfDay == TimeOfDay::Noon      ? 0.85f
                     : GameStateManager::timeOfDay == TimeOfDay::Evening ? 0.55f
-                                                                        : 0.35f;
+                                                                        : kNightCarTint;
     for (const engine::MaterialPtr& m : affectedMaterialsCars)
         if (m) m->SetColorMain({g, g, g, 1});
     using Group = const std::vector<engine::MaterialPtr>*;

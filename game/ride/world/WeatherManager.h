@@ -16,6 +16,8 @@ namespace game {
 // the scene builder.
 class WeatherManager : public SingleComponent<WeatherManager> {
 public:
+    static constexpr float kNightCarTint = 0.7f;  // the car materials' grey after dark
+
     std::vector<Weather> weatherList, eveningWeatherList, nightWeatherList;
     std::vector<engine::MaterialPtr> affectedMaterialsCars;       // grey by time of day
     std::vector<engine::MaterialPtr> affectedMaterialsEchoLogin;  // "_echoRGBA" takes the tint

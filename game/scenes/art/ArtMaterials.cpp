@@ -44,6 +44,20 @@ engine::MaterialPtr ArtMaterials::Glass() {
     return m;
 }
 
+engine::MaterialPtr ArtMaterials::MirrorGlass() {
+    static auto m = [] {
+        auto g = Make("MirrorGlass", true, false, false);
+        g->mainTexture = RearView();
+        return g;
+    }();
+    return m;
+}
+
+engine::TexturePtr ArtMaterials::RearView() {
+    static auto t = std::make_shared<engine::Texture2D>(256, 60, "RearView");  // each half as wide as a glass
+    return t;
+}
+
 engine::MaterialPtr ArtMaterials::Visor() {
     static auto m = Make("Visor", false, true, false);
     return m;

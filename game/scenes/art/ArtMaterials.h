@@ -17,6 +17,10 @@ public:
     static engine::MaterialPtr CarBody();     // every traffic vehicle's paint and trim
     static engine::MaterialPtr Glass();
     static engine::MaterialPtr Visor();       // the bike's see-through windscreen
+    // The cockpit's mirrors: unlit, they show the rear-view camera's picture.
+    static engine::MaterialPtr MirrorGlass();
+    // What the rear-view camera draws into (left half: behind the rider's right).
+    static engine::TexturePtr RearView();
     static engine::MaterialPtr LitWindows();  // rooms with the light on: lit by the sun by day, shining by night
     static engine::MaterialPtr Lamp();        // unlit: head, tail, stop and indicator lamps, lit windows
     static engine::MaterialPtr Glow();        // additive halos around lit lamps

@@ -57,11 +57,14 @@ void Mirror(MeshBuilder& frame, MeshBuilder& glass, float side) {
     frame.SetTransform(Matrix4x4::TRS(head, facing, Vector3::One()));
     frame.Box({0, 0, 0.004f}, {0.08f, 0.042f, 0.016f}, kBlack);
     frame.ResetTransform();
-    // The glass shows sky over road, enough to read as a reflection; it darkens with the traffic's glass.
+    // The glass shows its half of the rear view (RearViewMirror), turned round as a mirror turns
+    // it: the road straight behind at its inner edge, the rider's own side at its outer edge.
     glass.SetTransform(Matrix4x4::TRS(head, facing, Vector3::One()));
     constexpr float w = 0.034f, h = 0.016f, z = -0.0045f;
-    glass.Quad({-w, 0, z}, {-w, h, z}, {w, h, z}, {w, 0, z}, {0.62f, 0.72f, 0.84f, 1});
-    glass.Quad({-w, -h, z}, {-w, 0, z}, {w, 0, z}, {w, -h, z}, {0.34f, 0.36f, 0.4f, 1});
+    const float outer = side < 0 ? 1.0f : 0.0f;  // the rear view's left half is the rider's right
+    glass.Quad({-w, -h, z}, {-w, h, z}, {w, h, z}, {w, -h, z}, Color::White(),
+               side < 0 ? std::array<engine::Vector2, 4>{{{outer, 0}, {outer, 1}, {0.5f, 1}, {0.5f, 0}}}
+                        : std::array<engine::Vector2, 4>{{{0.5f, 0}, {0.5f, 1}, {outer, 1}, {outer, 0}}});
     glass.ResetTransform();
 }
 
@@ -106,8 +109,7 @@ engine::Transform* CockpitArt::BuildHandlebar(engine::Transform* root) {
                              ArtMaterials::Cockpit());
     }
     ArtObject::Show(bar, mesh.Build("Handlebar"), ArtMaterials::Cockpit());
-    // Lit like the bodywork, so the glass darkens with the night instead of glowing.
-    ArtObject::MeshChild(bar->transform(), "mirrorGlass", glass.Build("MirrorGlass"), ArtMaterials::Glass());
+    ArtObject::MeshChild(bar->transform(), "mirrorGlass", glass.Build("MirrorGlass"), ArtMaterials::MirrorGlass());
     return bar->transform();
 }
 

@@ -6,10 +6,12 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/ride/camera/CameraShaker.h"
+#include "game/ride/camera/RearViewCamera.h"
 #include "game/ride/traffic/CrossroadDetector.h"
 #include "game/ride/world/MapLoop.h"
 #include "game/ride/world/MapLoopObject.h"
 #include "game/ride/world/SceneObjectHolder.h"
+#include "game/ride/world/StreetLights.h"
 #include "game/scenes/art/ArtMaterials.h"
 
 namespace game {
@@ -51,6 +53,18 @@ RideArt::Built RideArt::Build(engine::Scene& scene, const RoadLayout& layout, Ti
     cam->farClipPlane = 600;
     cam->clearFlags = engine::CameraClearFlags::Depth;
     b.mainCamera->AddComponentWith<CameraShaker>([&](CameraShaker& s) { s.skyCamera = skyCam; });
+    // The mirrors' picture: the road behind, from the rider's eyes, drawn into the mirror glass.
+    engine::GameObject* rear = engine::GameObject::Create("RearViewCamera", &scene);
+    rear->transform()->SetParent(b.mainCamera->transform(), false);
+    rear->transform()->SetLocalPosition({0, 0.05f, -0.1f});
+    rear->transform()->SetLocalRotation(engine::Quaternion::Euler(4, 180, 0));
+    auto* rearCam = rear->AddComponent<engine::Camera>();
+    rearCam->fieldOfView = 14;  // each mirror sees about 27 degrees across
+    rearCam->nearClipPlane = 0.3f;
+    rearCam->farClipPlane = 120;
+    rearCam->depth = -2;
+    rearCam->targetTexture = ArtMaterials::RearView();
+    rear->AddComponent<RearViewCamera>();
 
     // Parked out of sight until a crash throws it; drifting and tumbling, never falling through the road.
     b.head = engine::GameObject::Create("Head", &scene);
@@ -72,6 +86,11 @@ RideArt::Built RideArt::Build(engine::Scene& scene, const RoadLayout& layout, Ti
                                      {layout.rightBorder - layout.leftBorder + 2, 4, RoadArt::kCrossingWidth});
         b.roadPieces.push_back(piece);
     }
+    road->AddComponentWith<StreetLights>([&](StreetLights& lights) {
+        lights.night = timeOfDay != TimeOfDay::Noon;
+        for (engine::GameObject* piece : b.roadPieces)
+            for (engine::Light* lamp : piece->GetComponentsInChildren<engine::Light>()) lights.lamps.push_back(lamp);
+    });
     engine::GameObject::Create("MapLoop", &scene)->AddComponentWith<MapLoop>([&](MapLoop& loop) {
         loop.terrainLeftBorder = layout.leftBorder;
         loop.terrainRightBorder = layout.rightBorder;

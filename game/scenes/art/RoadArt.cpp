@@ -5,9 +5,11 @@
 
 #include "engine/core/Debug.h"
 #include "game/ride/traffic/MainTrafficManager.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/ArtObject.h"
+#include "game/ride/world/StreetLights.h"
 #include "game/scenes/art/SceneryArt.h"
 
 namespace game {
@@ -27,6 +29,8 @@ constexpr Color kKerb{0.7f, 0.7f, 0.68f, 1};
 constexpr Color kPavement{0.55f, 0.55f, 0.53f, 1};
 constexpr Color kSnow{0.93f, 0.95f, 0.98f, 1};
 constexpr Color kReflector{1.0f, 0.45f, 0.05f, 1};
+constexpr Color kLampHead{1.0f, 0.86f, 0.62f, 1};
+constexpr Color kLampLight{1.0f, 0.82f, 0.58f, 1};  // warm, as sodium-white street light
 constexpr float kLine = 0.15f;     // painted line width
 constexpr float kDash = 3, kDashPeriod = 10;
 constexpr float kPaintY = 0.01f;   // paint sits just above the asphalt
@@ -159,6 +163,35 @@ bool RoadArt::OnCrossing(const RoadLayout& layout, float z0, float z1, float mar
     return false;
 }
 
+namespace {
+
+// Lamp posts leaning over the road, a lamp every StreetLights::kSpacing metres on alternate
+// sides; each head carries its light, which StreetLights lets shine after dark.
+void StreetLamps(const RoadLayout& l, engine::Transform* root) {
+    MeshBuilder poles, heads;
+    int n = 0;
+    for (float z = StreetLights::kSpacing / 2; z < l.length; z += StreetLights::kSpacing, ++n) {
+        const float side = n % 2 == 0 ? -1.0f : 1.0f;
+        const float foot = (side < 0 ? l.leftBorder : l.rightBorder) + side * 0.9f;
+        const Vector3 top{foot, 7.8f, z}, head{foot - side * 2.2f, 7.5f, z};
+        poles.Tube({foot, 0, z}, top, 0.09f, 6, kSteel);
+        poles.Tube(top, head + Vector3{side * 0.3f, 0.1f, 0}, 0.06f, 5, kSteel);
+        heads.Box(head, {0.7f, 0.12f, 0.32f}, kLampHead);
+        engine::GameObject* glow = ArtObject::Child(root, "streetLight", head + Vector3{0, -0.2f, 0});
+        glow->AddComponentWith<engine::Light>([](engine::Light& light) {
+            light.type = engine::LightType::Point;
+            light.color = kLampLight;
+            light.range = StreetLights::kRange;
+            light.intensity = 0;
+        });
+    }
+    ArtObject::MeshChild(root, "lampPosts", poles.Build("LampPosts"), ArtMaterials::Road());
+    // Lit like a window: by the sun by day, by itself after dark.
+    ArtObject::MeshChild(root, "lampHeads", heads.Build("LampHeads"), ArtMaterials::LitWindows());
+}
+
+}  // namespace
+
 engine::GameObject* RoadArt::Build(const RoadLayout& l, engine::Transform* parent, std::string name, unsigned seed) {
     engine::GameObject* root = ArtObject::Child(parent, std::move(name));
     MeshBuilder b;
@@ -178,6 +211,7 @@ engine::GameObject* RoadArt::Build(const RoadLayout& l, engine::Transform* paren
     Border(b, l, -1);
     Border(b, l, 1);
     ArtObject::MeshChild(root->transform(), "road", b.Build("Road"), ArtMaterials::Road());
+    StreetLamps(l, root->transform());
     SceneryArt::Build(l, root->transform(), seed);
     ArtObject::Child(root->transform(), "end", {0, 0, l.length});
     return root;

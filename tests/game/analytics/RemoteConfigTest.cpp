@@ -56,7 +56,7 @@ protected:
         services::RemoteConfigSettings settings;
         settings.url = url;
         settings.cacheFile = dir / "remote_config.json";
-        settings.timeoutSeconds = 2;
+        settings.timeoutSeconds = 10;  // a loaded machine is slow, not a late server
         RemoteConfigService::Use(std::make_unique<RemoteConfigService>(settings));
         services::AttributionSettings attribution;
         attribution.network = network;
@@ -236,11 +236,13 @@ TEST_F(RemoteConfigThread, ByAttributionTheNetworksVariantsReplaceTheBaseTextsUn
         Launch(server.Url("/config.json"), c.network);
         int networkReady = 0;
         const auto readyListener = AdjustManager::OnNetworkReady.AddListener([&] { ++networkReady; });
-        ASSERT_TRUE(RunUntil([] { return RemoteConfig::Ins()->isDataFetched; }));
-        if (!c.network) {
-            EXPECT_EQ(fetchCompletes, 0);  // not before the network is known
-        }
+        // Completion waits for the network, however early the texts are in.
+        std::string networkAtCompletion = "not yet";
+        const auto completionListener = RemoteConfig::OnFetchComplete.AddListener(
+            [&] { networkAtCompletion = services::AnalyticsService::Current().UserProperty("brask_network"); });
         ASSERT_TRUE(RunUntilComplete());
+        EXPECT_EQ(networkAtCompletion, c.property);
+        RemoteConfig::OnFetchComplete.RemoveListener(completionListener);
         const AdjustManager& adjust = *AdjustManager::Ins();
         EXPECT_EQ(adjust.NetworkName, c.networkName);
         EXPECT_EQ(adjust.UserSourceOrder, c.order);

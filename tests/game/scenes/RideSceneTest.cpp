@@ -65,7 +65,8 @@ TEST_F(RideSceneBuild, ANightRideTakesItsLooksFromTheWeatherOfItsPlace) {
     EXPECT_TRUE(fromNightList) << w.weatherName;
     EXPECT_EQ(engine::RenderSettings::fogColor, w.fogColor);
     EXPECT_EQ(engine::RenderSettings::ambientLight, w.ambientColor);
-    EXPECT_EQ(ArtMaterials::CarBody()->color(), (engine::Color{0.35f, 0.35f, 0.35f, 1}));
+    const float g = WeatherManager::kNightCarTint;
+    EXPECT_EQ(ArtMaterials::CarBody()->color(), (engine::Color{g, g, g, 1}));
     EXPECT_EQ(ArtMaterials::Road()->color(), w.diffuseColor);
     EXPECT_EQ(ArtMaterials::Scenery(Location::Desert)->color(), w.diffuseColor);
     EXPECT_TRUE(ArtMaterials::LitWindows()->unlit) << "lit rooms shine after dark";

@@ -68,3 +68,16 @@ TEST(GlCameraPlan, ALoneOrLastSkyOnlyCameraStillDrawsItsSky) {
     EXPECT_TRUE(plan[1].sky);
     EXPECT_TRUE(GlCameraPlan::Of({}).empty());
 }
+
+// A camera drawing into a texture (the mirrors' rear view) is not one of the screen's passes.
+TEST(GlCameraPlan, CamerasWithATargetTextureDrawApart) {
+    Engine engine;
+    Camera* sky = MakeCamera(CameraClearFlags::Skybox, 0);
+    Camera* rear = MakeCamera(CameraClearFlags::Skybox, ~0u);
+    rear->targetTexture = std::make_shared<Texture2D>(64, 16);
+    Camera* main = MakeCamera(CameraClearFlags::Depth, ~0u);
+    std::vector<GlCameraPlan::Pass> plan = GlCameraPlan::Of({sky, rear, main});
+    ASSERT_EQ(plan.size(), 1u);  // and the sky still goes to the main camera
+    EXPECT_EQ(plan[0].camera, main);
+    EXPECT_TRUE(plan[0].sky);
+}

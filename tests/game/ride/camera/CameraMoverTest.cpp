@@ -136,13 +136,28 @@ TEST_F(CameraMoverTest, WheeliePreparationDipsAndWheelingLiftsAndLeans) {
 }
 
 TEST_F(CameraMoverTest, FollowsPitchAndRollButNotYaw) {
-    bike->transform()->SetEulerAngles({-10, 30, 8});
+    bike->transform()->SetEulerAngles({10, 30, 8});  // nose down
     engine.RunFor(4, kDt);
     Vector3 e = cam->transform()->eulerAngles();
     Vector3 a = bike->transform()->eulerAngles();
     EXPECT_NEAR(engine::Mathf::DeltaAngle(e.x, a.x), 0, 0.5f);
     EXPECT_NEAR(engine::Mathf::DeltaAngle(e.z, a.z), 0, 0.5f);
     EXPECT_NEAR(Yaw(), 0, 0.05f);
+}
+
+// A wheelie lifts the front, not the view off the road: the horizon stays on the screen (the
+// view pitches up by less than half its 60-degree field).
+TEST_F(CameraMoverTest, AWheelieTiltsTheViewOnlyPartOfTheWay) {
+    struct Case {
+        float bikePitch, viewPitch;
+    } cases[] = {{-10, -3.5f}, {-20, -7}, {-36, -CameraMover::kMaxWheeliePitch}};
+    for (const Case& c : cases) {
+        bike->transform()->SetEulerAngles({c.bikePitch, 0, 0});
+        engine.RunFor(2, kDt);
+        const float pitch = engine::Mathf::DeltaAngle(0, cam->transform()->eulerAngles().x);
+        EXPECT_NEAR(pitch, c.viewPitch, 0.2f) << c.bikePitch;
+        EXPECT_GT(pitch, -cam->fieldOfView / 2) << c.bikePitch;
+    }
 }
 
 TEST_F(CameraMoverTest, AfterATimeOutItKeepsFollowingButAfterACrashOnlyTheViewNarrows) {
@@ -162,19 +177,32 @@ TEST_F(CameraMoverTest, AfterATimeOutItKeepsFollowingButAfterACrashOnlyTheViewNa
     EXPECT_EQ(audio->transform()->localPosition(), audioAt);  // not moved once the run is over
 }
 
-TEST_F(CameraMoverTest, ACrashThrowsTheCameraOnTheHeadAndAResetBringsItBack) {
+// The crash view flies up and back over the crash, outside the vehicle the bike ran into, and
+// ends looking down at it: never into the sky, never from inside a body.
+TEST_F(CameraMoverTest, ACrashFliesTheCameraOverTheCrashAndAResetBringsItBack) {
     motor->curSpeed = 60;
     engine.RunFor(1, kDt);
-    const Vector3 before = CamPos();
+    const Vector3 crash = bike->transform()->position();
+    // The truck just ahead: 2.6 m wide, 3.8 m tall, 16 m long.
+    const engine::Collider::Bounds truck{crash + Vector3(-1.3f, 0, 0.6f), crash + Vector3(1.3f, 3.8f, 16.6f)};
     GameStateManager::gameState = GameState::Finished;
     motor->isCrashed = true;
     mover->Push();
     EXPECT_EQ(cam->transform()->parent(), head->transform());
-    EXPECT_LT(Vector3::Distance(head->transform()->position(), before), 1e-4f);
-    EXPECT_FALSE(headBody->isKinematic);
-    engine.RunFor(0.5f, kDt);
-    EXPECT_GT(CamPos().z, before.z + 0.5f);  // thrown forward
-    EXPECT_GT(headBody->angularVelocity.Magnitude(), 0);
+    for (int frame = 0; frame < 150; ++frame) {
+        engine.Frame(kDt);
+        const Vector3 p = CamPos();
+        const bool inside = p.x > truck.min.x && p.x < truck.max.x && p.y > truck.min.y && p.y < truck.max.y &&
+                            p.z > truck.min.z && p.z < truck.max.z;
+        ASSERT_FALSE(inside) << "frame " << frame;
+    }
+    const Vector3 p = CamPos();
+    EXPECT_NEAR(p.y, crash.y + CameraMover::kCrashHeight, 0.05f);
+    EXPECT_NEAR(p.z, crash.z - CameraMover::kCrashBack, 0.05f);
+    const Vector3 forward = cam->transform()->rotation() * Vector3(0, 0, 1);
+    EXPECT_LT(forward.y, -0.2f);  // looking down, at the road
+    const Vector3 toCrash = (crash - p).Normalized();
+    EXPECT_GT(Vector3::Dot(forward, toCrash), 0.9f);  // the crash in the middle of the view
 
     GameStateManager::gameState = GameState::Running;
     motor->isCrashed = false;

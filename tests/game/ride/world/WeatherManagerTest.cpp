@@ -82,7 +82,7 @@ TEST_F(WeatherTest, TheTimeOfDayPicksTheListAndTheCarGrey) {
         float shade, carGrey;
     } cases[] = {{TimeOfDay::Noon, "noon", 0.9f, 0.85f},
                  {TimeOfDay::Evening, "evening", 0.6f, 0.55f},
-                 {TimeOfDay::Night, "night", 0.1f, 0.35f}};
+                 {TimeOfDay::Night, "night", 0.1f, WeatherManager::kNightCarTint}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameStateManager::timeOfDay = c.timeOfDay;

@@ -6,7 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "game/scenes/art/CockpitArt.h"
+#include "game/scenes/art/RideArt.h"
 #include "game/scenes/art/HandPoser.h"
 #include "game/scenes/art/MeshChecks.h"
 
@@ -189,3 +192,40 @@ TEST_F(CockpitArtTest, APullSwingsTheLeverAndFingersBackTowardTheGrip) {
 }
 
 }  // namespace
+
+// The mirrors show the road behind: a camera looking back from the eyes draws into the texture
+// the glass shows, each mirror its own half, turned round as a mirror turns it.
+TEST(CockpitMirrors, ShowTheRearViewEachItsOwnSideTurnedRound) {
+    engine::Engine engine;
+    game::RideArt::Built built;
+    engine::SceneManager::Register("MirrorRide", [&](engine::Scene& scene) {
+        built = game::RideArt::Build(scene, game::RoadLayout::Around({1.5f}, {}, 3, game::Location::Highway, 100),
+                                     game::TimeOfDay::Night);
+    });
+    engine::SceneManager::LoadScene("MirrorRide");
+    engine.Frame(1.0f / 60);
+    GameObject* rearObj = GameObject::Find("RearViewCamera");
+    ASSERT_NE(rearObj, nullptr);
+    engine::Camera* rear = rearObj->GetComponent<engine::Camera>();
+    ASSERT_NE(rear->targetTexture, nullptr);
+    const Vector3 back = rear->transform()->rotation() * Vector3(0, 0, 1);
+    EXPECT_LT(back.z, -0.95f);  // the main camera looks along +z
+
+    CockpitStyle style = SmallBike();
+    GameObject* bike = GameObject::Create("Bike");
+    CockpitArt::Build(style, bike->transform());
+    engine::MeshRenderer* shown = nullptr;
+    for (engine::MeshRenderer* r : bike->GetComponentsInChildren<engine::MeshRenderer>())
+        if (r->gameObject()->name() == "mirrorGlass") shown = r;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->material()->mainTexture, rear->targetTexture);
+    EXPECT_TRUE(shown->material()->unlit);  // the picture is already lit
+    // Left glass (x < 0) shows the right half of the picture, which looks back over the rider's
+    // left; its outer edge shows the far left, so its u falls towards the bar.
+    const engine::Mesh& m = *shown->mesh;
+    ASSERT_EQ(m.uvs.size(), m.vertices.size());
+    for (size_t i = 0; i < m.vertices.size(); ++i) {
+        const bool left = m.vertices[i].x < 0;
+        EXPECT_EQ(left ? m.uvs[i].x >= 0.5f : m.uvs[i].x <= 0.5f, true) << m.vertices[i].x;
+    }
+}
