@@ -50,7 +50,8 @@ const char* AppOptions::Usage() {
            "  --scene NAME         riding scene of --ride: map1Day, map2Day (noon) or map3Night\n"
            "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n"
            "  --config-url URL     remote configuration (http, https or file URL; default $LANESPLIT_CONFIG_URL,\n"
-           "                       none: offline, the last fetched configuration or the built-in one)\n";
+           "                       none: offline, the last fetched configuration or the built-in one)\n"
+           "  --no-ads             play without ads: none is requested or shown\n";
 }
 
 std::uint32_t AppOptions::LaunchSeed() const {
@@ -68,6 +69,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
         {"--headless", [&] { return out.headless = true; }},
         {"--stats", [&] { return out.stats = true; }},
         {"--autopilot", [&] { return out.autopilot = true; }},
+        {"--no-ads", [&] { return out.noAds = true; }},
     };
     const std::map<std::string, Valued> valued{
         {"--frames", [&](const std::string& v) { return ParseNumber(v, out.frames) && out.frames >= 0; }},

@@ -25,6 +25,7 @@ struct AppOptions {
     std::string scene;                     // a riding scene; empty: chosen at random
     std::optional<game::Location> location;  // empty: the stored last selection
     std::string configUrl;                   // remote configuration document; empty: $LANESPLIT_CONFIG_URL
+    bool noAds = false;                      // every ad format off, no ad requested
 
     // The seed the launch plays with: --seed when given, 0 for a script (its replay must not
     // change), else a fresh one, so a player's launches differ.

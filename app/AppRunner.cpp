@@ -49,6 +49,11 @@ bool AppRunner::RunFrames(int frames) {
         }
         lastFrameStart_ = now;
         engine_.Frame(dt);
+        // A phone tells an app it is in the foreground as it starts; so does this one.
+        if (!toldForeground_) {
+            toldForeground_ = true;
+            engine_.SetApplicationPaused(false);
+        }
         platform_->Present();
         if (afterFrame) afterFrame();
         if (firstFrameSeconds_ < 0)

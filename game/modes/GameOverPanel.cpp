@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/ads/CallAdsManager.h"
+#include "game/ads/CheckReadyRewardBtn.h"
+#include "game/ads/MRECObject.h"
 #include "game/analytics/GameCustomConfig.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
@@ -39,6 +41,16 @@ void GameOverPanel::Awake() {
     if (btnRestart) btnRestart->onClick.AddListener([this] { RestartClicked(); });
     if (btnNext) btnNext->onClick.AddListener([this] { NextClicked(); });
     if (btnX3Coin) btnX3Coin->onClick.AddListener([this] { X3Coin_OnClick(); });
+}
+
+void GameOverPanel::OnEnable() {
+    if (mrecObject) mrecObject->ShowMREC();
+}
+
+void GameOverPanel::OnDisable() {
+    if (!mrecObject) return;
+    CallAdsManager::HideMRECApplovin();
+    mrecObject->SetDefault();
 }
 
 void GameOverPanel::SetValue() {
@@ -188,7 +200,11 @@ engine::Routine GameOverPanel::AfterShow() {
 
 void GameOverPanel::X3Coin_OnClick() {
     AudioManager::Instance()->PlayButtonClick();
-    if (btnX3Coin) btnX3Coin->interactable = false;
+    if (btnX3Coin) {
+        btnX3Coin->interactable = false;
+        // Spent: a video that becomes ready later must not offer the tripling again.
+        if (auto* readiness = btnX3Coin->GetComponent<CheckReadyRewardBtn>()) readiness->SetEnabled(false);
+    }
     if (!CallAdsManager::RewardedIsReady()) return;
     CallAdsManager::ShowRewardVideo("gameOver_x3_" + std::string(ToString(GameStateManager::gameMode)), [this] {
         TripleReward();

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/ads/AdsManager.h"
 #include "game/analytics/RemoteConfig.h"
 #include "game/common/TypeName.h"
 #include "game/menus/MenuGlobals.h"
@@ -35,6 +37,8 @@
 #include "game/ride/controls/AutopilotRider.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "services/ads/AdNetworks.h"
+#include "services/ads/FullScreenAdView.h"
 #include "game/ride/run/Globals.h"
 #include "game/ride/run/Utility.h"
 #include "game/shell/LoadingScene.h"
@@ -80,8 +84,29 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
     {"bike", {1, 1}},   {"autopilot", {0, 1}}, {"waitconfig", {0, 1}}, {"screen", {0, 0}},
     {"tree", {0, 1}},   {"shot", {1, 1}},      {"mouse", {2, 2}},     {"clock", {1, 1}},
-    {"grant", {2, 2}},
+    {"grant", {2, 2}},  {"waitad", {1, 2}},    {"app", {1, 1}},       {"ads", {0, 0}},
+    {"skipads", {1, 1}}, {"waitclear", {0, 1}},
 };
+
+bool AdReady(const std::string& format) {
+    if (format == "interstitial") return AdsManager::IsInterstitialReady();
+    if (format == "rewarded") return AdsManager::IsRewardedReady();
+    return AdsManager::IsOpenAppReady();
+}
+
+std::string AdsReport() {
+    const services::AdHistory& history = services::AdNetworks::Current().history();
+    nlohmann::ordered_json j;
+    j["requests"] = history.Requests();
+    j["interstitialCount"] = AdsManager::GetInterstitialCount();
+    j["rewardCount"] = AdsManager::GetRewardCount();
+    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+    for (const services::AdHistory::Shown& s : history.shown())
+        shown.push_back({{"network", s.network}, {"format", services::ToString(s.format)}, {"placement", s.placement},
+                         {"openedAt", s.openedAt}, {"closedAt", s.closedAt}, {"rewarded", s.rewarded}});
+    j["shown"] = shown;
+    return j.dump();
+}
 
 // A whole number, signed when `signedOk`.
 bool ToInt(const std::string& s, int& v, bool signedOk) {
@@ -115,10 +140,16 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     if ((c.verb == "mission" || c.verb == "bike") &&
         (!ToFloat(c.args[0], v) || v != static_cast<float>(static_cast<int>(v))))
         return "bad " + c.verb + " index '" + c.args[0] + "'";
-if (c.verb == "clock" && !ToInt(c.args[0], n, true)) return "bad days '" + c.args[0] + "'";
+    if (c.verb == "clock" && !ToInt(c.args[0], n, true)) return "bad days '" + c.args[0] + "'";
     if (c.verb == "grant" && c.args[0] != "cash" && c.args[0] != "gold" && c.args[0] != "level")
         return "grant needs cash, gold or level";
     if (c.verb == "grant" && !ToInt(c.args[1], n, false)) return "bad amount '" + c.args[1] + "'";
+    if (c.verb == "waitad" && c.args[0] != "interstitial" && c.args[0] != "rewarded" && c.args[0] != "appopen")
+        return "waitad needs interstitial, rewarded or appopen";
+    if (c.verb == "waitad" && c.args.size() == 2 && !ToFloat(c.args[1], v)) return "bad timeout '" + c.args[1] + "'";
+    if (c.verb == "app" && c.args[0] != "pause" && c.args[0] != "resume") return "app needs pause or resume";
+    if (c.verb == "skipads" && c.args[0] != "on" && c.args[0] != "off") return "skipads needs on or off";
+    if (c.verb == "waitclear" && c.args.size() == 1 && !ToFloat(c.args[0], v)) return "bad timeout '" + c.args[0] + "'";
     if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
         c.args[0] != "Relax")
         return "unknown mode '" + c.args[0] + "'";
@@ -337,6 +368,33 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
             [&](AutopilotRider& r) { r.throughScreen = !a.empty(); });
         return true;
     }
+    if (c.verb == "waitad") {
+        float timeout = 30;
+        if (a.size() == 2) ToFloat(a[1], timeout);
+        const std::string format = a[0];
+        bool ok = WaitFor([format] { return AdReady(format); }, timeout);
+        if (!ok) stop = true;
+        return ok;
+    }
+    if (c.verb == "app") {
+        engine::Engine::Current()->SetApplicationPaused(a[0] == "pause");
+        return Step() || (quit_ = true, false);
+    }
+    if (c.verb == "skipads") {
+        skipAds_ = a[0] == "on";
+        return true;
+    }
+    if (c.verb == "waitclear") {
+        float timeout = 30;
+        if (a.size() == 1) ToFloat(a[0], timeout);
+        bool ok = WaitFor([] { return !services::AdNetworks::Current().screen().IsCovered(); }, timeout);
+        if (!ok) stop = true;
+        return ok;
+    }
+    if (c.verb == "ads") {
+        out_ << "ads: " << AdsReport() << "\n";
+        return true;
+    }
     if (c.verb == "print") {
         engine::GameObject* g = engine::GameObject::Find(a[0]);
         engine::Text* label = g ? g->GetComponentInChildren<engine::Text>() : nullptr;
@@ -355,9 +413,14 @@ void ScriptRunner::Lend() const {
 }
 
 bool ScriptRunner::Step() {
-    const bool running = stepFrame_();
+    if (!stepFrame_()) return false;
     Lend();
-    return running;
+    // As an impatient player: the close button of an interstitial or app-open ad, once it shows.
+    if (skipAds_)
+        for (services::FullScreenAdView* ad : engine::GameObject::FindObjectsOfType<services::FullScreenAdView>())
+            if (ad->format() != services::AdFormat::Rewarded && ad->canClose())
+                engine::UISystem::Current()->ClickByName("btnCloseAd");
+    return true;
 }
 
 bool ScriptRunner::WaitSeconds(float seconds) {

@@ -32,6 +32,11 @@ namespace game {
 //   autopilot [screen]          lets the autopilot ride the loaded ride, as a player would; with
 //                               `screen` its thumbs press the on-screen buttons
 //   print NAME                  prints the label of that object; state prints the summary
+//   waitad FORMAT [S]           until an ad of that format (interstitial, rewarded, appopen) is ready
+//   app pause|resume            the app goes to the background or comes back
+//   ads                         prints what the ad networks did: requests, the full-screen ads shown
+//   skipads on|off              closes interstitial and app-open ads as soon as they let you
+//   waitclear [S]               until no full-screen ad covers the screen
 //   screen                      prints which screen is showing ("screen: Settings")
 //   shot FILE                   saves a screenshot as PNG (in a window only)
 //   tree [NAME]                 prints the objects of the loaded scenes (or that object's), one a
@@ -78,6 +83,7 @@ private:
     std::ostream& out_;
     Screenshot screenshot_;
     bool quit_ = false;
+    bool skipAds_ = false;
     int lentBike_ = -1;
 };
 
