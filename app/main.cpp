@@ -17,6 +17,7 @@
 #include "game/progress/SaveManager.h"
 #include "game/ride/run/Globals.h"
 #include "game/scenes/AdsBuilder.h"
+#include "game/scenes/AdsTestScene.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
 #include "game/scenes/ServicesBuilder.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     if (!runner.Open()) return 1;
     game::RideScene::Register();
     game::MenuScene::Register();
+    game::AdsTestScene::Register();
     game::ServicesBuilder::Build();
     game::Globals::InitializeSettings();
     game::SaveManager::LoadLanguage();
