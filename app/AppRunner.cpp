@@ -45,7 +45,7 @@ bool AppRunner::RunFrames(int frames) {
         float dt = kFixedStep;
         if (!options_.headless && lastFrameStart_ >= 0) {
             if (options_.frames < 0) dt = static_cast<float>(now - lastFrameStart_);
-            stats_.Add(now - lastFrameStart_);
+            if (options_.stats) stats_.Add(now - lastFrameStart_);
         }
         lastFrameStart_ = now;
         engine_.Frame(dt);
@@ -58,7 +58,7 @@ bool AppRunner::RunFrames(int frames) {
         if (afterFrame) afterFrame();
         if (firstFrameSeconds_ < 0)
             firstFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-        if (options_.headless) stats_.Add(platform_->WallSeconds() - now);
+        if (options_.headless && options_.stats) stats_.Add(platform_->WallSeconds() - now);
     }
     return true;
 }

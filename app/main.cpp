@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
         std::printf("lanesplit %s\n", build_settings::kVersion);
         return 0;
     }
+    for (const std::string& unused : options.Ignored()) std::fprintf(stderr, "lanesplit: %s; ignored\n", unused.c_str());
     game::GameMode mode{};
     if (!options.ride.empty() && !app::RideLauncher::ParseMode(options.ride, mode)) {
         std::fprintf(stderr, "lanesplit: unknown ride mode %s (Career, Endless, TimeTrial or Relax)\n%s",

@@ -11,7 +11,7 @@ void SplashRemoteConfig::OnFetchComplete() {
     const nlohmann::json section = RemoteConfig::Ins()->CustomConfigSection("Splash");
     CustomConfigValue = section.is_null() ? std::nullopt : SplashCustomConfigValue::FromJson(section);
     if (!section.is_null() && !CustomConfigValue)
-        engine::Debug::LogWarning("custom configuration: \"Splash\" is unreadable; the splash goes straight to the menu");
+        engine::Debug::LogWarning("custom configuration: \"Splash\" is unreadable and left out");
 }
 
 int SplashRemoteConfig::TestSegment() { return CustomConfigValue ? CustomConfigValue->testSegment : 0; }

@@ -41,8 +41,9 @@ namespace game {
 //   shot FILE                   saves a screenshot as PNG (in a window only)
 //   tree [NAME]                 prints the objects of the loaded scenes (or that object's), one a
 //                               line, indented by depth, with their components' classes in brackets
-// At the end it prints the summary: current scene and screen, run state, the stored totals and
-// settings, as JSON.
+// Numbers are plain decimals: seconds and timeouts 0 to 86400, a mission 0 to 77, an axis -1 to 1;
+// anything else fails the parse. At the end it prints the summary: current scene and screen, run
+// state, the stored totals and settings, as JSON.
 class ScriptRunner {
 public:
     struct Command {

@@ -36,7 +36,8 @@ struct AppRun {
     }
 };
 
-// The app headless on a script, its saves and event file in `home`, configured from `url`. Without
+// The app headless on a script, its saves and event file in `home`, configured from `url`; without
+// ads, whose full-screen views would stop the ride for a player to close them. Without
 // ads: an interstitial would cover the screens the script presses, and its events are not the point.
 AppRun RunScript(const ScratchDir& home, const std::string& script, const std::string& url) {
     AppRun r;

@@ -65,7 +65,8 @@ protected:
         fetchCompletes = jsonsCompletes = 0;
         adsTexts.clear();
         world = std::make_unique<engine::Engine>();
-        statusListener = Brask_Event::FB_UpdateStatus.AddListener([this](const std::string& s) { statuses.push_back(s); });
+        statusListener =
+            Brask_Event::FB_UpdateStatus.AddListener([this](const std::string& s) { statuses.push_back(s); });
         fetchListener = RemoteConfig::OnFetchComplete.AddListener([this] { ++fetchCompletes; });
         jsonsListener = RemoteConfig::OnAllJsonsComplete.AddListener([this] { ++jsonsCompletes; });
         RemoteConfig::OnConfigureAds = [this](const std::string& network, const std::string& ads) {
@@ -126,7 +127,8 @@ TEST_F(RemoteConfigThread, FirstOfflineLaunchUsesTheBuiltInTextsAndTheSecondTheS
     EXPECT_EQ(first.custom_config, asset.CustomConfigsDefault());
     EXPECT_EQ(first.data_network, asset.DataNetworkDefault());
     EXPECT_EQ(first.ads_config, asset.AdsConfigsDefault());
-    for (const RemoteConfig::Key& key : RemoteConfig::kKeys) EXPECT_TRUE(engine::PlayerPrefs::HasKey(key.name)) << key.name;
+    for (const RemoteConfig::Key& key : RemoteConfig::kKeys)
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey(key.name)) << key.name;
     ASSERT_TRUE(GameCustomConfig::CustomConfigValue);
     EXPECT_EQ(GameCustomConfig::Values().startCash, CustomConfigValue::Builtin().startCash);
     ASSERT_TRUE(SplashRemoteConfig::CustomConfigValue);  // the built-in text has a splash section

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "tests/ParamNames.h"
 #include "tests/game/ride/traffic/TrafficFixture.h"
 
 using namespace traffic_test;
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundsCase{"one-way 3 at exactly 299", {-3, 0, 3}, {}, 299, GameMode::Endless, 6, 9},
                       BoundsCase{"one-way 3 above 299", {-3, 0, 3}, {}, 300, GameMode::Endless, 5, 8},
                       BoundsCase{"two-way 3+2 at 260", {1, 4, 7}, {-1, -4}, 260, GameMode::Endless, 5, 15},
-                      BoundsCase{"relax, density 30", {1, 4, 7}, {-1, -4}, 140, GameMode::Relax, 5, 5}));
+                      BoundsCase{"relax, density 30", {1, 4, 7}, {-1, -4}, 140, GameMode::Relax, 5, 5}),
+    [](const auto& info) { return param_names::Readable(info.param.what); });
 
 TEST_F(TrafficFixture, TargetThickensEveryTwentySecondsAndFallsBackToMin) {
     Build({Template("a")}, {Segment("Road", {-3, 0, 3})}, "Road");
