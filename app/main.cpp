@@ -17,6 +17,7 @@
 #include "game/progress/SaveManager.h"
 #include "game/ride/run/Globals.h"
 #include "game/scenes/AdsBuilder.h"
+#include "game/scenes/AdsTestScene.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
 #include "game/scenes/ServicesBuilder.h"
@@ -57,12 +58,13 @@ int main(int argc, char** argv) {
     game::RideScene::Register();
     game::MenuScene::Register();
     game::SplashScene::Register();
+    game::AdsTestScene::Register();
     game::ServicesBuilder::Build();
     game::Globals::InitializeSettings();
     game::SaveManager::LoadLanguage();
     if (options.noAds) game::NetConfigsSO::Ins().adsEnabled = false;
-    // The splash builds the ads when it exists; until then they start here, as it would.
-    if (!engine::SceneManager::IsRegistered("Splash")) {
+    // The splash builds the ads; a ride started from the command line skips it, so they start here.
+    if (!options.ride.empty()) {
         game::AdsBuilder::Build(*engine::SceneManager::PersistentScene());
         // The splash's end shows the banner once the configuration is in.
         game::RemoteConfig::OnFetchComplete.AddListener([] { game::AdsManager::ShowBanner(); });

@@ -94,12 +94,12 @@ MRECObject* AdsUiBuilder::MrecSlot(GameObject* parent, const std::string& pos, V
 }
 
 // The button stays usable: without a video its own handler decides what a press does.
-void AdsUiBuilder::FollowRewardReadiness(engine::Button* button) {
+void AdsUiBuilder::FollowRewardReadiness(engine::Button* button, std::function<bool()> applies) {
     engine::Graphic* look = button->targetGraphic;
     if (!look) return;
     button->gameObject()->AddComponentWith<CheckReadyRewardBtn>([&](CheckReadyRewardBtn& check) {
         check.onReadyAds.AddListener([look] { look->color.a = 1; });
-        check.onNotReadyAds.AddListener([look] { look->color.a = kDimmed; });
+        check.onNotReadyAds.AddListener([look, applies] { look->color.a = !applies || applies() ? kDimmed : 1; });
     });
 }
 
@@ -123,7 +123,7 @@ NativeUIManager* AdsUiBuilder::NativeAdView(const std::string& name, GameObject*
     const std::string star = services::AdCreative::StarSprite();
     for (int i = 0; i < 5; ++i) {
         const Vector2 at{-56.0f + 28.0f * static_cast<float>(i), 0};
-        UiFactory::Panel("StarBack" + std::to_string(i), stars, at, {24, 24}, {0.8f, 0.8f, 0.8f, 1})->sprite = star;
+        UiFactory::Panel("StarBack" + std::to_string(i), stars, at, {24, 24}, {0.3f, 0.3f, 0.33f, 0.5f})->sprite = star;
         engine::Image* fill = UiFactory::Fill("Star" + std::to_string(i), stars, at, {24, 24}, Color::White(),
                                               engine::FillMethod::Horizontal);
         fill->sprite = star;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -25,8 +26,9 @@ public:
     // `anchor` of `parent`, against its left or right edge.
     static MRECObject* MrecSlot(engine::GameObject* parent, const std::string& pos, engine::Vector2 anchor,
                                 bool anchorLeft);
-    // Dims a rewarded-video button while no video is ready.
-    static void FollowRewardReadiness(engine::Button* button);
+    // Dims a rewarded-video button while no video is ready (while `applies`, when given, says
+    // the button is one that plays a video).
+    static void FollowRewardReadiness(engine::Button* button, std::function<bool()> applies = {});
     // A native-ad view with every element: icon, headline, advertiser, stars, picture, body,
     // price, store, call to action and the ad-choices logo.
     static NativeUIManager* NativeAdView(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,

@@ -148,10 +148,12 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     if (c.verb == "grant" && !ToInt(c.args[1], n, false)) return "bad amount '" + c.args[1] + "'";
     if (c.verb == "waitad" && c.args[0] != "interstitial" && c.args[0] != "rewarded" && c.args[0] != "appopen")
         return "waitad needs interstitial, rewarded or appopen";
-    if (c.verb == "waitad" && c.args.size() == 2 && !ToSeconds(c.args[1], v)) return "bad timeout '" + c.args[1] + "'";
+    if (c.verb == "waitad" && c.args.size() == 2 && !ToSeconds(c.args[1], v))
+        return "bad timeout '" + c.args[1] + "' (0 to 86400)";
     if (c.verb == "app" && c.args[0] != "pause" && c.args[0] != "resume") return "app needs pause or resume";
     if (c.verb == "skipads" && c.args[0] != "on" && c.args[0] != "off") return "skipads needs on or off";
-    if (c.verb == "waitclear" && c.args.size() == 1 && !ToSeconds(c.args[0], v)) return "bad timeout '" + c.args[0] + "'";
+    if (c.verb == "waitclear" && c.args.size() == 1 && !ToSeconds(c.args[0], v))
+        return "bad timeout '" + c.args[0] + "' (0 to 86400)";
     if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
         c.args[0] != "Relax")
         return "unknown mode '" + c.args[0] + "'";

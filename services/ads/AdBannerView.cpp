@@ -75,15 +75,18 @@ void AdBannerView::ShowAd(int creative, const std::string& network) {
         AdUi::Label("txtAdAction", content_, {0.5f, 0}, {0, size.y * 0.08f}, {size.x * 0.5f, size.y * 0.12f}, 16 * d,
                     c.callToAction, engine::Color::White());
     } else {
-        AdUi::Picture("AdImage", content_, {0, 0.5f}, {size.y * 1.6f, 0}, {size.y * 3.2f, size.y}, engine::Color::White(),
+        const float h = size.y;
+        AdUi::Picture("AdImage", content_, {0, 0.5f}, {h * 1.2f, 0}, {h * 2.4f, h}, engine::Color::White(),
                       c.BannerSprite());
-        AdUi::Label("txtAdHeadline", content_, {0.5f, 0.5f}, {0, size.y * 0.18f}, {size.x * 0.4f, size.y * 0.5f},
-                    size.y * 0.38f, c.headline, kInk);
-        AdUi::Label("txtAdBody", content_, {0.5f, 0.5f}, {0, -size.y * 0.24f}, {size.x * 0.4f, size.y * 0.4f},
-                    size.y * 0.24f, c.body, kFaint);
-        AdUi::Picture("AdAction", content_, {1, 0.5f}, {-size.y * 1.4f, 0}, {size.y * 2.4f, size.y * 0.7f}, c.primary);
-        AdUi::Label("txtAdAction", content_, {1, 0.5f}, {-size.y * 1.4f, 0}, {size.y * 2.4f, size.y * 0.7f},
-                    size.y * 0.32f, c.callToAction, engine::Color::White());
+        AdUi::Label("txtAdHeadline", content_, {0, 0.5f}, {h * 2.6f + h * 3, h * 0.12f}, {h * 6, h * 0.6f}, h * 0.5f,
+                    c.headline, kInk)
+            ->alignment = engine::TextAlignment::MiddleLeft;
+        AdUi::Label("txtAdBody", content_, {0, 0.5f}, {h * 2.6f + h * 3, -h * 0.3f}, {h * 6, h * 0.3f}, h * 0.26f,
+                    c.advertiser, kFaint)
+            ->alignment = engine::TextAlignment::MiddleLeft;
+        AdUi::Picture("AdAction", content_, {1, 0.5f}, {-h * 1.5f, 0}, {h * 2.6f, h * 0.72f}, c.primary);
+        AdUi::Label("txtAdAction", content_, {1, 0.5f}, {-h * 1.5f, 0}, {h * 2.6f, h * 0.72f}, h * 0.36f,
+                    c.callToAction, engine::Color::White());
     }
     AdUi::Picture("AdBadge", content_, {0, 1}, {11 * d, -7 * d}, {22 * d, 14 * d}, kBadge);
     AdUi::Label("txtAdBadge", content_, {0, 1}, {11 * d, -7 * d}, {22 * d, 14 * d}, 10 * d, "Ad", kInk);

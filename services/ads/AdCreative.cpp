@@ -97,13 +97,13 @@ std::string AdCreative::IconSprite() const {
 }
 
 std::string AdCreative::ImageSprite() const {
-    return Sprite("ad/image/" + std::to_string(product), 192, 100,
+    return Sprite("ad/image/" + std::to_string(product), 384, 200,
                   [this](float u, float v) { return Scene(*this, u, v, 1.92f); });
 }
 
 std::string AdCreative::BannerSprite() const {
-    return Sprite("ad/banner/" + std::to_string(product), 256, 40,
-                  [this](float u, float v) { return Scene(*this, u, v, 6.4f); });
+    return Sprite("ad/banner/" + std::to_string(product), 240, 100,
+                  [this](float u, float v) { return Scene(*this, u, v, 2.4f); });
 }
 
 std::string AdCreative::AdChoicesSprite() {

@@ -28,7 +28,7 @@ struct AdCreative {
     // Main thread only.
     std::string IconSprite() const;
     std::string ImageSprite() const;   // wide picture, about 1.9 : 1
-    std::string BannerSprite() const;  // strip for banners, 6.4 : 1
+    std::string BannerSprite() const;  // for banners, 2.4 : 1
     static std::string AdChoicesSprite();
     static std::string StarSprite();
 };

@@ -1,5 +1,7 @@
 #include "services/ads/AdScreen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -31,6 +33,11 @@ engine::GameObject* AdScreen::ViewLayer() { return Layer(viewLayer_, "AdViewCanv
 engine::GameObject* AdScreen::FullScreenLayer() { return Layer(fullScreenLayer_, "AdFullScreenCanvas", 1000); }
 
 float AdScreen::Density() { return engine::Screen::dpi() / 160.0f; }
+
+engine::Vector2 AdScreen::AdaptiveBannerSizeDp() {
+    const float width = static_cast<float>(engine::Screen::width()) / Density();
+    return {width, std::clamp(std::round(width / 8), 50.0f, 60.0f)};
+}
 
 void AdScreen::Retire(engine::GameObject* view) {
     if (!view) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
     engine::GameObject* FullScreenLayer();
     // Screen pixels per density-independent unit.
     static float Density();
+    // An anchored adaptive banner: the screen's width, and a height that grows with it.
+    static engine::Vector2 AdaptiveBannerSizeDp();
 
     void Cover();
     void Uncover();

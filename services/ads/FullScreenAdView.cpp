@@ -52,10 +52,10 @@ void FullScreenAdView::Build() {
                      if (onClicked) onClicked();
                  });
 
-    AdUi::Label("txtAdNetwork", gameObject(), topLeft, {260 * s, -30 * s}, {500 * s, 36 * s}, 20 * s,
+    AdUi::Label("txtAdNetwork", gameObject(), topLeft, {284 * s, -30 * s}, {520 * s, 36 * s}, 20 * s,
                 "Test ad  |  " + spec_.adSource + " via " + spec_.network, kDim)
         ->alignment = engine::TextAlignment::MiddleLeft;
-    countdown_ = AdUi::Label("txtAdCountdown", gameObject(), topRight, {-250 * s, -42 * s}, {320 * s, 40 * s}, 26 * s,
+    countdown_ = AdUi::Label("txtAdCountdown", gameObject(), topRight, {-280 * s, -42 * s}, {320 * s, 40 * s}, 26 * s,
                              "", kText);
     countdown_->alignment = engine::TextAlignment::MiddleRight;
     const bool appOpen = spec_.format == AdFormat::AppOpen;

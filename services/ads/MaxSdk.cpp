@@ -10,6 +10,7 @@ namespace services {
 namespace {
 
 const engine::Vector2 kBannerSize{320, 50};
+constexpr const char* kAdaptiveBanner = "adaptive_baner";
 const engine::Vector2 kMrecSize{300, 250};
 
 MaxAdInfo Info(const SimAd& ad, const std::string& placement, double latencySeconds = 0) {
@@ -126,9 +127,8 @@ void MaxSdk::CreateBanner(const Id& id, ViewPosition) {
 
 void MaxSdk::SetBannerExtraParameter(const Id& id, const std::string& key, const std::string& value) {
     SimAdView* view = View(banners_, id);
-    if (!view || key != "adaptive_banner") return;
-    const engine::Vector2 screen = ScreenDp();
-    view->Resize(value == "true" ? engine::Vector2{screen.x, kBannerSize.y} : kBannerSize);
+    if (!view || key != kAdaptiveBanner) return;
+    view->Resize(value == "true" ? AdScreen::AdaptiveBannerSizeDp() : kBannerSize);
     view->PlaceBottomCentre();
 }
 

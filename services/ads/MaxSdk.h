@@ -86,7 +86,7 @@ public:
     bool IsAppOpenAdReady(const Id& id) { return IsReady(AdFormat::AppOpen, id); }
     void ShowAppOpenAd(const Id& id, const std::string& placement) { Show(AdFormat::AppOpen, id, placement); }
 
-    // Main thread. "adaptive_banner" = "true" makes a banner as wide as the screen.
+    // Main thread. The extra parameter "adaptive_baner" = "true" makes a banner as wide as the screen.
     void CreateBanner(const Id& id, ViewPosition position);
     void SetBannerExtraParameter(const Id& id, const std::string& key, const std::string& value);
     void LoadBanner(const Id& id);

@@ -57,9 +57,7 @@ void MobileAds::LoadAppOpen(const std::string& adUnitId, FullScreenLoaded onLoad
 }
 
 std::shared_ptr<MobileAdsBannerView> MobileAds::CreateAdaptiveBanner(const std::string& adUnitId) {
-    const float widthDp = static_cast<float>(engine::Screen::width()) / AdScreen::Density();
-    const engine::Vector2 size{widthDp, std::clamp(std::round(widthDp / 8), 50.0f, 90.0f)};
-    auto view = SimAdView::Create(network_, AdFormat::Banner, adUnitId, size);
+    auto view = SimAdView::Create(network_, AdFormat::Banner, adUnitId, AdScreen::AdaptiveBannerSizeDp());
     view->PlaceBottomCentre();
     return std::make_shared<MobileAdsBannerView>(std::move(view));
 }

@@ -54,6 +54,12 @@ TEST(ScriptRunner, ParseNamesTheFirstBadLine) {
         {"clock tomorrow\n", "line 1: bad days 'tomorrow'"},
         {"grant cash -5\n", "line 1: bad amount '-5'"},
         {"grant keys 3\n", "line 1: grant needs cash, gold or level"},
+        {"waitad rewarded 5\nwaitad appopen\nskipads on\nwaitclear 3\napp pause\nads\n", ""},
+        {"waitad banner\n", "line 1: waitad needs interstitial, rewarded or appopen"},
+        {"waitad interstitial later\n", "line 1: bad timeout 'later' (0 to 86400)"},
+        {"skipads maybe\n", "line 1: skipads needs on or off"},
+        {"waitclear -1\n", "line 1: bad timeout '-1' (0 to 86400)"},
+        {"app quit\n", "line 1: app needs pause or resume"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptRunner::Command> commands;
