@@ -89,28 +89,19 @@ TEST(ScriptedRide, BadScriptsAreRefusedBeforeAnythingRuns) {
     EXPECT_NE(missing.output.find("cannot read script"), std::string::npos) << missing.output;
 }
 
-TEST(ScriptedRide, TheAppOpensOnTheSplashThenTheTitleMenu) {
-    char path[] = "/tmp/lanesplit-start-XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    // Offline, the configuration is in at once, the built-in one runs the onboarding: three steps.
-    const std::string script = "wait 0.2\nstate\nwaitfor StepLanguageNext25 30\nwait 0.5\nclick StepLanguageNext25\n"
-                               "waitfor StepAgeLeftUp 30\nwait 0.5\nclick StepAgeLeftUp\n"
-                               "waitfor StepAgeLeftNext25 30\nwait 0.5\nclick StepAgeLeftNext25\n"
-                               "waitfor StepIntroNext25 30\nwait 0.5\nclick StepIntroNext25\n"
-                               "waitfor StepIntroNext25 30\nwait 0.5\nclick StepIntroNext25\n"
-                               "waitfor StepIntroNext25 30\nwait 0.5\nclick StepIntroNext25\n"
-                               "waitfor StepIntroNext25 30\nwait 0.5\nclick StepIntroNext25\n"
-                               "waitscene Menu 20\nwait 1.5\nstate\n";
-    ASSERT_EQ(write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
-    close(fd);
-    Outcome o = RunScript(path);
-    unlink(path);
+// A new player's first launch: the splash and its three onboarding steps, then the menu, a ride
+// and home again.
+TEST(ScriptedRide, TheAppOpensOnTheSplashThenOnboardsToTheMenuAndRides) {
+    Outcome o = RunScript(Script("onboarding_ride.script"));
     ASSERT_EQ(o.code, 0) << o.output;
-    ASSERT_GE(o.summaries.size(), 2u) << o.output;  // the two states, then the one at exit
+    ASSERT_GE(o.summaries.size(), 4u) << o.output;  // four states, then the one at exit
     EXPECT_EQ(o.summaries[0]["scene"], "Splash");
     EXPECT_EQ(o.summaries[1]["scene"], "Menu");
     EXPECT_EQ(o.summaries[1]["totalCash"].get<int>(), 3000);
+    EXPECT_EQ(o.summaries[2]["gameMode"], "Endless");
+    EXPECT_GT(o.summaries[2]["distanceInMeters"].get<double>(), 100);
+    EXPECT_EQ(Printed(o, "screen"), "Pause");
+    EXPECT_EQ(o.summaries[3]["scene"], "Menu");
 }
 
 TEST(ScriptedRide, OnlyTheOnScreenButtonsRideTheBikeToCloseCalls) {
