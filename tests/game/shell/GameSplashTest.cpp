@@ -12,9 +12,11 @@
 #include "engine/data/Assets.h"
 #include "engine/data/JsonUtility.h"
 #include "engine/data/PrefStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/ads/NativeUIManager.h"
 #include "game/analytics/RemoteConfig.h"
 #include "game/analytics/SplashRemoteConfig.h"
 #include "game/scenes/SplashScene.h"
@@ -22,6 +24,7 @@
 #include "game/shell/StepIntro.h"
 #include "game/shell/StepSelectAge.h"
 #include "game/shell/StepSelectLanguage.h"
+#include "services/analytics/AnalyticsService.h"
 
 namespace game::testing {
 namespace {
@@ -43,10 +46,12 @@ protected:
     void SetUp() override {
         engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
         engine::PlayerPrefs::DeleteAll();
+        services::AnalyticsService::Use(std::make_unique<services::AnalyticsService>());
         SplashScene::Register();
         engine::SceneManager::Register("Menu", [this](engine::Scene&) { ++menus; });
     }
     void TearDown() override {
+        services::AnalyticsService::Use(nullptr);
         SplashRemoteConfig::CustomConfigValue.reset();
         engine::PlayerPrefs::DeleteAll();
     }
@@ -197,6 +202,30 @@ TEST_F(Splash, AgeStepNextButtonClosesItAtOnce) {
     age->Next();
     EXPECT_TRUE(RunUntilClosed(0.1f));
     EXPECT_FALSE(age->autoClose);
+}
+
+// Three pages with the full-screen ad before the last: the funnel reports each page once, in order.
+TEST_F(Splash, IntroWithTheFullScreenAdReportsItsPagesInOrder) {
+    Start(R"({"loadIntro": true, "timeoutMin": 1, "timeoutMax": 1, "splashConfigs": [{"type": "Intro"}],
+              "introConfig": {"tutorialCount": 3, "isShowNativeFull": true, "delayShowClose": 0}})");
+    Run(6.5f);
+    auto* intro = Shown<StepIntro>();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(intro->nativeFull, nullptr);
+    intro->nativeFull->_isLoaded = true;  // the full-screen ad has come in
+    intro->NextOnClick();
+    intro->NextOnClick();  // leaving the next-to-last page: the ad instead of the last page
+    EXPECT_EQ(intro->index, 1);
+    EXPECT_TRUE(intro->closeNativeFullButton->gameObject()->activeSelf());
+    intro->HideNativeFull();
+    EXPECT_EQ(intro->index, 2);
+    intro->NextOnClick();
+    std::vector<std::string> funnel;
+    for (const auto& e : services::AnalyticsService::Current().Recent())
+        if (e.name.rfind("fn_onboarding", 0) == 0 || e.name.find("native") != std::string::npos) funnel.push_back(e.name);
+    EXPECT_EQ(funnel, (std::vector<std::string>{"fn_onboarding_01_show", "fn_onboarding_01_next", "fn_onboarding_02_show",
+                                                "fn_show_native_full", "fn_onboarding_02_next",
+                                                "fn_onboarding_03_show", "fn_onboarding_03_next"}));
 }
 
 TEST_F(Splash, IntroPagesAdvanceByThemselvesWithAutoNext) {
