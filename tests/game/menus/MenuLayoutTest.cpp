@@ -41,8 +41,28 @@ TEST_P(MenuLayout, TitleTextsClearTheHeaderAndTheBanner) {
             EXPECT_FALSE(Overlap(RectOf(header), RectOf(text))) << header << " over " << text;
 }
 
+// The garage fills the screen edge to edge: on a 4:3 or a wide window nothing of it falls off the
+// screen or runs into its neighbour.
+TEST_P(MenuLayout, TheGarageFitsTheWindowWithoutOverlaps) {
+    engine::Screen::SetSize(GetParam().first, GetParam().second);
+    OpenMenu();
+    ASSERT_TRUE(Click("BtnGarage"));
+    Run(1);
+    const engine::Rect screen{0, 0, static_cast<float>(GetParam().first), static_cast<float>(GetParam().second)};
+    for (const char* name : {"InfoPanel", "BtnListPrev", "BtnListNext", "BtnUpgrade", "BtnShop", "BtnDaily", "Tabs"}) {
+        const engine::Rect r = RectOf(name);
+        EXPECT_TRUE(r.x >= screen.x - 0.5f && r.y >= screen.y - 0.5f && r.x + r.width <= screen.width + 0.5f &&
+                    r.y + r.height <= screen.height + 0.5f)
+            << name << " off the screen";
+    }
+    const std::pair<const char*, const char*> neighbours[] = {
+        {"BtnListNext", "BtnUpgrade"}, {"BtnPrevBike", "InfoPanel"}, {"BtnShop", "BtnSetting"}, {"BtnShop", "txtGoldBox"}};
+    for (const auto& [a, b] : neighbours) EXPECT_FALSE(Overlap(RectOf(a), RectOf(b))) << a << " over " << b;
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayout,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1920, 1080}));
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1920, 1080},
+                                           std::pair{2560, 1080}));
 
 }  // namespace
 }  // namespace game::testing
