@@ -30,7 +30,7 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : sky_(gl_shaders::kSkyVs, gl_shaders::kSkyFs, "sky"), quad_(gl_shaders::kQuadVs, gl_shaders::kQuadFs, "quad") {
+    : quad_(gl_shaders::kQuadVs, gl_shaders::kQuadFs, "quad") {
     if (font_.Load(kFontPath, 40)) {
         // Layout (text widths) then agrees with what is drawn.
         Text::SetMeasure([this](const std::vector<Text::Run>& runs, float size, float maxWidth) {
@@ -285,6 +285,11 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     if (++frameCounter_ % 120 == 0) ReleaseUnused();
     Collect();
     // The 3D view at `scale` of the window, stretched over it; flares and UI at full size on top.
+    // A view with nothing in it but its clear (the splash, menus without a model) is drawn
+    // straight to the window: the stretch would cost more than it saves.
+    const bool empty3d = frame_.drawables.empty() && frame_.particles.empty() && frame_.texts.empty() &&
+                         frame_.sprites.empty();
+    if (empty3d) scale = 1;
     const int sceneW = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int sceneH = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     const bool scaled = (sceneW != width || sceneH != height) && target_.Fit(sceneW, sceneH);
@@ -381,7 +386,7 @@ void GlRenderer::DrawCamera(const Camera& cam, bool withSky, int width, int heig
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     Clear(cam);
-    bool sky = withSky && sky_.valid();
+    bool sky = withSky && Sky().valid();
     if (SceneProgram(0, false, 0).valid())
         DrawBatches(v, cam, sky);
     else if (sky)
@@ -453,6 +458,15 @@ bool GlRenderer::TouchedByLocalLight(const Drawable& d) const {
     for (const Light* l : locals_)
         if (Vector3::Distance(d.center, l->transform()->position()) < d.radius + l->range) return true;
     return false;
+}
+
+GlProgram& GlRenderer::Sky() {
+    // Built on first use: the splash and menus show none, and start-up is shorter without it.
+    if (!skyBuilt_) {
+        sky_ = GlProgram(gl_shaders::kSkyVs, gl_shaders::kSkyFs, "sky");
+        skyBuilt_ = true;
+    }
+    return sky_;
 }
 
 GlProgram& GlRenderer::SceneProgram(int lights, bool textured, int fogMode) {

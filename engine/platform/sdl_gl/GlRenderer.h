@@ -98,6 +98,7 @@ private:
     void DrawIntoTarget(const Camera& cam);
     void Clear(const Camera& cam);
     void DrawSky();
+    GlProgram& Sky();
     // The sun and the local lights nearest the camera, for this camera's batches.
     void PickLights(const View& v);
     bool TouchedByLocalLight(const Drawable& d) const;
@@ -121,6 +122,7 @@ private:
     void ReleaseUnused();
 
     GlProgram sky_, quad_;
+    bool skyBuilt_ = false;
     std::map<int, GlProgram> scenePrograms_;
     GlFont font_;
     GlStreamBuffers stream_;
