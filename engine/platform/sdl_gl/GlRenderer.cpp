@@ -303,7 +303,7 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     Camera::GetAllCameras(cams);
     // Cameras that draw into textures first, so the screen's cameras show what they saw.
     for (const Camera* cam : cams)
-        if (cam->targetTexture) DrawIntoTarget(*cam);
+        if (cam->targetTexture && cam->DrawsThisFrame()) DrawIntoTarget(*cam);
     if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
     glViewport(0, 0, viewW, viewH);
     glDisable(GL_CULL_FACE);
