@@ -60,6 +60,13 @@ const fs::path& Root() {
         engine::Debug::SetSink([](engine::Debug::Level, const std::string&) {});  // the loaders' complaints
         return dir;
     }();
+    // Gone at exit, or every test run would leave one behind.
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } cleanup;
     return root;
 }
 
