@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/menus/SettingPanel.h"
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
@@ -190,7 +191,9 @@ void BuildContinuePopup(UIController& ui, GameObject* root, const HudData& d) {
 }
 
 void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
-    engine::Image* box = UiFactory::Panel("GameOverPanel", root, {0, 0}, {900, 620}, kBox);
+    // With medium rectangles on, the panel stands clear of the one shown at the screen's right edge.
+    const float x = AdsManager::MrecOn() ? -150.0f : 0.0f;
+    engine::Image* box = UiFactory::Panel("GameOverPanel", root, {x, 0}, {900, 620}, kBox);
     GameObject* g = box->gameObject();
     g->AddComponentWith<engine::FocusScope>([](engine::FocusScope& s) { s.screenName = "GameOver"; });
     auto row = [&](const std::string& name, float y, const std::string& caption) {
