@@ -118,8 +118,9 @@ GarageParts GarageBuilder::Build(engine::Scene& scene, TitleController& title, e
         engine::GameObject* lists = UiFactory::Element("Lists", screen, {-110, 112}, {840, 140}, {0.5f, 0});
         BuildBikeList(lists, c, static_cast<int>(catalogue.size()));
         BuildUpgradeRows(lists, c);
-        int colours = catalogue.empty() ? 0 : static_cast<int>(catalogue.front().listColorByMoto.size());
-        for (const MotorProperties& bike : catalogue) colours = std::min(colours, static_cast<int>(bike.listColorByMoto.size()));
+        // As many paint slots as the most colourful bike has; a bike with fewer hides the rest.
+        int colours = 0;
+        for (const MotorProperties& bike : catalogue) colours = std::max(colours, static_cast<int>(bike.listColorByMoto.size()));
         BuildColorList(lists, c, colours);
         BuildDecalList(lists, c);
         BuildGloveList(lists, c);

@@ -28,6 +28,8 @@ GameObject* UiFactory::Canvas(const std::string& name, engine::Scene& scene, int
     c->scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
     c->referenceResolution = {1280, 720};
     c->matchWidthOrHeight = 0.5f;
+    // A 4:3 or an ultra-wide window keeps the whole layout in view, nothing cut at its edges.
+    c->screenMatchMode = engine::ScreenMatchMode::Expand;
     return g;
 }
 
@@ -114,6 +116,13 @@ engine::Text* UiFactory::LocalizedLabel(const std::string& name, GameObject* par
     engine::Text* t = FitLabel(name, parent, pos, size, fontSize, "", anchor);
     t->gameObject()->AddComponentWith<DictionaryText>([&](DictionaryText& l) { l.key = key; });
     return t;
+}
+
+engine::Text* UiFactory::Localize(engine::Text* label, const std::string& key) {
+    label->enableAutoSizing = true;
+    label->fontSizeMin = label->fontSize * 0.45f;
+    label->gameObject()->AddComponentWith<DictionaryText>([&](DictionaryText& l) { l.key = key; });
+    return label;
 }
 
 engine::Button* UiFactory::MenuButton(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
