@@ -34,12 +34,12 @@ engine::GameObject* AdScreen::ViewLayer() { return Layer(viewLayer_, "AdViewCanv
 engine::GameObject* AdScreen::FullScreenLayer() { return Layer(fullScreenLayer_, "AdFullScreenCanvas", 1000); }
 
 // The simulated device lays one density-independent unit out as one unit of a 1280 x 720 layout
-// fitted to the window (as the game's own canvases are), so an ad keeps its share of the screen
+// fitted whole into the window (as the game's own canvases are), so an ad keeps its share of the screen
 // and its text stays readable whatever the window's size or the monitor's dots per inch.
 float AdScreen::Density() {
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     if (w <= 0 || h <= 0) return 1;
-    return std::sqrt(w / kLayoutSize.x * (h / kLayoutSize.y));
+    return std::min(w / kLayoutSize.x, h / kLayoutSize.y);
 }
 
 engine::Vector2 AdScreen::AdaptiveBannerSizeDp() {
