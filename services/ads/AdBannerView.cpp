@@ -74,7 +74,7 @@ void AdBannerView::ShowAd(int creative, const std::string& network) {
         AdUi::Label("txtAdBody", content_, {0.5f, 0}, {0, size.y * 0.2f}, {size.x, size.y * 0.1f}, 12 * d, c.body, kFaint);
         AdUi::Picture("AdAction", content_, {0.5f, 0}, {0, size.y * 0.08f}, {size.x * 0.5f, size.y * 0.12f}, c.primary);
         AdUi::Label("txtAdAction", content_, {0.5f, 0}, {0, size.y * 0.08f}, {size.x * 0.5f, size.y * 0.12f}, 16 * d,
-                    c.callToAction, engine::Color::White());
+                    c.callToAction, c.ActionInk());
     } else {
         const float h = size.y;
         AdUi::Picture("AdImage", content_, {0, 0.5f}, {h * 1.2f, 0}, {h * 2.4f, h}, engine::Color::White(),
@@ -87,7 +87,7 @@ void AdBannerView::ShowAd(int creative, const std::string& network) {
             ->alignment = engine::TextAlignment::MiddleLeft;
         AdUi::Picture("AdAction", content_, {1, 0.5f}, {-h * 1.5f, 0}, {h * 2.6f, h * 0.72f}, c.primary);
         AdUi::Label("txtAdAction", content_, {1, 0.5f}, {-h * 1.5f, 0}, {h * 2.6f, h * 0.72f}, h * 0.36f,
-                    c.callToAction, engine::Color::White());
+                    c.callToAction, c.ActionInk());
     }
     AdUi::Picture("AdBadge", content_, {0, 1}, {11 * d, -7 * d}, {22 * d, 14 * d}, kBadge);
     AdUi::Label("txtAdBadge", content_, {0, 1}, {11 * d, -7 * d}, {22 * d, 14 * d}, 10 * d, "Ad", kInk);

@@ -50,7 +50,7 @@ void FullScreenAdView::Build() {
     AdUi::Button("btnAdAction", card->gameObject(), {1, 0}, {-120 * s, 85 * s}, {200 * s, 64 * s}, c.primary,
                  c.callToAction, 28 * s, [this] {
                      if (onClicked) onClicked();
-                 });
+                 }, c.ActionInk());
 
     AdUi::Label("txtAdNetwork", gameObject(), topLeft, {284 * s, -30 * s}, {520 * s, 36 * s}, 20 * s,
                 "Test ad  |  " + content_.adSource + " via " + content_.network, kDim)
