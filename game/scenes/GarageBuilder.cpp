@@ -107,6 +107,10 @@ GarageParts GarageBuilder::Build(engine::Scene& scene, TitleController& title, e
     engine::Image* dragArea = UiFactory::Overlay("StandDragArea", screen, engine::Color::Clear());
     dragArea->gameObject()->AddComponentWith<MotoStand>([&](MotoStand& s) { s.turntable = parts.stand.turntable; });
 
+    // The way back to the title, above the bike's panel.
+    engine::Button* back = UiFactory::MenuButton("BtnGarageBack", screen, {90, -111}, {140, 52}, UiFactory::kNeutral, "Back", {0, 1});
+    MenuButton::OnClick(back, [garageScreen] { garageScreen->Back(); });
+
     parts.uiGarage = screen->AddComponentWith<UIGarage>([&](UIGarage& g) {
         g.painters = parts.painters;
         BuildInfoPanel(screen, g);

@@ -67,10 +67,11 @@ DailyRewardPanel* GarageBuilder::BuildDailyReward(GameObject* popups) {
                 item.txtDay = Text("txtDay", slot, {0, 84}, {116, 30}, 22);
                 item.icon = F::Panel("Icon", slot, {0, 14}, {104, 104}, Color::White());
                 item.icon->raycastTarget = false;
-                item.txtDescription = Text("txtDescription", slot, {0, -64}, {116, 40}, 20, "", S::kGold);
+                item.txtDescription = Text("txtDescription", slot, {0, -52}, {116, 36}, 20, "", S::kGold);
                 item.lockedShade = F::Panel("LockedShade", slot, {0, 0}, size, {0, 0, 0, 0.55f})->gameObject();
-                item.collectedMark = F::Panel("CollectedMark", slot, {0, -82}, {116, 32}, S::kGo)->gameObject();
-                F::Localize(Text("txtCollected", item.collectedMark, {0, 0}, {112, 28}, 16, "COLLECTED"), "Collected");
+                // Under the amount, so a collected day still shows what it gave.
+                item.collectedMark = F::Panel("CollectedMark", slot, {0, -88}, {116, 28}, S::kGo)->gameObject();
+                F::Localize(Text("txtCollected", item.collectedMark, {0, 0}, {112, 24}, 16, "COLLECTED"), "Collected");
             }));
         }
         p.btnClaim = F::MenuButton("BtnClaim", box, {0, -184}, {240, 66}, S::kGo, "Claim");
