@@ -46,6 +46,7 @@ const char* AppOptions::Usage() {
            "                       a headless ride prints the seed it drew)\n"
            "  --autopilot          let the game steer and throttle\n"
            "  --mission K          career mission to ride\n"
+           "  --bike K             bike of a headless ride, by its place in the catalogue (default: the selected one)\n"
            "  --script FILE        replay a timed input script\n"
            "  --scene NAME         riding scene of --ride: map1Day, map2Day (noon) or map3Night\n"
            "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n"
@@ -83,6 +84,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
              return true;
          }},
         {"--mission", [&](const std::string& v) { return ParseNumber(v, out.mission) && out.mission >= 0; }},
+        {"--bike", [&](const std::string& v) { return ParseNumber(v, out.bike) && out.bike >= 0; }},
         {"--script", [&](const std::string& v) { return !(out.script = v).empty(); }},
         {"--config-url", [&](const std::string& v) { return !(out.configUrl = v).empty(); }},
         {"--scene", [&](const std::string& v) { return game::Utility::IsRidingScene(out.scene = v); }},

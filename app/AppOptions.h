@@ -21,6 +21,7 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     bool autopilot = false;
     int mission = -1;
+    int bike = -1;  // headless: a catalogue index; -1 keeps the selected bike
     std::string script;
     std::string scene;                     // a riding scene; empty: chosen at random
     std::optional<game::Location> location;  // empty: the stored last selection
