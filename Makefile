@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps build play test bench install clean
+.PHONY: all deps build play test check fuzz bench install clean
 
 all: build
 
@@ -11,7 +11,7 @@ deps:
 	@bash scripts/deps.sh
 
 $(BUILD)/Makefile: CMakeLists.txt
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANESPLIT_WERROR=ON
 
 build: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS)
@@ -22,6 +22,16 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The suite and seeded rides under ASan + UBSan, the threaded tests under TSan (scripts/check.sh).
+check: deps
+	JOBS=$(JOBS) bash scripts/check.sh
+
+# Every fuzz target for SECONDS seconds (scripts/fuzz.sh); not part of test or check.
+SECONDS ?= 60
+fuzz:
+	@bash scripts/deps.sh fuzz
+	JOBS=$(JOBS) bash scripts/fuzz.sh $(SECONDS)
+
 bench: build
 	$(BUILD)/lanesplit_bench
 
@@ -29,4 +39,4 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-tsan build-fuzz

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,22 @@ struct AppOptions {
     std::string scene;                     // a riding scene; empty: chosen at random
     std::optional<game::Location> location;  // empty: the stored last selection
     std::string configUrl;                   // remote configuration document; empty: $LANESPLIT_CONFIG_URL
+    bool noAds = false;                      // every ad format off, no ad requested
+    std::set<std::string> given;             // the options named on the command line
+
+    // A headless ride longer than a day is a mistake (and 1/60 s frames must stay countable).
+    static constexpr float kMaxSeconds = 86400;
 
     // The seed the launch plays with: --seed when given, 0 for a script (its replay must not
     // change), else a fresh one, so a player's launches differ.
     std::uint32_t LaunchSeed() const;
 
     // Fills `out` from argv; on a bad command line returns false with the reason in `error`.
+    // Numbers are plain decimals within their range (see Usage).
     static bool Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+    // The options given that this run does not use, each with where it applies.
+    std::vector<std::string> Ignored() const;
+    static int MissionCount();
     static const char* Usage();
 };
 

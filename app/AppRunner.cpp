@@ -45,15 +45,20 @@ bool AppRunner::RunFrames(int frames) {
         float dt = kFixedStep;
         if (!options_.headless && lastFrameStart_ >= 0) {
             if (options_.frames < 0) dt = static_cast<float>(now - lastFrameStart_);
-            stats_.Add(now - lastFrameStart_);
+            if (options_.stats) stats_.Add(now - lastFrameStart_);
         }
         lastFrameStart_ = now;
         engine_.Frame(dt);
+        // A phone tells an app it is in the foreground as it starts; so does this one.
+        if (!toldForeground_) {
+            toldForeground_ = true;
+            engine_.SetApplicationPaused(false);
+        }
         platform_->Present();
         if (afterFrame) afterFrame();
         if (firstFrameSeconds_ < 0)
             firstFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-        if (options_.headless) stats_.Add(platform_->WallSeconds() - now);
+        if (options_.headless && options_.stats) stats_.Add(platform_->WallSeconds() - now);
     }
     return true;
 }

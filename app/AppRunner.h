@@ -43,6 +43,7 @@ private:
     // From the start of the session to the first frame on screen, for --stats.
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     double firstFrameSeconds_ = -1;
+    bool toldForeground_ = false;
 };
 
 // The backend the options ask for: headless, or the window (null when it cannot open).

@@ -11,8 +11,13 @@
 #include "Version.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/NetConfigsSO.h"
+#include "game/analytics/RemoteConfig.h"
 #include "game/progress/SaveManager.h"
 #include "game/ride/run/Globals.h"
+#include "game/scenes/AdsBuilder.h"
+#include "game/scenes/AdsTestScene.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
 #include "game/scenes/ServicesBuilder.h"
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
         std::printf("lanesplit %s\n", build_settings::kVersion);
         return 0;
     }
+    for (const std::string& unused : options.Ignored()) std::fprintf(stderr, "lanesplit: %s; ignored\n", unused.c_str());
     game::GameMode mode{};
     if (!options.ride.empty() && !app::RideLauncher::ParseMode(options.ride, mode)) {
         std::fprintf(stderr, "lanesplit: unknown ride mode %s (Career, Endless, TimeTrial or Relax)\n%s",
@@ -51,9 +57,17 @@ int main(int argc, char** argv) {
     if (!runner.Open()) return 1;
     game::RideScene::Register();
     game::MenuScene::Register();
+    game::AdsTestScene::Register();
     game::ServicesBuilder::Build();
     game::Globals::InitializeSettings();
     game::SaveManager::LoadLanguage();
+    if (options.noAds) game::NetConfigsSO::Ins().adsEnabled = false;
+    // The splash builds the ads when it exists; until then they start here, as it would.
+    if (!engine::SceneManager::IsRegistered("Splash")) {
+        game::AdsBuilder::Build(*engine::SceneManager::PersistentScene());
+        // The splash's end shows the banner once the configuration is in.
+        game::RemoteConfig::OnFetchComplete.AddListener([] { game::AdsManager::ShowBanner(); });
+    }
     std::optional<app::WindowedAutopilot> autopilot;
     if (options.autopilot) {
         autopilot.emplace(options, options.ride.empty() ? std::nullopt : std::optional(mode));

@@ -168,6 +168,15 @@ float SmoothDamp(float cur, float target, float& velocity, float smoothTime, flo
 inline float Abs(float v) { return std::fabs(v); }
 inline float Min(float a, float b) { return a < b ? a : b; }
 inline float Max(float a, float b) { return a > b ? a : b; }
+// Whole numbers that stop at the ends of int instead of wrapping; NaN counts as 0.
+inline int SaturatingInt(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+inline int SaturatingAdd(int a, int b) { return SaturatingInt(static_cast<double>(a) + b); }
+inline int SaturatingMul(int a, int b) { return SaturatingInt(static_cast<double>(a) * b); }
 }  // namespace Mathf
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/data/JsonUtility.h"
 
 namespace engine {
 
@@ -68,6 +69,12 @@ std::optional<std::filesystem::path> Assets::Locate(std::string_view path) {
 std::optional<std::string> Assets::LoadText(std::string_view path) {
     const auto file = Locate(path);
     if (!file) return std::nullopt;
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(*file, ec); !ec && size > kMaxBytes) {
+        Debug::LogWarning("Assets: " + file->string() + " is " + std::to_string(size) + " bytes, more than the " +
+                          std::to_string(kMaxBytes) + " an asset may have");
+        return std::nullopt;
+    }
     std::ifstream in(*file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -81,6 +88,11 @@ std::optional<std::string> Assets::LoadText(std::string_view path) {
 nlohmann::json Assets::LoadJson(std::string_view path) {
     const auto text = LoadText(path);
     if (!text) return nullptr;
+    if (!JsonUtility::NestingWithin(*text)) {
+        Debug::LogWarning("Assets: \"" + std::string(path) + "\" nests deeper than " +
+                          std::to_string(JsonUtility::kMaxDepth) + " levels");
+        return nullptr;
+    }
     auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded()) {
         Debug::LogWarning("Assets: invalid JSON in \"" + std::string(path) + "\"");

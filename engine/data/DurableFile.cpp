@@ -1,13 +1,8 @@
 #include "engine/data/DurableFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -16,29 +11,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Errno() { return std::strerror(errno); }
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A rename makes the new file durable only once the directory entry itself is flushed.
-void SyncDirectory(const fs::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
@@ -49,87 +21,69 @@ std::string Timestamp() {
     return buf;
 }
 
-// Renames without ever replacing an existing file.
-bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot refuse to replace; check first instead.
-    std::error_code ec;
-    if (fs::exists(to, ec) || ec) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
 }  // namespace
 
 std::string DurableFile::TempPrefix(const fs::path& file) { return file.filename().string() + ".tmp-"; }
 
-bool DurableFile::WriteAtomically(const fs::path& file, const std::string& text, std::string& error) {
+bool DurableFile::WriteAtomically(const fs::path& file, const std::string& text, std::string& error,
+                                  StoreFiles& files) {
     std::string temp = (file.parent_path() / (TempPrefix(file) + "XXXXXX")).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    const int fd = files.CreateTemp(temp);
     if (fd < 0) {
         error = "cannot create a temp file in " + file.parent_path().string() + ": " + Errno();
         return false;
     }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    // The data must be on disk before the rename makes it the file, or a crash could leave an
+    // empty file under its name.
+    bool ok = files.WriteAll(fd, text) && files.Sync(fd);
     std::string failure = ok ? "" : Errno();
-    if (::close(fd) != 0 && ok) {
+    if (!files.Close(fd) && ok) {
         ok = false;
         failure = Errno();
     }
-    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+    if (ok && !files.Rename(temp, file)) {
         ok = false;
         failure = Errno();
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        files.Remove(temp);
         error = "cannot write " + file.string() + ": " + failure;
         return false;
     }
-    SyncDirectory(file.parent_path());
+    files.SyncDirectory(file.parent_path().empty() ? fs::path(".") : file.parent_path());
     return true;
 }
 
-std::optional<fs::path> DurableFile::MoveAside(const fs::path& file, std::string& error) {
+std::optional<fs::path> DurableFile::MoveAside(const fs::path& file, std::string& error, StoreFiles& files) {
     const std::string base = file.string() + ".damaged-" + Timestamp();
     for (int n = 1; n < 1000; ++n) {
         const fs::path target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-        if (RenameNoReplace(file, target)) return target;
+        if (files.RenameNoReplace(file, target)) return target;
         if (errno != EEXIST) break;
     }
     error = Errno();
     return std::nullopt;
 }
 
-std::optional<std::string> DurableFile::Read(const fs::path& file, std::size_t maxBytes, std::string& error) {
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec) {
-        error = ec.message();
-        return std::nullopt;
+std::optional<std::string> DurableFile::Read(const fs::path& file, std::size_t maxBytes, std::string& error,
+                                             StoreFiles& files) {
+    std::string text;
+    switch (files.Read(file, maxBytes, text)) {
+        case StoreFiles::ReadResult::Ok: return text;
+        case StoreFiles::ReadResult::Missing: error = "does not exist"; break;
+        case StoreFiles::ReadResult::TooLarge: error = "holds more than " + std::to_string(maxBytes) + " bytes"; break;
+        case StoreFiles::ReadResult::Failed: error = "cannot be read: " + Errno(); break;
     }
-    if (size > maxBytes) {
-        error = "holds " + std::to_string(size) + " bytes, more than " + std::to_string(maxBytes);
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    return text.str();
+    return std::nullopt;
 }
 
-void DurableFile::RemoveStaleTempFiles(const fs::path& file) {
+void DurableFile::RemoveStaleTempFiles(const fs::path& file, StoreFiles& files) {
     const std::string prefix = TempPrefix(file);
+    const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     std::error_code ec;
-    for (const auto& item : fs::directory_iterator(file.parent_path(), ec)) {
+    for (const auto& item : fs::directory_iterator(dir, ec)) {
         const std::string name = item.path().filename().string();
-        if (name.rfind(prefix, 0) == 0) fs::remove(item.path(), ec);
+        if (name.rfind(prefix, 0) == 0) files.Remove(item.path());
     }
 }
 

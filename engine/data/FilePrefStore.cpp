@@ -1,7 +1,8 @@
 #include "engine/data/FilePrefStore.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <limits>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/data/DurableFile.h"
@@ -10,6 +11,12 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string Errno() { return std::strerror(errno); }
+
+}  // namespace
 
 fs::path FilePrefStore::DefaultDirectory() {
     // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
@@ -20,8 +27,8 @@ fs::path FilePrefStore::DefaultDirectory() {
 
 FilePrefStore::FilePrefStore() : FilePrefStore(DefaultDirectory()) {}
 
-FilePrefStore::FilePrefStore(fs::path directory)
-    : directory_(std::move(directory)), file_(directory_ / kFileName) {
+FilePrefStore::FilePrefStore(fs::path directory, StoreFiles& files)
+    : files_(files), directory_(std::move(directory)), file_(directory_ / kFileName) {
     if (EnsureDirectory()) RemoveStaleTempFiles();
     Load();
     savedRevision_ = Revision();
@@ -42,21 +49,21 @@ bool FilePrefStore::EnsureDirectory() const {
 }
 
 // Left behind by a save that was cut short; the real file is intact.
-void FilePrefStore::RemoveStaleTempFiles() const { DurableFile::RemoveStaleTempFiles(file_); }
+void FilePrefStore::RemoveStaleTempFiles() const { DurableFile::RemoveStaleTempFiles(file_, files_); }
 
 void FilePrefStore::Load() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) {
-        if (ec) MoveAside("cannot be inspected: " + ec.message());
-        return;
+    std::string text;
+    switch (files_.Read(file_, kMaxFileBytes, text)) {
+        case StoreFiles::ReadResult::Missing: return;
+        case StoreFiles::ReadResult::TooLarge:
+            MoveAside("is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+            return;
+        case StoreFiles::ReadResult::Failed:
+            MoveAside("cannot be read: " + Errno());
+            return;
+        case StoreFiles::ReadResult::Ok: break;
     }
-    std::string error;
-    const auto text = DurableFile::Read(file_, std::numeric_limits<std::size_t>::max(), error);
-    if (!text) {
-        MoveAside("cannot be read");
-        return;
-    }
-    auto entries = PrefFileFormat::Read(*text);
+    auto entries = PrefFileFormat::Read(text);
     if (!entries) {
         MoveAside("is damaged");
         return;
@@ -66,7 +73,7 @@ void FilePrefStore::Load() {
 
 void FilePrefStore::MoveAside(const std::string& reason) {
     std::string error;
-    if (const auto target = DurableFile::MoveAside(file_, error)) {
+    if (const auto target = DurableFile::MoveAside(file_, error, files_)) {
         Debug::LogWarning("Preferences: " + file_.string() + " " + reason + "; kept as " + target->string() +
                           ", starting from defaults");
         return;
@@ -83,13 +90,20 @@ void FilePrefStore::Save() {
     }
     std::error_code ec;
     if (Revision() == savedRevision_ && fs::exists(file_, ec)) return;
+    const std::string text = PrefFileFormat::Write(All());
+    // It could not be read back: keep the last good file instead.
+    if (text.size() > kMaxFileBytes) {
+        Debug::LogError("Preferences: not saved, " + std::to_string(text.size()) + " bytes is more than the " +
+                        std::to_string(kMaxFileBytes) + " a store may have");
+        return;
+    }
     if (!EnsureDirectory()) return;
-    if (WriteAtomically(PrefFileFormat::Write(All()))) savedRevision_ = Revision();
+    if (WriteAtomically(text)) savedRevision_ = Revision();
 }
 
 bool FilePrefStore::WriteAtomically(const std::string& text) const {
     std::string error;
-    if (DurableFile::WriteAtomically(file_, text, error)) return true;
+    if (DurableFile::WriteAtomically(file_, text, error, files_)) return true;
     Debug::LogError("Preferences: " + error);
     return false;
 }

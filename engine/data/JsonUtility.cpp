@@ -9,14 +9,35 @@ std::string JsonUtility::ToJson(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-nlohmann::json JsonUtility::Parse(const std::string& text) {
+nlohmann::json JsonUtility::Parse(std::string_view text) {
+    if (!NestingWithin(text)) return nullptr;
     auto j = nlohmann::json::parse(text, nullptr, false);
     return j.is_discarded() ? nlohmann::json() : j;
 }
 
-nlohmann::ordered_json JsonUtility::ParseOrdered(const std::string& text) {
+nlohmann::ordered_json JsonUtility::ParseOrdered(std::string_view text) {
+    if (!NestingWithin(text)) return nullptr;
     auto j = nlohmann::ordered_json::parse(text, nullptr, false);
     return j.is_discarded() ? nlohmann::ordered_json() : j;
+}
+
+bool JsonUtility::NestingWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
 }
 
 double JsonUtility::ShortestNumber(float value) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -23,10 +24,18 @@ namespace engine {
 // also reads from an asset loaded with Assets::LoadJson.
 class JsonUtility {
 public:
+    // Deeper nesting than any of our documents has; the parser's copies and conversions recurse, so
+    // a deeper text could exhaust the stack.
+    static constexpr int kMaxDepth = 64;
+
     static std::string ToJson(const nlohmann::ordered_json& value);
-    // Null (never throws) when the text is not valid JSON; the caller cannot tell it from "null".
-    static nlohmann::json Parse(const std::string& text);
-    static nlohmann::ordered_json ParseOrdered(const std::string& text);
+    // Null (never throws) when the text is not valid JSON or nests deeper than kMaxDepth; the
+    // caller cannot tell it from "null".
+    static nlohmann::json Parse(std::string_view text);
+    static nlohmann::ordered_json ParseOrdered(std::string_view text);
+    // Whether no array or object of `text` lies more than `maxDepth` levels deep (a linear scan,
+    // before any parsing; strings are skipped).
+    static bool NestingWithin(std::string_view text, int maxDepth = kMaxDepth);
 
     template <class T>
     static std::string ToJson(const T& record) {
@@ -50,7 +59,7 @@ public:
     }
 
     template <class T>
-    static bool FromJsonOverwrite(const std::string& text, T& record) {
+    static bool FromJsonOverwrite(std::string_view text, T& record) {
         return FromJsonOverwrite(ParseOrdered(text), record);
     }
 
@@ -72,11 +81,15 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
-// A number that an integer member cannot hold exactly (a fraction, or out of the member's range)
-// is a type error rather than a silent, or undefined, conversion.
+// A number that an integer member cannot hold exactly (a fraction, or out of the member's range),
+// or that a float member cannot hold at all, is a type error rather than a silent, or undefined,
+// conversion.
 template <class V, class Json>
-void CheckFitsInteger(const Json& json) {
-    if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
+void CheckFits(const Json& json) {
+    if constexpr (std::is_same_v<V, float>) {
+        if (json.is_number_float() && !(std::fabs(json.template get<double>()) <= std::numeric_limits<float>::max()))
+            throw nlohmann::json::type_error::create(302, "number does not fit the member", &json);
+    } else if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
         bool fits = true;
         if (json.is_number_unsigned()) fits = std::in_range<V>(json.template get<unsigned long long>());
         else if (json.is_number_integer()) fits = std::in_range<V>(json.template get<long long>());
@@ -88,14 +101,14 @@ void CheckFitsInteger(const Json& json) {
         if (!fits) throw nlohmann::json::type_error::create(302, "number does not fit the member", &json);
     } else if constexpr (IsVector<V>::value) {
         if (json.is_array())
-            for (const auto& item : json) CheckFitsInteger<typename V::value_type>(item);
+            for (const auto& item : json) CheckFits<typename V::value_type>(item);
     }
 }
 
 template <class Json, class V>
 void Take(const Json& json, const char* key, V& value) {
     if (auto it = json.find(key); it != json.end()) {
-        CheckFitsInteger<V>(*it);
+        CheckFits<V>(*it);
         it->get_to(value);
     }
 }

@@ -38,7 +38,8 @@ std::string Grouped(const std::string& digits) {
 }
 
 std::string Signed(const DecimalDigits& value, std::string text) {
-    return value.IsNegative() && !value.IsZero() ? "-" + text : text;
+    if (value.IsNegative() && !value.IsZero()) text.insert(text.begin(), '-');
+    return text;
 }
 
 struct Numeric {
@@ -86,7 +87,9 @@ std::string NumberFormat::Plain(const DecimalDigits& value, int significantDigit
     std::string text;
     if (exp < -5 || exp >= significantDigits) {
         text = sig.substr(0, 1);
-        if (sig.size() > 1) text += "." + sig.substr(1);
+        // Built piecewise: "." + string and assigning short literals trip a false -Wrestrict
+        // of GCC 12 at -O3.
+        if (sig.size() > 1) text.append(".").append(sig, 1);
         const int mag = exp < 0 ? -exp : exp;
         text += exp < 0 ? "E-" : "E+";
         if (mag < 10) text += '0';
@@ -95,7 +98,7 @@ std::string NumberFormat::Plain(const DecimalDigits& value, int significantDigit
         const std::string whole = value.IntegerDigits();
         text = whole.empty() ? "0" : whole;
         const int decimals = static_cast<int>(sig.size()) - exp - 1;
-        if (decimals > 0) text += "." + value.FractionDigits(decimals);
+        if (decimals > 0) text.append(".").append(value.FractionDigits(decimals));
     }
     return Signed(value, text);
 }
@@ -111,9 +114,9 @@ std::string NumberFormat::Standard(const FormatArg& arg, char letter, int precis
             const int decimals = precision < 0 ? 2 : precision;
             d.RoundToDecimals(decimals);
             std::string whole = d.IntegerDigits();
-            if (whole.empty()) whole = "0";
+            if (whole.empty()) whole.push_back('0');
             std::string text = letter == 'N' ? Grouped(whole) : whole;
-            if (decimals > 0) text += "." + d.FractionDigits(decimals);
+            if (decimals > 0) text.append(".").append(d.FractionDigits(decimals));
             return Signed(d, text);
         }
         case 'D': {

@@ -1,5 +1,6 @@
 #include "engine/data/PrefFileFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,11 +68,16 @@ Json FloatValue(float f) {
     return JsonUtility::ShortestNumber(f);
 }
 
+// Half a step above the largest float: the least number that rounds to infinity.
+constexpr double kFloatOverflow = 0x1.ffffffp127;
+
 std::optional<float> TakeFloat(const Json& v) {
     if (v.is_number()) {
         const double d = v.get<double>();
-        if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
-        return static_cast<float>(d);
+        if (!std::isfinite(d) || std::fabs(d) >= kFloatOverflow) return std::nullopt;
+        // The shortest digits of the largest float ("3.4028235e+38") read as a double just above it.
+        constexpr double kMax = std::numeric_limits<float>::max();
+        return static_cast<float>(std::clamp(d, -kMax, kMax));
     }
     if (v == "NaN") return std::numeric_limits<float>::quiet_NaN();
     if (v == "Infinity") return std::numeric_limits<float>::infinity();
@@ -126,6 +132,8 @@ std::string PrefFileFormat::Write(const MemoryPrefStore::Entries& entries) {
 }
 
 std::optional<MemoryPrefStore::Entries> PrefFileFormat::Read(const std::string& text) {
+    // The store nests three deep; anything much deeper is not one, and could exhaust the stack.
+    if (!JsonUtility::NestingWithin(text, 8)) return std::nullopt;
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object() || root.size() != 2) return std::nullopt;
     const auto version = root.find("version");

@@ -18,6 +18,14 @@ Vector3 MeshBuilder::Dir(Vector3 d) const {
     return o.Normalized();
 }
 
+void MeshBuilder::Triangle(Vector3 a, Vector3 b, Vector3 c, Color color) {
+    Vector3 n = Vector3::Cross(b - a, c - a);
+    float len = n.Magnitude();
+    n = len > 0 ? n / len : Vector3::Up();
+    std::uint32_t i0 = Vertex(a, n, color, {0, 0}), i1 = Vertex(b, n, color, {1, 0}), i2 = Vertex(c, n, color, {0, 1});
+    mesh_.indices.insert(mesh_.indices.end(), {i0, i1, i2});
+}
+
 void MeshBuilder::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color) {
     Quad(a, b, c, d, color, {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}});
 }

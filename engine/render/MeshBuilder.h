@@ -21,6 +21,8 @@ public:
     void Cylinder(Vector3 center, float radius, float height, int segments, Color color);
     // Capped cylinder whose axis runs from `from` to `to` (bars, stalks, fork tubes).
     void Tube(Vector3 from, Vector3 to, float radius, int segments, Color color);
+    // Triangle a-b-c, facing the side Cross(b - a, c - a) points to.
+    void Triangle(Vector3 a, Vector3 b, Vector3 c, Color color);
     // Quad a-b-c-d (in order around its edge), both triangles facing the same side; its texture
     // corners are (0, 0), (1, 0), (1, 1), (0, 1) unless given.
     void Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color);

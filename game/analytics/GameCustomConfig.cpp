@@ -8,14 +8,6 @@
 
 namespace game {
 
-void GameCustomConfig::Init() {
-    subscription_ = RemoteConfig::OnFetchComplete.AddListener([this] { OnFetchComplete(); });
-}
-
-void GameCustomConfig::OnDestroy() {
-    if (subscription_) RemoteConfig::OnFetchComplete.RemoveListener(subscription_);
-}
-
 void GameCustomConfig::OnFetchComplete() {
     CustomConfigValue.reset();
     const nlohmann::json section = RemoteConfig::Ins()->CustomConfigSection("Custom");

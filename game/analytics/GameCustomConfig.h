@@ -1,18 +1,14 @@
 #pragma once
 #include <optional>
 
-#include "engine/ui/UIEvent.h"
-#include "game/common/SingletonComponent.h"
+#include "game/analytics/ConfigHolder.h"
 #include "game/progress/CustomConfigValue.h"
 
 namespace game {
 
-// Holds the economy section ("Custom") of the custom configuration, read each time the remote
-// configuration completes. Kept for the whole app.
-class GameCustomConfig : public SingletonComponent<GameCustomConfig> {
+// Holds the economy section ("Custom") of the custom configuration.
+class GameCustomConfig : public ConfigHolder<GameCustomConfig> {
 public:
-    GameCustomConfig() { dontDestroyOnLoad = true; }
-
     // Empty until the first completed fetch, and while the custom text has no usable "Custom".
     static inline std::optional<::game::CustomConfigValue> CustomConfigValue;
 
@@ -23,12 +19,7 @@ public:
     static void UnlockAllMotoIfSet();
 
 protected:
-    void Init() override;
-    void OnDestroy() override;
-
-private:
-    void OnFetchComplete();
-    engine::UIEvent<>::Id subscription_ = 0;
+    void OnFetchComplete() override;
 };
 
 }  // namespace game

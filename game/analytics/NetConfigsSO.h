@@ -42,6 +42,7 @@ struct NetConfigsSO {
     bool IsInitMRECManually = false;
     bool breakAdsIgnoreTimeScale = true;
     bool isUseCollapByDefault = true;
+    bool adsEnabled = true;  // off: every ad format is off and no ad is ever requested
     ConfigText dataNetworkAndroid, adsConfigsAndroid, customConfigsAndroid;
     ConfigText dataNetworkIOS, adsConfigsIOS, customConfigsIOS;  // another platform's; not read here
 
@@ -55,7 +56,7 @@ struct NetConfigsSO {
 
 ENGINE_JSON_RECORD(NetConfigsSO, firebaseDebuggable, adjustVersion, SetupAdType, IsMediationManually, IsInitAOManually,
                    IsInitFAManually, IsInitRWManually, IsInitBNManually, IsInitMRECManually, breakAdsIgnoreTimeScale,
-                   isUseCollapByDefault, dataNetworkAndroid, adsConfigsAndroid, customConfigsAndroid, dataNetworkIOS,
+                   isUseCollapByDefault, adsEnabled, dataNetworkAndroid, adsConfigsAndroid, customConfigsAndroid, dataNetworkIOS,
                    adsConfigsIOS, customConfigsIOS)
 
 }  // namespace game

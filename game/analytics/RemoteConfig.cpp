@@ -71,7 +71,8 @@ engine::Routine RemoteConfig::StartUp() {
     isFirebaseInitialized = true;
     Configure();
     std::optional<services::FetchTaskState> outcome;
-    co_await engine::WaitUntil([&outcome] { return (outcome = RemoteConfigService::Current().PollFetch()).has_value(); });
+    co_await engine::WaitUntil(
+        [&outcome] { return (outcome = RemoteConfigService::Current().PollFetch()).has_value(); });
     OnFetched(*outcome);
 }
 

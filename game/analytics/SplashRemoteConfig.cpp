@@ -6,20 +6,12 @@
 
 namespace game {
 
-void SplashRemoteConfig::Init() {
-    subscription_ = RemoteConfig::OnFetchComplete.AddListener([this] { OnFetchComplete(); });
-}
-
-void SplashRemoteConfig::OnDestroy() {
-    if (subscription_) RemoteConfig::OnFetchComplete.RemoveListener(subscription_);
-}
-
 void SplashRemoteConfig::OnFetchComplete() {
     GameLog::Log("FetchComplete");
     const nlohmann::json section = RemoteConfig::Ins()->CustomConfigSection("Splash");
     CustomConfigValue = section.is_null() ? std::nullopt : SplashCustomConfigValue::FromJson(section);
     if (!section.is_null() && !CustomConfigValue)
-        engine::Debug::LogWarning("custom configuration: \"Splash\" is unreadable; the splash goes straight to the menu");
+        engine::Debug::LogWarning("custom configuration: \"Splash\" is unreadable and left out");
 }
 
 int SplashRemoteConfig::TestSegment() { return CustomConfigValue ? CustomConfigValue->testSegment : 0; }

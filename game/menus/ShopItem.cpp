@@ -54,10 +54,14 @@ void ShopItem::WatchVideo() {
     const Reward reward = data.reward;
     engine::Ref<ShopPanel> owner(shop);
     CallAdsManager::ShowRewardVideo(Placement(reward.type), [reward, owner] {
-        if (reward.type == ShopItemRewardType::Cash) PlayerDataPref::SetTotalCash(PlayerDataPref::totalCash() + reward.value);
-        else if (reward.type == ShopItemRewardType::Gem) PlayerDataPref::SetTotalGem(PlayerDataPref::totalGem() + reward.value);
+        Pay(reward);
         if (ShopPanel* panel = owner.get()) panel->LoadUI();
     });
+}
+
+void ShopItem::Pay(const Reward& reward) {
+    if (reward.type == ShopItemRewardType::Cash) PlayerDataPref::SetTotalCash(PlayerDataPref::totalCash() + reward.value);
+    else if (reward.type == ShopItemRewardType::Gem) PlayerDataPref::SetTotalGem(PlayerDataPref::totalGem() + reward.value);
 }
 
 }  // namespace game

@@ -29,6 +29,8 @@ public:
     void BtnOnclick();
     // Pays the offer once the video has been watched to its end; nothing otherwise.
     void WatchVideo();
+    // What a watched video pays: the cash or gold of the reward, nothing for another kind.
+    static void Pay(const Reward& reward);
     // "free_gem", "free_cash", or empty for any other reward.
     static const char* Placement(ShopItemRewardType type);
 

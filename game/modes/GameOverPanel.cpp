@@ -1,6 +1,7 @@
 #include "game/modes/GameOverPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/data/NumberFormat.h"
 #include "engine/tween/TransformTweens.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/ads/CallAdsManager.h"
+#include "game/ads/CheckReadyRewardBtn.h"
+#include "game/ads/MRECObject.h"
 #include "game/analytics/GameCustomConfig.h"
 #include "game/analytics/GameTracking.h"
 #include "game/menus/LanguageHelper.h"
@@ -30,6 +33,8 @@
 
 namespace game {
 
+namespace Mathf = engine::Mathf;
+
 namespace {
 std::string Cash(int amount, const char* gap) { return Morrel::Master::AbbreviateNumber(amount) + gap + "<sprite=0>"; }
 }  // namespace
@@ -41,18 +46,29 @@ void GameOverPanel::Awake() {
     if (btnX3Coin) btnX3Coin->onClick.AddListener([this] { X3Coin_OnClick(); });
 }
 
+void GameOverPanel::OnEnable() {
+    if (mrecObject) mrecObject->ShowMREC();
+}
+
+void GameOverPanel::OnDisable() {
+    if (!mrecObject) return;
+    CallAdsManager::HideMRECApplovin();
+    mrecObject->SetDefault();
+}
+
 void GameOverPanel::SetValue() {
     GameManager* run = GameManager::Instance();
     currentMission = run->currentMission ? run->currentMission : &MissionManager::Instance()->GetSelectedMission();
     AudioManager::Instance()->StopAll(true, false);  // the effects; the end-of-ride music plays on
     AudioManager::Instance()->PlayResultsMusic();
     const CustomConfigValue& economy = GameCustomConfig::Values();
-    totalScore = static_cast<int>(run->GetScore());
+    // Rewards saturate: a run worth more than the largest int pays the largest int.
+    totalScore = Mathf::SaturatingInt(run->GetScore());
     distanceValue = run->distanceInMeters * 0.001f;
     overTake = run->overtakeCount;
-    distanceReward = static_cast<int>(distanceValue) * economy.moneyEarnPerMiles;
-    scoreReward = static_cast<int>(economy.moneyEarnPerPoint * static_cast<float>(totalScore));
-    overTakeReward = overTake * economy.moneyEarnPerOverTake;
+    distanceReward = Mathf::SaturatingMul(Mathf::SaturatingInt(distanceValue), economy.moneyEarnPerMiles);
+    scoreReward = Mathf::SaturatingInt(economy.moneyEarnPerPoint * static_cast<float>(totalScore));
+    overTakeReward = Mathf::SaturatingMul(overTake, economy.moneyEarnPerOverTake);
     missionReward = 0;
 
     const bool career = GameStateManager::gameMode == GameMode::Career;
@@ -62,7 +78,8 @@ void GameOverPanel::SetValue() {
     if (completedNow) ApplyCareerCompletion();
     if (btnNext) btnNext->gameObject()->SetActive(completedNow);
     if (btnRestart) btnRestart->gameObject()->SetActive(!completedNow);
-    totalMoney = missionReward + distanceReward + scoreReward + overTakeReward;
+    totalMoney = Mathf::SaturatingAdd(Mathf::SaturatingAdd(missionReward, distanceReward),
+                                      Mathf::SaturatingAdd(scoreReward, overTakeReward));
 
     ComputeExperience(completedNow && !completedBefore, missionIndex);
     WriteHeadline(missionIndex);
@@ -82,8 +99,8 @@ void GameOverPanel::ApplyCareerCompletion() {
     if (run->isMissionCompletedWithStar) {
         if (currentMission->missionState != MissionState::CompletedWithStar) {
             currentMission->missionState = MissionState::CompletedWithStar;
-            PlayerDataPref::SetTotalGem(PlayerDataPref::totalGem() + currentMission->goldReward);
-            PlayerStats::lifetimeGold += currentMission->goldReward;
+            PlayerDataPref::AddTotalGem(currentMission->goldReward);
+            PlayerStats::lifetimeGold = Mathf::SaturatingAdd(PlayerStats::lifetimeGold, currentMission->goldReward);
         }
     } else if (!currentMission->IsCompleted()) {
         currentMission->missionState = MissionState::Completed;
@@ -131,11 +148,8 @@ void GameOverPanel::WriteHeadline(int missionIndex) {
 }
 
 void GameOverPanel::CalculateResult(int delta) {
-    missionReward *= delta;
-    distanceReward *= delta;
-    scoreReward *= delta;
-    overTakeReward *= delta;
-    totalMoney *= delta;
+    for (int* amount : {&missionReward, &distanceReward, &scoreReward, &overTakeReward, &totalMoney})
+        *amount = Mathf::SaturatingMul(*amount, delta);
     if (fillXP) fillXP->SetFillAmount(static_cast<float>(currentExp) / static_cast<float>(expToNextLevel));
     if (txtCurrentXP) txtCurrentXP->text = std::to_string(currentExp);
     if (txtMaxXP) txtMaxXP->text = engine::Format("{0}", expToNextLevel);
@@ -178,7 +192,8 @@ engine::Routine GameOverPanel::AfterShow() {
     // The level's gold joins the lifetime record here; the menu's popup pays it out.
     if (isLevelUp) {
         AudioManager::Instance()->PlayLevelUp();
-        PlayerStats::lifetimeGold += Utility::CalculateLevelAwardGold(levelAfter);
+        PlayerStats::lifetimeGold =
+            Mathf::SaturatingAdd(PlayerStats::lifetimeGold, Utility::CalculateLevelAwardGold(levelAfter));
         SaveManager::SavePlayerStats();
     }
     isLevelUp = false;
@@ -188,7 +203,11 @@ engine::Routine GameOverPanel::AfterShow() {
 
 void GameOverPanel::X3Coin_OnClick() {
     AudioManager::Instance()->PlayButtonClick();
-    if (btnX3Coin) btnX3Coin->interactable = false;
+    if (btnX3Coin) {
+        btnX3Coin->interactable = false;
+        // Spent: a video that becomes ready later must not offer the tripling again.
+        if (auto* readiness = btnX3Coin->GetComponent<CheckReadyRewardBtn>()) readiness->SetEnabled(false);
+    }
     if (!CallAdsManager::RewardedIsReady()) return;
     CallAdsManager::ShowRewardVideo("gameOver_x3_" + std::string(ToString(GameStateManager::gameMode)), [this] {
         TripleReward();
@@ -205,8 +224,8 @@ void GameOverPanel::TripleReward() {
 }
 
 void GameOverPanel::PayCash(int amount) {
-    PlayerDataPref::SetTotalCash(PlayerDataPref::totalCash() + amount);
-    PlayerStats::lifetimeCash += amount;
+    PlayerDataPref::AddTotalCash(amount);
+    PlayerStats::lifetimeCash = Mathf::SaturatingAdd(PlayerStats::lifetimeCash, amount);
 }
 
 // Once per ride, whichever way the screen is left.
@@ -215,12 +234,13 @@ void GameOverPanel::SaveResult() {
     resultSaved_ = true;
     GameManager* run = GameManager::Instance();
     PayCash(totalMoney);
-    PlayerStats::lifetimePlayCount += 1;
-    PlayerStats::lifetimePlayTime += static_cast<int>(run->gamePlayTime);
+    PlayerStats::lifetimePlayCount = Mathf::SaturatingAdd(PlayerStats::lifetimePlayCount, 1);
+    PlayerStats::lifetimePlayTime =
+        Mathf::SaturatingAdd(PlayerStats::lifetimePlayTime, Mathf::SaturatingInt(run->gamePlayTime));
     PlayerStats::lifetimeDistanceTraveled += run->distanceInMeters * 0.001f;
     PlayerStats::lifetimeOpposingLaneTimer += run->totalOpposingLaneTimer;
     PlayerStats::lifetimeWheelieTimer += run->totalWheelieTimer;
-    PlayerStats::lifetimeOvertakes += run->overtakeCount;
+    PlayerStats::lifetimeOvertakes = Mathf::SaturatingAdd(PlayerStats::lifetimeOvertakes, run->overtakeCount);
     PlayerStats::lifetimeMaxSpeed = std::max(PlayerStats::lifetimeMaxSpeed, run->maxSpeedAchieved);
     // The menu announces the new level and pays its awards when it opens.
     if (levelAfter > levelBefore)

@@ -12,6 +12,7 @@ class Text;
 namespace game {
 
 struct Mission;
+class MRECObject;
 
 // The results of a ride: cash from distance, score, close calls and the career mission, the
 // mission's completion, experience and a level-up; stored as soon as the screen is filled.
@@ -39,6 +40,7 @@ public:
     engine::Button* btnX3Coin = nullptr;
     engine::Button* btnNext = nullptr;
     engine::Button* btnRestart = nullptr;
+    MRECObject* mrecObject = nullptr;  // shown while the screen is
     Mission* currentMission = nullptr;
     bool isLevelUp = false;
     int missionReward = 0, distanceReward = 0, scoreReward = 0, overTakeReward = 0, totalMoney = 0;
@@ -47,6 +49,8 @@ public:
     int levelBefore = 0, expBefore = 0, expEarn = 0, expToNextLevel = 0, currentExp = 0, levelAfter = 0, expAfter = 0;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void SetValue();
     void CalculateResult(int delta);

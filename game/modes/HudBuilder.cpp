@@ -22,6 +22,7 @@
 #include "game/modes/UIMover.h"
 #include "game/ride/controls/ControlsBuilder.h"
 #include "game/ride/run/Utility.h"
+#include "game/scenes/AdsUiBuilder.h"
 #include "game/scenes/SettingPanelBuilder.h"
 #include "game/scenes/UiFactory.h"
 #include "game/scenes/UiIcons.h"
@@ -172,6 +173,7 @@ void BuildContinuePopup(UIController& ui, GameObject* root, const HudData& d) {
     engine::Text* price = UiFactory::Label("continuePriceTxt", yes->gameObject(), {70, -26}, {80, 28}, 22);
     engine::Button* no = UiFactory::Button("btnNo", g, {150, -60}, {240, 80}, kStop, d.buttonNo);
     engine::Button* free = UiFactory::Button("btnFree", g, {0, -155}, {300, 70}, kNeutral, d.buttonFree);
+    AdsUiBuilder::FollowRewardReadiness(free);
     g->AddComponentWith<engine::FocusScope>([&](engine::FocusScope& s) {
         s.screenName = "Continue";
         s.firstSelected = yes;
@@ -224,6 +226,8 @@ void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
         p.btnX3Coin = UiFactory::Button("btnX3Coin", g, {0, -240}, {240, 80}, kGold, d.buttonTriple);
         p.btnRestart = UiFactory::Button("btnRestart", g, {300, -240}, {200, 80}, kGo, d.buttonRestart);
         p.btnNext = UiFactory::Button("btnNext", g, {300, -240}, {200, 80}, kGo, d.buttonNext);
+        AdsUiBuilder::FollowRewardReadiness(p.btnX3Coin);
+        p.mrecObject = AdsUiBuilder::MrecSlot(root, "game_over", {1, 0.5f}, false);
     });
     g->SetActive(false);
 }
@@ -258,6 +262,7 @@ UIController* HudBuilder::Build(engine::Scene& scene, const HudData& data) {
     BuildPause(*ui, popups);
     BuildContinuePopup(*ui, popups, data);
     BuildGameOverPanel(*ui, popups, data);
+    AdsUiBuilder::RewardNotReadyPopup(popups);
     LoadingScene::Create(scene, false);
     return ui;
 }

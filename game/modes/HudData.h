@@ -10,6 +10,10 @@ namespace game {
 // track, the three text colours (r, g, b, a) and the captions the HUD shows.
 struct HudData {
     static inline const std::string kAsset = "ui/hud";
+    // Documented ranges: at most this many floating texts, offsets within ±kMaxOffset units of the
+    // 1280 x 720 canvas; colour parts 0 to 1.
+    static constexpr int kMaxFloatingTexts = 32;
+    static constexpr float kMaxOffset = 2000;
 
     int floatingTexts = 6;
     float floatingTextX = -260;  // the left side; the right side mirrors it
@@ -38,7 +42,7 @@ struct HudData {
     std::string buttonNext = "NEXT";
 
     // The authored values, or the built-in ones (logged) when the asset is missing or malformed;
-    // a colour that is not four numbers keeps its built-in value.
+    // a value outside its range, or a colour that is not four numbers, keeps its built-in value.
     static HudData Load();
 };
 ENGINE_JSON_RECORD(HudData, floatingTexts, floatingTextX, floatingTextStartY, floatingTextEndY, textOrangeColor,

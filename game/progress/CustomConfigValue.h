@@ -15,7 +15,9 @@ struct CustomConfigValue {
     int startCash = 0;
     bool unlockAllMoto = false;
 
-    // The "Custom" section of a custom configuration text; absent or unreadable keys read as 0/false.
+    // The "Custom" section of a custom configuration text; absent or unreadable keys, and values
+    // outside their ranges (cash per km and per overtake 0 to 100 000, per point 0 to 100, start gold
+    // 0 to 1 000 000, start cash 0 to 10^9), read as 0/false.
     static CustomConfigValue FromConfigText(const nlohmann::json& customConfig);
     // The values of the built-in custom configuration text (NetConfigsSO), read once.
     static const CustomConfigValue& Builtin();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/data/Assets.h"
+#include "engine/data/FieldCheck.h"
 #include "game/progress/SaveManager.h"
 #include "game/ride/run/GameStateManager.h"
 
@@ -22,6 +23,25 @@ void MotorManager::EnsureLoaded() {
 
 void MotorManager::LoadCatalogue(const std::string& asset) { motorProperties = ReadCatalogue(asset); }
 
+void MotorManager::CheckRanges(MotorProperties& bike, const std::string& where) {
+    const MotorProperties d;
+    engine::FieldCheck check(where);
+    check.Within("price", bike.price, 0, 1000000000, d.price);
+    check.Within("requiredLevel", bike.requiredLevel, 0, 1000, d.requiredLevel);
+    check.Within("totalReward", bike.totalReward, 0, 1000, d.totalReward);
+    check.Within("lifeCount", bike.lifeCount, 1, 10, d.lifeCount);
+    // Prices grow by half the base per step bought: bounded so the largest step fits an int.
+    check.Within("baseUpgradePrice", bike.baseUpgradePrice, 0, 100000000, d.baseUpgradePrice);
+    check.Within("paintPrice", bike.paintPrice, 0, 1000000000, d.paintPrice);
+    for (auto [name, value] : {std::pair{"powerBase", &bike.powerBase}, std::pair{"handlingBase", &bike.handlingBase},
+                               std::pair{"brakingBase", &bike.brakingBase}})
+        check.Within(name, *value, 0.0f, 1000.0f, 50.0f);
+    for (auto [name, value] : {std::pair{"powerUpgradeMax", &bike.powerUpgradeMax},
+                               std::pair{"handlingUpgradeMax", &bike.handlingUpgradeMax},
+                               std::pair{"brakingUpgradeMax", &bike.brakingUpgradeMax}})
+        check.Within(name, *value, 0, 10, 3);
+}
+
 std::vector<MotorProperties> MotorManager::ReadCatalogue(const std::string& asset) {
     std::vector<MotorProperties> bikes;
     const nlohmann::json doc = engine::Assets::LoadJson(asset);
@@ -31,6 +51,7 @@ std::vector<MotorProperties> MotorManager::ReadCatalogue(const std::string& asse
             if (!engine::JsonUtility::FromJsonOverwrite(entry, bike))
                 engine::Debug::LogWarning("bike " + std::to_string(bikes.size()) + " of '" + asset +
                                           "' is malformed; using default values");
+            CheckRanges(bike, asset + " bike " + std::to_string(bikes.size()));
             bikes.push_back(bike);
         }
     }

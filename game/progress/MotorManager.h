@@ -23,6 +23,9 @@ public:
 
     // A missing or malformed catalogue leaves one free, owned bike with the initial values.
     void LoadCatalogue(const std::string& asset = kCatalogueAsset);
+    // Logs authored numbers outside their ranges (prices 0 to 10^9, levels 0 to 1000, one to ten
+    // lives, bases 0 to 1000, up to ten upgrade steps) and puts the default in their place.
+    static void CheckRanges(MotorProperties& bike, const std::string& where);
     // The authored catalogue alone, without the stored records.
     static std::vector<MotorProperties> ReadCatalogue(const std::string& asset = kCatalogueAsset);
 

@@ -1,6 +1,7 @@
 #include "game/progress/PlayerDataPref.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Math.h"
 #include "engine/data/PrefStore.h"
 #include "game/analytics/GameCustomConfig.h"
 
@@ -12,6 +13,8 @@ int PlayerDataPref::totalCash() { return PlayerPrefs::GetInt("Player_TotalCash",
 void PlayerDataPref::SetTotalCash(int v) { PlayerPrefs::SetInt("Player_TotalCash", v); }
 int PlayerDataPref::totalGem() { return PlayerPrefs::GetInt("Player_TotalGem", GameCustomConfig::Values().startGem); }
 void PlayerDataPref::SetTotalGem(int v) { PlayerPrefs::SetInt("Player_TotalGem", v); }
+void PlayerDataPref::AddTotalCash(int amount) { SetTotalCash(engine::Mathf::SaturatingAdd(totalCash(), amount)); }
+void PlayerDataPref::AddTotalGem(int amount) { SetTotalGem(engine::Mathf::SaturatingAdd(totalGem(), amount)); }
 int PlayerDataPref::CurrentMission() { return PlayerPrefs::GetInt("CurrentMission", 0); }
 void PlayerDataPref::SetCurrentMission(int v) { PlayerPrefs::SetInt("CurrentMission", v); }
 int PlayerDataPref::SteeringType() { return PlayerPrefs::GetInt("SteeringType", 1); }

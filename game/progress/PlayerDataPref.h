@@ -15,6 +15,9 @@ public:
     static void SetTotalCash(int v);
     static int totalGem();
     static void SetTotalGem(int v);
+    // Earnings and refunds: the totals stop at the largest int instead of wrapping negative.
+    static void AddTotalCash(int amount);
+    static void AddTotalGem(int amount);
     static int CurrentMission();
     static void SetCurrentMission(int v);
     static int SteeringType();

@@ -27,9 +27,13 @@ void SnapScroll::SetCurrentNumber(int number) { currentNumber_ = std::clamp(numb
 float SnapScroll::ViewWidth() const { return view ? view->size().x : 0; }
 
 float SnapScroll::PositionOf(int order) const {
+    // The ends are the ends whatever the view's width: a view narrower than an item would
+    // otherwise leave the first short of 0, and one wider than the list the last at 0.
+    if (order <= 0) return 0;
+    if (order >= maxItem - 1) return 1;
     const float centre = itemLength * 0.5f + (itemLength + itemSpace) * static_cast<float>(order);
     const float halfView = ViewWidth() * 0.5f;
-    if (centre <= halfView) return 0;
+    if (centre <= halfView || moveLength_ <= 0) return 0;
     if (centre >= contentWidth_ - halfView) return 1;
     return (centre - halfView) / moveLength_;
 }

@@ -97,6 +97,9 @@ public:
     void SetValueUpgradePower();
     void BuyMoto_OnClick();
     void WatchVideoUnlockMoto();
+    // One rewarded video watched to its end toward bike `index`: the ad's completion, which may
+    // come after the garage (null then) is gone.
+    static void CountUnlockVideo(int index, UpgradeController* garage);
     void UpdateMoto();
     void UpdatePrice();
     void BtnBuy_OnClick();

@@ -112,26 +112,26 @@ void UpgradeController::WatchVideoUnlockMoto() {
     if (bike.isOwned || PlayerStats::level < bike.requiredLevel || !CallAdsManager::RewardedIsReady()) return;
     const std::string placement = engine::Format("{0}_{1}_{2}", "unlock_moto", bike.newName, bike.rewardWatched + 1);
     const int index = GameStateManager::selectedMotorIndex;
-    // The video may end after the garage is gone; the bike's record counts it all the same.
     engine::Ref<UpgradeController> garage(this);
-    CallAdsManager::ShowRewardVideo(placement, [index, garage] {
-        MotorProperties* watched = MotorManager::Instance()->GetMotoByIndex(index);
-        if (!watched) return;
-        watched->rewardWatched += 1;
-        if (watched->rewardWatched >= watched->totalReward) {
-            watched->isOwned = true;
-            SaveManager::SaveSelectedMotorIndex();
-        }
-        UpgradeController* self = garage.get();
-        if (self && self->uiGarage) self->uiGarage->OnChangeMotoInfo();
-        SaveManager::SaveMotorStatsByIndex(index);
-        SaveManager::SavePlayerStats();
-        SaveManager::SaveAllGameData();
-        if (!self) return;
-        self->FitTogglesTo(*watched);
-        self->UpdateMoto();
-        self->UpdateUI();
-    });
+    CallAdsManager::ShowRewardVideo(placement, [index, garage] { CountUnlockVideo(index, garage.get()); });
+}
+
+void UpgradeController::CountUnlockVideo(int index, UpgradeController* garage) {
+    MotorProperties* watched = MotorManager::Instance()->GetMotoByIndex(index);
+    if (!watched) return;
+    watched->rewardWatched += 1;
+    if (watched->rewardWatched >= watched->totalReward) {
+        watched->isOwned = true;
+        SaveManager::SaveSelectedMotorIndex();
+    }
+    if (garage && garage->uiGarage) garage->uiGarage->OnChangeMotoInfo();
+    SaveManager::SaveMotorStatsByIndex(index);
+    SaveManager::SavePlayerStats();
+    SaveManager::SaveAllGameData();
+    if (!garage) return;
+    garage->FitTogglesTo(*watched);
+    garage->UpdateMoto();
+    garage->UpdateUI();
 }
 
 void UpgradeController::UpdateMoto() {

@@ -68,7 +68,8 @@ std::optional<std::string> XOREncryptionDecryption::Decode(std::string_view data
     std::string bits;
     for (size_t t = 0; t < data.size(); ++t) {
         int p = GetNFromB64(data[t]);
-        if (p < 0 || p >= kEmittedLetters) return std::nullopt;
+        // Encode puts nibble t in slot t mod 4 of its group; a letter in another slot was edited.
+        if (p < 0 || p >= kEmittedLetters || p % 4 != static_cast<int>(t % 4)) return std::nullopt;
         bits += DecToBinary((p - static_cast<int>(t % 4)) / 4, 4);
     }
     std::string out;

@@ -32,8 +32,8 @@ namespace game {
 
 namespace {
 
-constexpr float kHeadlampFlare = 0.22f;
-constexpr float kTaillampFlare = 0.16f;
+constexpr float kHeadlampFlare = 0.32f;
+constexpr float kTaillampFlare = 0.24f;
 
 template <class Kind>
 void Flare(engine::GameObject* lamp, engine::Color color, float brightness) {

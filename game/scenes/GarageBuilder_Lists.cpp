@@ -22,6 +22,7 @@
 #include "game/progress/UpgradeController.h"
 #include "game/progress/UpgradePowerItem.h"
 #include "game/ride/run/Globals.h"
+#include "game/scenes/AdsUiBuilder.h"
 #include "game/scenes/GarageBuilder.h"
 #include "game/scenes/GarageStyle.h"
 #include "game/scenes/UiFactory.h"
@@ -307,6 +308,7 @@ void GarageBuilder::BuildButtons(GameObject* screen, UpgradeController& c, Garag
     c.txtMotoPrice = Text("txtMotoPrice", c.btnBuyMoto->gameObject(), {0, -18}, {230, 36}, 28, "", S::kGold);
 
     c.btnAds = F::Button("BtnWatchUnlock", screen, at, size, S::kVideo, "", corner);
+    AdsUiBuilder::FollowRewardReadiness(c.btnAds);
     c.txtAds = Text("txtWatch", c.btnAds->gameObject(), {16, 0}, {200, 40}, 28);
     Picture("AdIcon", c.btnAds->gameObject(), {-92, 0}, {44, 44}, UiSprites::kAd)->raycastTarget = false;
     c.adsLock = F::Panel("AdsLock", c.btnAds->gameObject(), {0, 0}, size, S::kLocked)->gameObject();

@@ -12,6 +12,7 @@
 #include "game/menus/ShopPanel.h"
 #include "game/menus/ShopToggle.h"
 #include "game/menus/UiSprites.h"
+#include "game/scenes/AdsUiBuilder.h"
 #include "game/progress/DailyRewardItem.h"
 #include "game/progress/DailyRewardPanel.h"
 #include "game/progress/ToggleHelper.h"
@@ -119,6 +120,8 @@ ShopPanel* GarageBuilder::BuildShop(GameObject* popups) {
                     item.btn = F::Button("BtnWatch", slot, {0, -118}, {240, 64}, S::kVideo, "");
                     item.txtBtn = Text("txtBtn", item.btn->gameObject(), {0, 0}, {230, 44}, 24, "FREE");
                 }));
+                ShopItem* item = tabs[t].slots->back();
+                AdsUiBuilder::FollowRewardReadiness(item->btn, [item] { return item->data.type == ShopItemType::Ads; });
             }
             list->SetActive(false);
             mark->SetActive(false);

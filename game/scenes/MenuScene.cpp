@@ -15,6 +15,7 @@
 #include "game/menus/TitleController.h"
 #include "game/menus/UserInfo.h"
 #include "game/ride/bike/AudioManager.h"
+#include "game/scenes/AdsUiBuilder.h"
 #include "game/scenes/GarageBuilder.h"
 #include "game/scenes/SettingPanelBuilder.h"
 #include "game/scenes/SoundBoardBuilder.h"
@@ -69,6 +70,7 @@ void MenuScene::Build(engine::Scene& scene) {
     };
     title->settingPanel = SettingPanelBuilder::Build(popups, false);
     BuildPopups(*title, popups);
+    AdsUiBuilder::RewardNotReadyPopup(popups);
     title->loading = LoadingScene::Create(scene, false);
 }
 

@@ -56,12 +56,18 @@ engine::Image* UiFactory::Panel(const std::string& name, GameObject* parent, Vec
     return img;
 }
 
-engine::Button* UiFactory::Button(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
-                                  engine::Color color, const std::string& caption, Vector2 anchor) {
+engine::Button* UiFactory::Plate(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
+                                 engine::Color color, Vector2 anchor) {
     engine::Image* img = Panel(name, parent, pos, size, color, anchor);
     auto* b = img->gameObject()->AddComponent<engine::Button>();
     b->targetGraphic = img;
-    Label(name + "Label", img->gameObject(), {0, 0}, size, 28, caption);
+    return b;
+}
+
+engine::Button* UiFactory::Button(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
+                                  engine::Color color, const std::string& caption, Vector2 anchor) {
+    engine::Button* b = Plate(name, parent, pos, size, color, anchor);
+    Label(name + "Label", b->gameObject(), {0, 0}, size, 28, caption);
     return b;
 }
 
@@ -112,11 +118,9 @@ engine::Text* UiFactory::LocalizedLabel(const std::string& name, GameObject* par
 
 engine::Button* UiFactory::MenuButton(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
                                       engine::Color color, const std::string& captionKey, Vector2 anchor) {
-    engine::Image* img = Panel(name, parent, pos, size, color, anchor);
-    auto* b = img->gameObject()->AddComponent<engine::Button>();
-    b->targetGraphic = img;
+    engine::Button* b = Plate(name, parent, pos, size, color, anchor);
     if (!captionKey.empty())
-        LocalizedLabel(name + "Label", img->gameObject(), {0, 0}, {size.x - 24, size.y - 12}, std::min(34.0f, size.y * 0.42f),
+        LocalizedLabel(name + "Label", b->gameObject(), {0, 0}, {size.x - 24, size.y - 12}, std::min(34.0f, size.y * 0.42f),
                        captionKey);
     return b;
 }

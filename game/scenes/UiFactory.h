@@ -76,6 +76,11 @@ public:
     // screen's show and hide. It starts hidden.
     static MenuScreen* Screen(const std::string& name, engine::GameObject* parent, const std::string& screenName,
                               bool modal);
+
+private:
+    // A coloured rectangle that is a button, without a caption.
+    static engine::Button* Plate(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,
+                                 engine::Vector2 size, engine::Color color, engine::Vector2 anchor);
 };
 
 }  // namespace game

@@ -4,26 +4,32 @@
 #include <array>
 #include <cstdint>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/data/StrictNumber.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/ads/AdsManager.h"
 #include "game/analytics/RemoteConfig.h"
 #include "game/common/TypeName.h"
 #include "game/menus/MenuGlobals.h"
 #include "game/menus/TitleController.h"
+#include "game/modes/MissionManager.h"
 #include "game/progress/LocalClock.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/PlayerDataPref.h"
@@ -35,6 +41,8 @@
 #include "game/ride/controls/AutopilotRider.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "services/ads/AdNetworks.h"
+#include "services/ads/FullScreenAdView.h"
 #include "game/ride/run/Globals.h"
 #include "game/ride/run/Utility.h"
 #include "game/shell/LoadingScene.h"
@@ -63,14 +71,14 @@ const std::map<std::string, KeyCode>& KeyNames() {
     return names;
 }
 
-bool ToFloat(const std::string& s, float& v) {
-    try {
-        size_t used = 0;
-        v = std::stof(s, &used);
-        return used == s.size() && v >= 0;
-    } catch (...) {
-        return false;
-    }
+// Waits and timeouts: at most a day, so a typo cannot hang a run for ever.
+constexpr float kMaxSeconds = 86400;
+
+bool ToSeconds(const std::string& s, float& v) { return engine::StrictNumber::Parse(s, v, 0.0f, kMaxSeconds); }
+
+int MissionCount() {
+    static const int count = static_cast<int>(MissionManager::BuildCatalogue().size());
+    return count;
 }
 
 // Argument counts: minimum and maximum.
@@ -80,18 +88,34 @@ const std::map<std::string, std::pair<size_t, size_t>> kVerbs = {
     {"mode", {1, 1}},   {"mission", {1, 1}},   {"print", {1, 1}},     {"state", {0, 0}},
     {"bike", {1, 1}},   {"autopilot", {0, 1}}, {"waitconfig", {0, 1}}, {"screen", {0, 0}},
     {"tree", {0, 1}},   {"shot", {1, 1}},      {"mouse", {2, 2}},     {"clock", {1, 1}},
-    {"grant", {2, 2}},
+    {"grant", {2, 2}},  {"waitad", {1, 2}},    {"app", {1, 1}},       {"ads", {0, 0}},
+    {"skipads", {1, 1}}, {"waitclear", {0, 1}},
 };
+
+bool AdReady(const std::string& format) {
+    if (format == "interstitial") return AdsManager::IsInterstitialReady();
+    if (format == "rewarded") return AdsManager::IsRewardedReady();
+    return AdsManager::IsOpenAppReady();
+}
+
+std::string AdsReport() {
+    const services::AdHistory& history = services::AdNetworks::Current().history();
+    nlohmann::ordered_json j;
+    j["requests"] = history.Requests();
+    j["interstitialCount"] = AdsManager::GetInterstitialCount();
+    j["rewardCount"] = AdsManager::GetRewardCount();
+    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+    for (const services::AdHistory::Shown& s : history.shown())
+        shown.push_back({{"network", s.network}, {"format", services::ToString(s.format)}, {"placement", s.placement},
+                         {"openedAt", s.openedAt}, {"closedAt", s.closedAt}, {"rewarded", s.rewarded}});
+    j["shown"] = shown;
+    return j.dump();
+}
 
 // A whole number, signed when `signedOk`.
 bool ToInt(const std::string& s, int& v, bool signedOk) {
-    try {
-        size_t used = 0;
-        v = std::stoi(s, &used);
-        return used == s.size() && (signedOk || v >= 0);
-    } catch (...) {
-        return false;
-    }
+    return engine::StrictNumber::Parse(s, v, signedOk ? std::numeric_limits<int>::min() : 0,
+                                       std::numeric_limits<int>::max());
 }
 
 std::string CheckArgs(const ScriptRunner::Command& c) {
@@ -100,35 +124,41 @@ std::string CheckArgs(const ScriptRunner::Command& c) {
     if (c.args.size() < verb->second.first || c.args.size() > verb->second.second)
         return "wrong number of arguments for '" + c.verb + "'";
     float v = 0;
+    int index = 0;
     int n = 0;
-    if ((c.verb == "wait" || c.verb == "hold") && !ToFloat(c.args.back(), v)) return "bad seconds '" + c.args.back() + "'";
-    if (c.verb == "waitconfig" && c.args.size() == 1 && !ToFloat(c.args[0], v))
-        return "bad seconds '" + c.args[0] + "'";
-    if ((c.verb == "waitfor" || c.verb == "waitscene") && c.args.size() == 2 && !ToFloat(c.args[1], v))
-        return "bad timeout '" + c.args[1] + "'";
+    if ((c.verb == "wait" || c.verb == "hold") && !ToSeconds(c.args.back(), v))
+        return "bad seconds '" + c.args.back() + "' (0 to 86400)";
+    if (c.verb == "waitconfig" && c.args.size() == 1 && !ToSeconds(c.args[0], v))
+        return "bad seconds '" + c.args[0] + "' (0 to 86400)";
+    if ((c.verb == "waitfor" || c.verb == "waitscene") && c.args.size() == 2 && !ToSeconds(c.args[1], v))
+        return "bad timeout '" + c.args[1] + "' (0 to 86400)";
     if ((c.verb == "key" || c.verb == "hold") && !KeyNames().count(c.args[0])) return "unknown key '" + c.args[0] + "'";
     if (c.verb == "key" && c.args[1] != "down" && c.args[1] != "up" && c.args[1] != "tap")
         return "key needs down, up or tap";
     if (c.verb == "autopilot" && !c.args.empty() && c.args[0] != "screen") return "autopilot takes only 'screen'";
     if ((c.verb == "button" || c.verb == "mouse") && c.args[1] != "down" && c.args[1] != "up")
         return c.verb + " needs down or up";
-    if ((c.verb == "mission" || c.verb == "bike") &&
-        (!ToFloat(c.args[0], v) || v != static_cast<float>(static_cast<int>(v))))
-        return "bad " + c.verb + " index '" + c.args[0] + "'";
-if (c.verb == "clock" && !ToInt(c.args[0], n, true)) return "bad days '" + c.args[0] + "'";
+    if (c.verb == "mission" && !engine::StrictNumber::Parse(c.args[0], index, 0, MissionCount() - 1))
+        return "bad mission index '" + c.args[0] + "' (0 to " + std::to_string(MissionCount() - 1) + ")";
+    if (c.verb == "bike" && !engine::StrictNumber::Parse(c.args[0], index, 0, std::numeric_limits<int>::max()))
+        return "bad bike index '" + c.args[0] + "'";
+    if (c.verb == "clock" && !ToInt(c.args[0], n, true)) return "bad days '" + c.args[0] + "'";
     if (c.verb == "grant" && c.args[0] != "cash" && c.args[0] != "gold" && c.args[0] != "level")
         return "grant needs cash, gold or level";
     if (c.verb == "grant" && !ToInt(c.args[1], n, false)) return "bad amount '" + c.args[1] + "'";
+    if (c.verb == "waitad" && c.args[0] != "interstitial" && c.args[0] != "rewarded" && c.args[0] != "appopen")
+        return "waitad needs interstitial, rewarded or appopen";
+    if (c.verb == "waitad" && c.args.size() == 2 && !ToSeconds(c.args[1], v))
+        return "bad timeout '" + c.args[1] + "' (0 to 86400)";
+    if (c.verb == "app" && c.args[0] != "pause" && c.args[0] != "resume") return "app needs pause or resume";
+    if (c.verb == "skipads" && c.args[0] != "on" && c.args[0] != "off") return "skipads needs on or off";
+    if (c.verb == "waitclear" && c.args.size() == 1 && !ToSeconds(c.args[0], v))
+        return "bad timeout '" + c.args[0] + "' (0 to 86400)";
     if (c.verb == "mode" && c.args[0] != "Career" && c.args[0] != "Endless" && c.args[0] != "TimeTrial" &&
         c.args[0] != "Relax")
         return "unknown mode '" + c.args[0] + "'";
-    if (c.verb == "axis") {
-        try {
-            std::stof(c.args[1]);
-        } catch (...) {
-            return "bad axis value '" + c.args[1] + "'";
-        }
-    }
+    if (c.verb == "axis" && !engine::StrictNumber::Parse(c.args[1], v, -1.0f, 1.0f))
+        return "bad axis value '" + c.args[1] + "' (-1 to 1)";
     return {};
 }
 
@@ -217,7 +247,7 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     const auto& a = c.args;
     float seconds = 0;
     if (c.verb == "wait") {
-        ToFloat(a[0], seconds);
+        ToSeconds(a[0], seconds);
         return WaitSeconds(seconds);
     }
     if (c.verb == "key") {
@@ -233,7 +263,7 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     }
     if (c.verb == "hold") {
         KeyCode k = KeyNames().at(a[0]);
-        ToFloat(a[1], seconds);
+        ToSeconds(a[1], seconds);
         engine::Input::SetKey(k, true);
         bool ok = WaitSeconds(seconds);
         engine::Input::SetKey(k, false);
@@ -244,7 +274,9 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         return true;
     }
     if (c.verb == "axis") {
-        engine::Input::SetAxis(a[0], std::stof(a[1]));
+        float value = 0;
+        engine::StrictNumber::Parse(a[1], value, -1.0f, 1.0f);
+        engine::Input::SetAxis(a[0], value);
         return true;
     }
     if (c.verb == "click") {
@@ -278,7 +310,7 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     }
     if (c.verb == "waitfor" || c.verb == "waitscene") {
         float timeout = 30;
-        if (a.size() == 2) ToFloat(a[1], timeout);
+        if (a.size() == 2) ToSeconds(a[1], timeout);
         std::string name = a[0];
         bool scene = c.verb == "waitscene";
         bool ok = WaitFor(
@@ -293,7 +325,7 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     }
     if (c.verb == "waitconfig") {
         float timeout = 30;
-        if (a.size() == 1) ToFloat(a[0], timeout);
+        if (a.size() == 1) ToSeconds(a[0], timeout);
         // The fetch runs on the wall clock, which headless frames far outpace.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<float>(timeout);
         while (!RemoteConfig::Ins() || !RemoteConfig::Ins()->isDataFetched) {
@@ -313,7 +345,9 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     }
     if (c.verb == "mode") return SetMode(a[0]);
     if (c.verb == "mission") {
-        PlayerDataPref::SetCurrentMission(std::stoi(a[0]));
+        int index = 0;
+        engine::StrictNumber::Parse(a[0], index, 0, MissionCount() - 1);
+        PlayerDataPref::SetCurrentMission(index);
         return true;
     }
     if (c.verb == "clock") {
@@ -324,7 +358,7 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
     }
     if (c.verb == "grant") return Grant(a[0], std::stoi(a[1]));
     if (c.verb == "bike") {
-        GameStateManager::selectedMotorIndex = std::stoi(a[0]);
+        engine::StrictNumber::Parse(a[0], GameStateManager::selectedMotorIndex, 0, std::numeric_limits<int>::max());
         MotorProperties* bike = MotorManager::Instance()->GetMotoByIndex(GameStateManager::selectedMotorIndex);
         lentBike_ = bike ? GameStateManager::selectedMotorIndex : -1;
         Lend();
@@ -335,6 +369,33 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         if (!engine::GameObject::FindObjectOfType<MotorMover>()) return false;
         engine::GameObject::Create("AutopilotRider")->AddComponentWith<AutopilotRider>(
             [&](AutopilotRider& r) { r.throughScreen = !a.empty(); });
+        return true;
+    }
+    if (c.verb == "waitad") {
+        float timeout = 30;
+        if (a.size() == 2) ToSeconds(a[1], timeout);
+        const std::string format = a[0];
+        bool ok = WaitFor([format] { return AdReady(format); }, timeout);
+        if (!ok) stop = true;
+        return ok;
+    }
+    if (c.verb == "app") {
+        engine::Engine::Current()->SetApplicationPaused(a[0] == "pause");
+        return Step() || (quit_ = true, false);
+    }
+    if (c.verb == "skipads") {
+        skipAds_ = a[0] == "on";
+        return true;
+    }
+    if (c.verb == "waitclear") {
+        float timeout = 30;
+        if (a.size() == 1) ToSeconds(a[0], timeout);
+        bool ok = WaitFor([] { return !services::AdNetworks::Current().screen().IsCovered(); }, timeout);
+        if (!ok) stop = true;
+        return ok;
+    }
+    if (c.verb == "ads") {
+        out_ << "ads: " << AdsReport() << "\n";
         return true;
     }
     if (c.verb == "print") {
@@ -355,9 +416,14 @@ void ScriptRunner::Lend() const {
 }
 
 bool ScriptRunner::Step() {
-    const bool running = stepFrame_();
+    if (!stepFrame_()) return false;
     Lend();
-    return running;
+    // As an impatient player: the close button of an interstitial or app-open ad, once it shows.
+    if (skipAds_)
+        for (services::FullScreenAdView* ad : engine::GameObject::FindObjectsOfType<services::FullScreenAdView>())
+            if (ad->format() != services::AdFormat::Rewarded && ad->canClose())
+                engine::UISystem::Current()->ClickByName("btnCloseAd");
+    return true;
 }
 
 bool ScriptRunner::WaitSeconds(float seconds) {
@@ -449,13 +515,20 @@ std::string ScriptRunner::Summary() const {
 }
 
 int ScriptRunner::RunFile(const std::string& path, std::function<bool()> stepFrame, Screenshot screenshot) {
-    std::ifstream file(path);
+    // A directory opens as a stream too, and reads as nothing.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::cerr << "lanesplit: cannot read script " << path << ": "
+                  << (std::filesystem::is_directory(path, ec) ? "it is a directory" : "no such file") << "\n";
+        return 2;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
     if (!file) {
         std::cerr << "lanesplit: cannot read script " << path << "\n";
         return 2;
     }
-    std::stringstream text;
-    text << file.rdbuf();
     std::vector<Command> commands;
     std::string error;
     if (!Parse(text.str(), commands, error)) {

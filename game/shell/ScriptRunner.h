@@ -32,12 +32,18 @@ namespace game {
 //   autopilot [screen]          lets the autopilot ride the loaded ride, as a player would; with
 //                               `screen` its thumbs press the on-screen buttons
 //   print NAME                  prints the label of that object; state prints the summary
+//   waitad FORMAT [S]           until an ad of that format (interstitial, rewarded, appopen) is ready
+//   app pause|resume            the app goes to the background or comes back
+//   ads                         prints what the ad networks did: requests, the full-screen ads shown
+//   skipads on|off              closes interstitial and app-open ads as soon as they let you
+//   waitclear [S]               until no full-screen ad covers the screen
 //   screen                      prints which screen is showing ("screen: Settings")
 //   shot FILE                   saves a screenshot as PNG (in a window only)
 //   tree [NAME]                 prints the objects of the loaded scenes (or that object's), one a
 //                               line, indented by depth, with their components' classes in brackets
-// At the end it prints the summary: current scene and screen, run state, the stored totals and
-// settings, as JSON.
+// Numbers are plain decimals: seconds and timeouts 0 to 86400, a mission 0 to 77, an axis -1 to 1;
+// anything else fails the parse. At the end it prints the summary: current scene and screen, run
+// state, the stored totals and settings, as JSON.
 class ScriptRunner {
 public:
     struct Command {
@@ -78,6 +84,7 @@ private:
     std::ostream& out_;
     Screenshot screenshot_;
     bool quit_ = false;
+    bool skipAds_ = false;
     int lentBike_ = -1;
 };
 

@@ -130,7 +130,8 @@ RemoteConfigService::Result RemoteConfigService::Fetch() const {
         return result;
     }
     const std::string shown = HttpFetch::Redacted(settings_.url);
-    const HttpResult http = HttpFetch::Get(settings_.url, settings_.timeoutSeconds, settings_.maxDocumentBytes, cancel_);
+    const HttpResult http =
+        HttpFetch::Get(settings_.url, settings_.timeoutSeconds, settings_.maxDocumentBytes, cancel_);
     switch (http.outcome) {
         case HttpResult::Outcome::Cancelled: result.state = FetchTaskState::Cancelled; return result;
         case HttpResult::Outcome::TooLarge:

@@ -52,12 +52,30 @@ TEST(CommandLine, ExitCodesAndMessages) {
         {"--ride Endless --location Moon", 2, "bad value for --location: Moon"},
         {"--ride Endless --location city", 2, "bad value for --location: city"},
         {"--headless --ride Relax --seconds 1 --scene map3Night --location Winter", 0, "\"mode\":\"Relax\""},
+        // Numbers: plain decimals in range, or the run does not start.
+        {"--headless --ride Endless --seconds 35791395", 2, "bad value for --seconds: 35791395"},
+        {"--headless --ride Endless --seconds inf", 2, "bad value for --seconds: inf"},
+        {"--headless --ride Endless --seconds 1e30", 2, "bad value for --seconds: 1e30"},
+        {"--headless --ride Career --mission 78", 2, "bad value for --mission: 78"},
+        {"--headless --ride Career --mission 1e1", 2, "bad value for --mission: 1e1"},
+        {"--headless --frames 0x10", 2, "bad value for --frames: 0x10"},
+        {"--headless --frames 1 --seed -1", 2, "bad value for --seed: -1"},
+        {"--headless --frames 1 --seed 4294967296", 2, "bad value for --seed: 4294967296"},
+        {"--headless --script /", 2, "cannot read script /: it is a directory"},
+        {"--headless --script /no/such.script", 2, "cannot read script /no/such.script: no such file"},
+        // An option the run does not use is named, and the run goes on.
+        {"--headless --frames 1 --mission 3", 0, "--mission applies only with --headless --ride Career; ignored"},
+        {"--headless --ride Endless --seconds 0.1 --mission 3", 0, "--mission applies only with --headless --ride Career"},
+        {"--headless --ride Endless --seconds 0.1 --frames 5", 0, "--frames applies only without --script or --headless --ride"},
+        {"--headless --ride Endless --seconds 0.1 --stats", 0, "--stats applies only without --headless --ride"},
+        {"--headless --frames 1 --seconds 5", 0, "--seconds applies only with --headless --ride"},
+        {"--headless --frames 1 --scene map1Day", 0, "--scene applies only with --ride"},
     };
     for (const Case& c : cases) {
         Outcome o = RunApp(c.args);
         EXPECT_EQ(o.code, c.code) << c.args << "\n" << o.output;
         EXPECT_NE(o.output.find(c.says), std::string::npos) << c.args << "\n" << o.output;
-        if (c.code == 2) {
+        if (c.code == 2 && std::string(c.args).find("--script") == std::string::npos) {
             EXPECT_NE(o.output.find("usage: lanesplit"), std::string::npos) << c.args;
         }
     }

@@ -36,11 +36,13 @@ struct AppRun {
     }
 };
 
-// The app headless on a script, its saves and event file in `home`, configured from `url`.
+// The app headless on a script, its saves and event file in `home`, configured from `url`; without
+// ads, whose full-screen views would stop the ride for a player to close them. Without
+// ads: an interstitial would cover the screens the script presses, and its events are not the point.
 AppRun RunScript(const ScratchDir& home, const std::string& script, const std::string& url) {
     AppRun r;
     const std::string cmd = "XDG_DATA_HOME=" + home.path().string() + " timeout 300 " + LANESPLIT_APP_PATH +
-                            " --headless --config-url " + url + " --script " + std::string(LANESPLIT_DATA_DIR) +
+                            " --headless --no-ads --config-url " + url + " --script " + std::string(LANESPLIT_DATA_DIR) +
                             "/../tests/e2e/" + script + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -18,12 +18,13 @@ struct Outcome {
     std::string output;
 };
 
-// Runs the app headless on a script, with its own empty store.
-inline Outcome RunScript(const std::string& script) {
+// Runs the app headless on a script, with its own empty store. Without ads unless `options` say
+// otherwise: an interstitial would cover the screens a script presses.
+inline Outcome RunScript(const std::string& script, const std::string& options = "--no-ads") {
     char dir[] = "/tmp/lanesplit-e2e-XXXXXX";
     Outcome o;
     if (!mkdtemp(dir)) return o;
-    std::string cmd = "XDG_DATA_HOME=" + std::string(dir) + " " + LANESPLIT_APP_PATH + " --headless --script " + script +
+    std::string cmd = "XDG_DATA_HOME=" + std::string(dir) + " " + LANESPLIT_APP_PATH + " --headless " + options + " --script " + script +
                       " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return o;
@@ -40,11 +41,11 @@ inline Outcome RunScript(const std::string& script) {
     return o;
 }
 
-// What a `print NAME` line of the script showed; empty when it printed nothing.
-inline std::string Printed(const Outcome& o, const std::string& name) {
+// What a `print NAME` line of the script showed (the `nth` such line, from 0); empty when none.
+inline std::string Printed(const Outcome& o, const std::string& name, int nth = 0) {
     const std::string prefix = name + ": ";
     for (const std::string& line : o.lines)
-        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+        if (line.rfind(prefix, 0) == 0 && nth-- == 0) return line.substr(prefix.size());
     return {};
 }
 

@@ -9,13 +9,15 @@
 
 namespace testing_support {
 
-// A directory of the running test's own, removed afterwards.
+// A directory of its own for the running test, removed afterwards.
 class ScratchDir {
 public:
     ScratchDir() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        static int made = 0;
         path_ = std::filesystem::temp_directory_path() /
-                ("lanesplit-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+                ("lanesplit-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name() + "-" +
+                 std::to_string(++made));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Assets.h"
 #include "engine/data/ColorUtility.h"
+#include "engine/data/FieldCheck.h"
 #include "engine/render/TextMesh.h"
 #include "game/progress/MotorManager.h"
 #include "game/ride/bike/MotorMover.h"
@@ -16,18 +17,16 @@ namespace {
 // Where the bike's side meets a border it scrapes: ahead of the rider, so the sparks show.
 constexpr engine::Vector3 kScrapePos{1.1f, 0.15f, 3.2f};
 
-void ReadFloat(const nlohmann::json& j, const char* key, float& field) {
-    if (auto it = j.find(key); it != j.end() && it->is_number()) field = it->get<float>();
-}
 void ReadBool(const nlohmann::json& j, const char* key, bool& field) {
     if (auto it = j.find(key); it != j.end() && it->is_boolean()) field = it->get<bool>();
 }
-// A scale's end must be above zero, or a needle could not be placed on it.
-void ReadPositive(const nlohmann::json& j, const char* key, float& field) {
-    float v = 0;
-    ReadFloat(j, key, v);
-    if (v > 0) field = v;
-    else if (j.contains(key)) engine::Debug::LogWarning(std::string("ride template: ") + key + " must be above 0");
+// A number within its documented range, else the field keeps its value (logged with the asset).
+void ReadFloat(const nlohmann::json& j, const char* key, float& field, float min, float max,
+               engine::FieldCheck& check) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number()) return;
+    double v = it->get<double>();
+    if (check.Within(key, v, double{min}, double{max}, double{field})) field = static_cast<float>(v);
 }
 void ReadColor(const nlohmann::json& j, const char* key, engine::Color& field) {
     engine::Color c;
@@ -65,10 +64,10 @@ std::vector<float> ReadGearRatio(const nlohmann::json& j) {
     auto it = j.find("GearRatio");
     if (it == j.end() || !it->is_array()) return ratios;
     for (const auto& r : *it) {
-        if (!r.is_number()) return {};
+        if (!r.is_number() || !(r.get<double>() >= 0 && r.get<double>() <= BikeTemplate::kMaxGearRatio)) return {};
         ratios.push_back(r.get<float>());
     }
-    return ratios.size() >= 3 ? ratios : std::vector<float>{};
+    return ratios.size() >= 3 && ratios.size() <= BikeTemplate::kMaxGears + 2 ? ratios : std::vector<float>{};
 }
 }  // namespace
 
@@ -78,7 +77,8 @@ engine::Prefab BikeTemplate::Load(const std::string& modelName) {
     return engine::Prefab(modelName, [data, modelName](engine::GameObject& root) {
         root.SetName(modelName);
         root.SetTag("Motor");
-        MotorMover* bike = root.AddComponentWith<MotorMover>([&](MotorMover& b) { Configure(b, data); });
+        MotorMover* bike =
+            root.AddComponentWith<MotorMover>([&](MotorMover& b) { Configure(b, data, kFolder + modelName); });
         bike->AddContactVolume();
         engine::GameObject::Create("ScrapePos", root.transform())->transform()->SetLocalPosition(kScrapePos);
         const CockpitParts cockpit = BikeArt::Dress(root, StyleFor(*bike, data, modelName));
@@ -105,36 +105,52 @@ void BikeTemplate::WireLights(MotorMover& bike, const CockpitParts& cockpit) {
     if (cockpit.speedText) bike.digitalIndicatorColorDay = bike.digitalIndicatorColorNight = cockpit.speedText->color;
 }
 
-void BikeTemplate::Configure(MotorMover& bike, const nlohmann::json& j) {
+void BikeTemplate::Configure(MotorMover& bike, const nlohmann::json& j, const std::string& asset) {
+    engine::FieldCheck check(asset);
     bike.GearRatio = j.is_object() ? ReadGearRatio(j) : std::vector<float>{};
     if (bike.GearRatio.empty()) {
-        if (j.is_object()) engine::Debug::LogWarning("ride template has no usable GearRatio; using built-in gears");
+        if (j.is_object()) check.Problem("GearRatio needs 1 to 16 driving gears of 0 to 100; using built-in gears");
         bike.GearRatio = kFallbackGearRatio;
     }
     if (!j.is_object()) return;
-    ReadFloat(j, "MaxEngineRPM", bike.MaxEngineRPM);
-    ReadFloat(j, "MinEngineRPM", bike.MinEngineRPM);
-    ReadFloat(j, "MinSoundRPM", bike.MinSoundRPM);
-    ReadFloat(j, "MaxEngineTorque", bike.MaxEngineTorque);
-    ReadFloat(j, "FinalGearRatio", bike.FinalGearRatio);
-    ReadFloat(j, "GearRpmRatio", bike.GearRpmRatio);
+    struct Range {
+        const char* key;
+        float MotorMover::*field;
+        float min, max;
+    };
+    // The documented ranges: wide enough for any real bike, narrow enough that nothing downstream
+    // (top speed, dial ticks, sound pitch) runs away.
+    static constexpr Range kRanges[] = {
+        {"MaxEngineRPM", &MotorMover::MaxEngineRPM, 1000, 30000},
+        {"MinEngineRPM", &MotorMover::MinEngineRPM, 100, 10000},
+        {"MinSoundRPM", &MotorMover::MinSoundRPM, 0, 30000},
+        {"MaxEngineTorque", &MotorMover::MaxEngineTorque, 1, 2000},
+        {"FinalGearRatio", &MotorMover::FinalGearRatio, 0.5f, 50},
+        {"GearRpmRatio", &MotorMover::GearRpmRatio, 0.01f, 10},
+        {"revLimiterVolumeCoeff", &MotorMover::revLimiterVolumeCoeff, 0, 2},
+        {"revLimiterPitchCoeff", &MotorMover::revLimiterPitchCoeff, 0, 2},
+        {"revLimiterRpmCoeff", &MotorMover::revLimiterRpmCoeff, 0, 2},
+        {"engineSoundPitch", &MotorMover::engineSoundPitch, 0.1f, 4},
+        {"halfWidth", &MotorMover::halfWidth, 0.1f, 5},
+        {"frontLength", &MotorMover::frontLength, 0.1f, 20},
+        {"wheelieCamHeightCoeff", &MotorMover::wheelieCamHeightCoeff, -10, 10},
+        {"wheelieCamStrafeCoeff", &MotorMover::wheelieCamStrafeCoeff, -10, 10},
+        {"maxAnalogSpeedIndicatorValue", &MotorMover::maxAnalogSpeedIndicatorValue, 10, 1000},
+        {"analogSpeedIndicatorAngleAtZero", &MotorMover::analogSpeedIndicatorAngleAtZero, -360, 360},
+        {"analogSpeedIndicatorAngleAtMax", &MotorMover::analogSpeedIndicatorAngleAtMax, -360, 360},
+        {"maxAnalogRpmIndicatorValue", &MotorMover::maxAnalogRpmIndicatorValue, 1000, 40000},
+        {"analogRpmIndicatorAngleAtZero", &MotorMover::analogRpmIndicatorAngleAtZero, -360, 360},
+        {"analogRpmIndicatorAngleAtMax", &MotorMover::analogRpmIndicatorAngleAtMax, -360, 360},
+    };
+    for (const Range& r : kRanges) ReadFloat(j, r.key, bike.*r.field, r.min, r.max, check);
+    if (bike.MinEngineRPM >= bike.MaxEngineRPM) {
+        check.Problem("MinEngineRPM must be below MaxEngineRPM; using 1000 to 12000");
+        bike.MinEngineRPM = 1000;
+        bike.MaxEngineRPM = 12000;
+    }
     ReadBool(j, "hasRevLimiter", bike.hasRevLimiter);
-    ReadFloat(j, "revLimiterVolumeCoeff", bike.revLimiterVolumeCoeff);
-    ReadFloat(j, "revLimiterPitchCoeff", bike.revLimiterPitchCoeff);
-    ReadFloat(j, "revLimiterRpmCoeff", bike.revLimiterRpmCoeff);
-    ReadFloat(j, "engineSoundPitch", bike.engineSoundPitch);
-    ReadFloat(j, "halfWidth", bike.halfWidth);
-    ReadFloat(j, "frontLength", bike.frontLength);
-    ReadFloat(j, "wheelieCamHeightCoeff", bike.wheelieCamHeightCoeff);
-    ReadFloat(j, "wheelieCamStrafeCoeff", bike.wheelieCamStrafeCoeff);
     ReadBool(j, "rotateHandleAroundZ", bike.rotateHandleAroundZ);
-    ReadPositive(j, "maxAnalogSpeedIndicatorValue", bike.maxAnalogSpeedIndicatorValue);
-    ReadFloat(j, "analogSpeedIndicatorAngleAtZero", bike.analogSpeedIndicatorAngleAtZero);
-    ReadFloat(j, "analogSpeedIndicatorAngleAtMax", bike.analogSpeedIndicatorAngleAtMax);
     ReadBool(j, "isAnalogSpeedIndicatorMph", bike.isAnalogSpeedIndicatorMph);
-    ReadPositive(j, "maxAnalogRpmIndicatorValue", bike.maxAnalogRpmIndicatorValue);
-    ReadFloat(j, "analogRpmIndicatorAngleAtZero", bike.analogRpmIndicatorAngleAtZero);
-    ReadFloat(j, "analogRpmIndicatorAngleAtMax", bike.analogRpmIndicatorAngleAtMax);
 }
 
 }  // namespace game

@@ -55,8 +55,8 @@ void BikePartKit::Profile(engine::MeshBuilder& b, std::initializer_list<Vector2>
     const std::size_t n = p.size();
     // The two sides as fans, wound to face out; then the band around the edge.
     for (std::size_t i = 1; i + 1 < n; ++i) {
-        b.Quad(at(p[0], 1), at(p[i + 1], 1), at(p[i], 1), at(p[i], 1), color);
-        b.Quad(at(p[0], -1), at(p[i], -1), at(p[i + 1], -1), at(p[i + 1], -1), color);
+        b.Triangle(at(p[0], 1), at(p[i + 1], 1), at(p[i], 1), color);
+        b.Triangle(at(p[0], -1), at(p[i], -1), at(p[i + 1], -1), color);
     }
     for (std::size_t i = 0; i < n; ++i) {
         const Vector2& a = p[i];

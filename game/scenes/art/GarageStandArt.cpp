@@ -111,7 +111,7 @@ GarageStand GarageStandArt::Build(engine::Scene& scene) {
     stand.normalPosition = {2.9f, 1.4f, 2.0f};
     const Vector3 ray = stand.normalPosition - stand.target;
     // All three on one line through the target, so the camera keeps its aim as it moves.
-    stand.closePosition = stand.target + ray * 0.74f;
+    stand.closePosition = stand.target + ray * 0.86f;
     stand.farPosition = stand.target + ray * 1.18f;
     stand.camera = engine::GameObject::Create("GarageCamera", &scene);
     stand.camera->SetTag("MainCamera");

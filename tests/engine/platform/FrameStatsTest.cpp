@@ -30,3 +30,17 @@ TEST(HeadlessPlatform, RunsUntilQuitAndCannotScreenshot) {
     EXPECT_FALSE(p.SaveScreenshot("/tmp/never.png"));
     EXPECT_GE(p.WallSeconds(), 0);
 }
+
+TEST(FrameStats, LongFramesKeepCoarserStepsAndTheWorstStaysExact) {
+    FrameStats s;
+    for (int i = 0; i < 50; ++i) s.Add(0.0123456);  // 12.35 ms, to the 10 µs step
+    for (int i = 0; i < 45; ++i) s.Add(0.4567);     // 457 ms, to the 1 ms step
+    for (int i = 0; i < 5; ++i) s.Add(25.5);        // past 10 s: counted at 10 s
+    EXPECT_EQ(s.count(), 100);
+    EXPECT_NEAR(s.Median() * 1000, 12.35, 1e-9);
+    EXPECT_NEAR(s.Percentile(95) * 1000, 457, 1e-9);
+    EXPECT_NEAR(s.Percentile(100), 10, 1e-12);
+    EXPECT_EQ(s.Worst(), 25.5);
+    s.Add(-1);  // a clock that stepped back counts as an instant frame
+    EXPECT_EQ(s.Percentile(0), 0);
+}

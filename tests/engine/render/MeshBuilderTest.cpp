@@ -41,6 +41,17 @@ TEST(MeshBuilder, BoxIsClosedFlatAndFacesOutward) {
     EXPECT_TRUE(b.empty());  // Build hands the mesh over and starts afresh
 }
 
+TEST(MeshBuilder, ATriangleFacesTheWayItsCornersTurn) {
+    MeshBuilder b;
+    b.SetTransform(Matrix4x4::TRS({0, 0, 5}, Quaternion::Identity(), Vector3::One()));
+    b.Triangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, Color::Green());
+    MeshPtr m = b.Build("tri");
+    ASSERT_EQ(m->triangleCount(), 1);
+    EXPECT_EQ(m->vertices[0], (Vector3{0, 0, 5}));
+    for (const Vector3& n : m->normals) EXPECT_EQ(n, (Vector3{0, 0, 1}));
+    EXPECT_GT(Vector3::Dot(TriangleNormal(*m, 0), Vector3{0, 0, 1}), 0);
+}
+
 TEST(MeshBuilder, TaperedBoxHasItsTwoFacesAndFacesOutward) {
     MeshBuilder b;
     b.TaperedBox({0, 0, 1}, {0.4f, 0.2f}, {1, 0.6f}, 2, Color::White());

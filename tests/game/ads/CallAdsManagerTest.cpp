@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-TEST(CallAdsManager, InterstitialsCompleteAtOnceAndNoRewardedVideoIsReady) {
+TEST(CallAdsManager, WithoutAdFrontEndInterstitialsCompleteAtOnceAndNoRewardedVideoIsReady) {
     engine::Debug::enabled = true;
     LogCapture log;
     int done = 0;
@@ -17,12 +17,12 @@ TEST(CallAdsManager, InterstitialsCompleteAtOnceAndNoRewardedVideoIsReady) {
     EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "game_over"));
 
     int notReady = 0, rewarded = 0;
-    CallAdsManager::rewardNotReadyAction = [&] { ++notReady; };
+    const int listener = CallAdsManager::rewardNotReadyAction.AddListener([&] { ++notReady; });
     EXPECT_FALSE(CallAdsManager::RewardedIsReady());
     EXPECT_FALSE(CallAdsManager::ShowRewardVideo("free_cash", [&] { ++rewarded; }));
     EXPECT_EQ(notReady, 1);
     EXPECT_EQ(rewarded, 0);
-    CallAdsManager::rewardNotReadyAction = nullptr;
+    CallAdsManager::rewardNotReadyAction.RemoveListener(listener);
     engine::Debug::enabled = false;
 }
 

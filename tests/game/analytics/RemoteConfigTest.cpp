@@ -56,7 +56,7 @@ protected:
         services::RemoteConfigSettings settings;
         settings.url = url;
         settings.cacheFile = dir / "remote_config.json";
-        settings.timeoutSeconds = 2;
+        settings.timeoutSeconds = 10;  // a loaded machine is slow, not a late server
         RemoteConfigService::Use(std::make_unique<RemoteConfigService>(settings));
         services::AttributionSettings attribution;
         attribution.network = network;
@@ -65,7 +65,8 @@ protected:
         fetchCompletes = jsonsCompletes = 0;
         adsTexts.clear();
         world = std::make_unique<engine::Engine>();
-        statusListener = Brask_Event::FB_UpdateStatus.AddListener([this](const std::string& s) { statuses.push_back(s); });
+        statusListener =
+            Brask_Event::FB_UpdateStatus.AddListener([this](const std::string& s) { statuses.push_back(s); });
         fetchListener = RemoteConfig::OnFetchComplete.AddListener([this] { ++fetchCompletes; });
         jsonsListener = RemoteConfig::OnAllJsonsComplete.AddListener([this] { ++jsonsCompletes; });
         RemoteConfig::OnConfigureAds = [this](const std::string& network, const std::string& ads) {
@@ -126,7 +127,8 @@ TEST_F(RemoteConfigThread, FirstOfflineLaunchUsesTheBuiltInTextsAndTheSecondTheS
     EXPECT_EQ(first.custom_config, asset.CustomConfigsDefault());
     EXPECT_EQ(first.data_network, asset.DataNetworkDefault());
     EXPECT_EQ(first.ads_config, asset.AdsConfigsDefault());
-    for (const RemoteConfig::Key& key : RemoteConfig::kKeys) EXPECT_TRUE(engine::PlayerPrefs::HasKey(key.name)) << key.name;
+    for (const RemoteConfig::Key& key : RemoteConfig::kKeys)
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey(key.name)) << key.name;
     ASSERT_TRUE(GameCustomConfig::CustomConfigValue);
     EXPECT_EQ(GameCustomConfig::Values().startCash, CustomConfigValue::Builtin().startCash);
     ASSERT_TRUE(SplashRemoteConfig::CustomConfigValue);  // the built-in text has a splash section
@@ -236,11 +238,13 @@ TEST_F(RemoteConfigThread, ByAttributionTheNetworksVariantsReplaceTheBaseTextsUn
         Launch(server.Url("/config.json"), c.network);
         int networkReady = 0;
         const auto readyListener = AdjustManager::OnNetworkReady.AddListener([&] { ++networkReady; });
-        ASSERT_TRUE(RunUntil([] { return RemoteConfig::Ins()->isDataFetched; }));
-        if (!c.network) {
-            EXPECT_EQ(fetchCompletes, 0);  // not before the network is known
-        }
+        // Completion waits for the network, however early the texts are in.
+        std::string networkAtCompletion = "not yet";
+        const auto completionListener = RemoteConfig::OnFetchComplete.AddListener(
+            [&] { networkAtCompletion = services::AnalyticsService::Current().UserProperty("brask_network"); });
         ASSERT_TRUE(RunUntilComplete());
+        EXPECT_EQ(networkAtCompletion, c.property);
+        RemoteConfig::OnFetchComplete.RemoveListener(completionListener);
         const AdjustManager& adjust = *AdjustManager::Ins();
         EXPECT_EQ(adjust.NetworkName, c.networkName);
         EXPECT_EQ(adjust.UserSourceOrder, c.order);

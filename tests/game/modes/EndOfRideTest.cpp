@@ -266,10 +266,10 @@ TEST_F(HudTest, EndOfRideAsksForItsAdsAndReportsItsEvents) {
     PlayerDataPref::SetTotalGem(1);
     hud->HandleGameOver();
     Run(3.1f);
-    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "at game_over"));
-    EXPECT_FALSE(log.Contains(LogCapture::Level::Info, "at crash"));  // an endless crash is no revive
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "Show FA game_over"));
+    EXPECT_FALSE(log.Contains(LogCapture::Level::Info, "Show FA crash"));  // an endless crash is no revive
     EXPECT_TRUE(Click("btnYes"));
-    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "at click_continue_btnGroup"));
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "Show FA click_continue_btnGroup"));
     EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "Player_continue_by_gem_Endless: "));
     hud->HandleGameOver();
     Run(7);
@@ -288,10 +288,10 @@ TEST_F(HudTest, ARevivedCrashAsksForTheCrashAd) {
     PastCountdown();
     hud->HandleGameOver();
     Steps(1);
-    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "at crash"));
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Info, "Show FA crash"));
     Run(3.1f);
     EXPECT_EQ(GameStateManager::gameState, GameState::Running);
-    EXPECT_FALSE(log.Contains(LogCapture::Level::Info, "at game_over"));
+    EXPECT_FALSE(log.Contains(LogCapture::Level::Info, "Show FA game_over"));
     engine::Debug::enabled = false;
 }
 

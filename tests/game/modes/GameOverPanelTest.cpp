@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -109,6 +110,41 @@ TEST_F(GameOverTest, DistanceScoreAndOvertakesEachPay) {
     EXPECT_EQ(panel->txtResult->text, LanguageHelper::GetTimeIsUpText());
     EXPECT_FALSE(Shown(panel->btnNext));
     EXPECT_TRUE(Shown(panel->btnRestart));
+}
+
+TEST_F(GameOverTest, RewardsAndTotalsNearTheLargestIntSaturateInsteadOfWrapping) {
+    const int kMax = std::numeric_limits<int>::max();
+    PlayerDataPref::SetTotalCash(kMax - 100);
+    PlayerStats::lifetimeCash = kMax - 100;
+    PlayerStats::lifetimeOvertakes = 0;
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    EndRide([&] {
+        gm->score = 3e38f;  // its cash alone is beyond any int
+        gm->distanceInMeters = 5e12f;
+        gm->overtakeCount = kMax;
+    });
+    ASSERT_NE(panel, nullptr);
+    // The score itself stops at the largest int, and pays its share of that.
+    EXPECT_EQ(panel->scoreReward,
+              static_cast<int>(CustomConfigValue::Builtin().moneyEarnPerPoint * static_cast<float>(kMax)));
+    EXPECT_EQ(panel->distanceReward, kMax);
+    EXPECT_EQ(panel->overTakeReward, kMax);
+    EXPECT_EQ(panel->totalMoney, kMax);
+    panel->CalculateResult(3);
+    EXPECT_EQ(panel->totalMoney, kMax);
+    Run(1.1f);
+    EXPECT_TRUE(Click("btnHome"));
+    EXPECT_EQ(PlayerDataPref::totalCash(), kMax);
+    EXPECT_EQ(PlayerStats::lifetimeCash, kMax);
+    EXPECT_EQ(PlayerStats::lifetimeOvertakes, kMax);
+    // A small earning on a full purse keeps it full.
+    PlayerDataPref::AddTotalCash(1);
+    PlayerDataPref::AddTotalGem(std::numeric_limits<int>::max());
+    PlayerDataPref::AddTotalGem(1);
+    EXPECT_EQ(PlayerDataPref::totalCash(), kMax);
+    EXPECT_EQ(PlayerDataPref::totalGem(), kMax);
+    PlayerStats::lifetimeOvertakes = 0;
 }
 
 TEST_F(GameOverTest, CompletingMissionFourWithTheStarPaysAndMovesTheCareerOn) {

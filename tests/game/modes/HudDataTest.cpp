@@ -49,6 +49,9 @@ TEST_F(HudDataTest, AuthoredValuesOverrideAndBadOnesFallBack) {
         {R"({"textGreenColor": [0, 1]})", 6, "YES", 0.3098f, true},
         {R"({"floatingTexts": "many"})", 6, "YES", 0.3098f, true},
         {"not json", 6, "YES", 0.3098f, true},
+        {R"({"floatingTexts": 2147483647})", 6, "YES", 0.3098f, true},
+        {R"({"floatingTexts": -1})", 6, "YES", 0.3098f, true},
+        {R"({"floatingTexts": 32, "textGreenColor": [0, 9, 0, 1]})", 32, "YES", 0.3098f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -60,4 +63,14 @@ TEST_F(HudDataTest, AuthoredValuesOverrideAndBadOnesFallBack) {
         EXPECT_FLOAT_EQ(d.textGreenColor[0], c.greenRed);
         EXPECT_EQ(log.Count(LogCapture::Level::Warning) > 0, c.warned);
     }
+}
+
+TEST_F(HudDataTest, AnOutOfRangeValueIsReportedWithItsFileAndField) {
+    Author(R"({"floatingTexts": 2147483647, "floatingTextX": 1e30})");
+    LogCapture log;
+    HudData d = HudData::Load();
+    EXPECT_EQ(d.floatingTexts, 6);
+    EXPECT_EQ(d.floatingTextX, HudData{}.floatingTextX);
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "ui/hud: floatingTexts = 2147483647 is outside 0 to 32; using 6"));
+    EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "ui/hud: floatingTextX = 1e+30 is outside -2000 to 2000"));
 }

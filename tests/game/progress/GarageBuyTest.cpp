@@ -146,6 +146,29 @@ TEST_F(GarageTest, WithNoVideoReadyTheVideoButtonDoesNothing) {
     EXPECT_FALSE(MessageShown(text));
 }
 
+TEST_F(GarageTest, TheThirdWatchedVideoUnlocksAThreeVideoBikeAndStoresItAsTheOneRidden) {
+    PlayerStats::level = 3;
+    OpenGarage();
+    SelectBike(kCafe);
+    ASSERT_EQ(Bike(kCafe).totalReward, 3);
+    for (int watched = 1; watched <= 3; ++watched) {
+        UpgradeController::CountUnlockVideo(kCafe, garage);
+        EXPECT_EQ(Stored(kCafe).rewardWatched, watched);
+        EXPECT_EQ(Bike(kCafe).isOwned, watched == 3) << watched;
+        if (watched < 3) {
+            EXPECT_EQ(Label("txtWatch"), "WATCH " + std::to_string(watched) + "/3");
+        }
+    }
+    EXPECT_TRUE(Stored(kCafe).isOwned);
+    EXPECT_EQ(SaveHelper::LoadInt(SaveConstants::lastSelectedMotorIndex, 0), kCafe);
+    EXPECT_TRUE(Shown("BtnRace"));
+    EXPECT_FALSE(Shown("BtnWatchUnlock"));
+    EXPECT_TRUE(Shown("TabUpgrade"));
+    // A video that ends after the garage has gone still counts.
+    UpgradeController::CountUnlockVideo(kCafe, nullptr);
+    EXPECT_EQ(Stored(kCafe).rewardWatched, 4);
+}
+
 TEST_F(GarageTest, SelectingABikeNotOwnedKeepsTheStoredSelectionAndTheNextVisitReturnsToIt) {
     PlayerStats::level = 9;
     SetCash(9000);

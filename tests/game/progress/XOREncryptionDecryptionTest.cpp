@@ -54,8 +54,12 @@ TEST(XOREncryptionDecryption, DamagedTextDecodesAsNothing) {
     EXPECT_FALSE(StringEncryptor::DecryptStr(stored + foreign));
     // The first alphabet letter twice is the code 0, below any key length offset.
     EXPECT_FALSE(StringEncryptor::DecryptStr(std::string(2, X::Alphabet()[0])));
+    // A letter moved out of its nibble's slot is an edit Encode could never have made.
+    std::string shifted = stored;
+    shifted[1] = X::Alphabet()[static_cast<size_t>(X::GetNFromB64(stored[1]) ^ 1)];
+    EXPECT_FALSE(StringEncryptor::DecryptStr(shifted));
     // A trailing half character is dropped.
-    EXPECT_EQ(StringEncryptor::DecryptStr(stored + stored[0]), "level");
+    EXPECT_EQ(StringEncryptor::DecryptStr(stored + X::Alphabet()[4 * 3 + stored.size() % 4]), "level");
 }
 
 TEST(XOREncryptionDecryption, OverLimitCharacterEnciphersToDamagedText) {
@@ -68,6 +72,22 @@ TEST(XOREncryptionDecryption, OverLimitCharacterEnciphersToDamagedText) {
     ASSERT_GE(over, 0);
     std::string text = std::string(1, static_cast<char>(over)) + "ok";
     EXPECT_FALSE(StringEncryptor::DecryptStr(StringEncryptor::EncryptStr(text)));
+}
+
+TEST(XOREncryptionDecryption, EveryCharacterWhoseCodeFitsInEightBitsRoundTrips) {
+    // At every key position, the characters enciphering to exactly 255 and 254 (the last codes
+    // that fit) and to the least code, as the first, middle and last character of the text.
+    const std::string key = build_settings::kCipherKey;
+    const int offset = static_cast<int>(key.size());
+    for (size_t at = 0; at < key.size(); ++at)
+        for (int code : {255, 254, offset}) {
+            const unsigned char k = static_cast<unsigned char>(key[at]);
+            std::string text(key.size(), 'a');
+            text[at] = static_cast<char>(k ^ (code - offset));
+            const std::string stored = StringEncryptor::EncryptStr(text);
+            EXPECT_EQ(stored.find(X::Alphabet()[64]), std::string::npos) << "code " << code << " at " << at;
+            EXPECT_EQ(StringEncryptor::DecryptStr(stored), text) << "code " << code << " at " << at;
+        }
 }
 
 TEST(XOREncryptionDecryption, HelperConversions) {

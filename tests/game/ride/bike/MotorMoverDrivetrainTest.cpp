@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/LogCapture.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/MotorProperties.h"
 #include "game/ride/bike/BikeTemplate.h"
@@ -363,6 +364,32 @@ TEST_F(Drivetrain, UnusableTemplatesFallBackToBuiltInGears) {
     BikeTemplate::Configure(m, nlohmann::json::parse(R"({"GearRatio":[0,0,9,6],"MaxEngineRPM":7000})"));
     EXPECT_EQ(m.GearRatio, (std::vector<float>{0, 0, 9, 6}));
     EXPECT_FLOAT_EQ(m.MaxEngineRPM, 7000);
+}
+
+TEST_F(Drivetrain, TemplateValuesOutsideTheirRangesAreReportedAndIgnored) {
+    struct Case {
+        const char* json;
+        const char* says;
+    } cases[] = {
+        {R"({"MaxEngineRPM": 5e7})", "_Bikes/Ingame/test: MaxEngineRPM = 5e+07 is outside 1000 to 30000"},
+        {R"({"FinalGearRatio": 1e-9})", "FinalGearRatio = 1e-09 is outside 0.5 to 50"},
+        {R"({"maxAnalogSpeedIndicatorValue": 1e30})", "maxAnalogSpeedIndicatorValue = 1e+30 is outside 10 to 1000"},
+        {R"({"MaxEngineTorque": -5})", "MaxEngineTorque = -5 is outside 1 to 2000"},
+        {R"({"MinEngineRPM": 9000, "MaxEngineRPM": 8000})", "MinEngineRPM must be below MaxEngineRPM"},
+        {R"({"GearRatio": [0, 0, 1e9]})", "GearRatio needs 1 to 16 driving gears"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        MotorMover fresh;
+        LogCapture log;
+        BikeTemplate::Configure(fresh, nlohmann::json::parse(c.json), "_Bikes/Ingame/test");
+        EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, c.says));
+        const MotorMover builtin;
+        EXPECT_EQ(fresh.MaxEngineRPM, builtin.MaxEngineRPM);
+        EXPECT_EQ(fresh.FinalGearRatio, builtin.FinalGearRatio);
+        EXPECT_EQ(fresh.maxAnalogSpeedIndicatorValue, builtin.maxAnalogSpeedIndicatorValue);
+        EXPECT_EQ(fresh.MaxEngineTorque, builtin.MaxEngineTorque);
+    }
 }
 
 // The authored bikes: each template has five or six decreasing driving gears, and a bike held

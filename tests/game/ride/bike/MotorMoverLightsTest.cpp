@@ -32,6 +32,10 @@ protected:
     engine::Light* sun = nullptr;
 };
 
+std::string TimeOfDayName(TimeOfDay t) {
+    return t == TimeOfDay::Noon ? "Noon" : t == TimeOfDay::Evening ? "Evening" : "Night";
+}
+
 struct TimeOfDayCase {
     TimeOfDay timeOfDay;
     bool headlightOn;
@@ -70,7 +74,8 @@ TEST_P(BikeLightsByTimeTest, HeadlightSunAndReadOutsFollowTheTimeOfDay) {
 INSTANTIATE_TEST_SUITE_P(TimesOfDay, BikeLightsByTimeTest,
                          ::testing::Values(TimeOfDayCase{TimeOfDay::Noon, false, 1.2f, 1.0f},
                                            TimeOfDayCase{TimeOfDay::Evening, false, 0.4f, 0.6f},
-                                           TimeOfDayCase{TimeOfDay::Night, true, 0.2f, 0.26f}));
+                                           TimeOfDayCase{TimeOfDay::Night, true, 0.2f, 0.26f}),
+                         [](const auto& info) { return TimeOfDayName(info.param.timeOfDay); });
 
 TEST_F(BikeLightsTest, WithoutASunOrHeadlightTheBikeStillStarts) {
     GameStateManager::timeOfDay = TimeOfDay::Night;

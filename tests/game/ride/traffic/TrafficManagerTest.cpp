@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "tests/ParamNames.h"
 #include "tests/game/ride/traffic/TrafficFixture.h"
 
 using namespace traffic_test;
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Endless and Time Trial are half as busy again, rounded up.
                       BoundsCase{"endless one-way 3 at 260", {-3, 0, 3}, {}, 260, GameMode::Endless, 9, 14},
                       BoundsCase{"time trial two-way 3+2 at 260", {1, 4, 7}, {-1, -4}, 260, GameMode::TimeTrial, 8, 23},
-                      BoundsCase{"relax, density 30", {1, 4, 7}, {-1, -4}, 140, GameMode::Relax, 5, 5}));
+                      BoundsCase{"relax, density 30", {1, 4, 7}, {-1, -4}, 140, GameMode::Relax, 5, 5}),
+    [](const auto& info) { return param_names::Readable(info.param.what); });
 
 TEST_F(TrafficFixture, TargetThickensEveryTwentySecondsAndFallsBackToMin) {
     GameStateManager::gameMode = GameMode::Career;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/ride/world/WeatherManager.h"
+#include "tests/ParamNames.h"
 #include "tests/game/ride/traffic/TrafficFixture.h"
 
 using namespace traffic_test;
@@ -40,7 +41,8 @@ TEST_P(TrafficBraking, BrakesHarderTheCloserTheVehicleAhead) {
 INSTANTIATE_TEST_SUITE_P(Distances, TrafficBraking,
                          ::testing::Values(BrakeCase{30, 0.325f, true}, BrakeCase{40, 0, false},
                                            BrakeCase{9.23f, 1, true}, BrakeCase{2, 1, true},
-                                           BrakeCase{39.8f, 0.0065f, false}));
+                                           BrakeCase{39.8f, 0.0065f, false}),
+                         [](const auto& info) { return "gap_" + param_names::Readable(info.param.dist); });
 
 TEST_F(TrafficFixture, OverlappingTheVehicleAheadTakesItsSpeedLessThree) {
     BuildIdle(2);

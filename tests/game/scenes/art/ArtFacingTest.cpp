@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/scenes/art/ArtLibrary.h"
+#include "game/scenes/art/BikeModelArt.h"
 #include "game/scenes/art/CockpitArt.h"
 
 // The renderer culls back faces, so whatever the camera sees first along a line of sight must be
@@ -165,6 +166,22 @@ TEST_F(ArtFacingTest, TheCockpitShowsItsFrontsToTheRidersEyes) {
     Sight s = LookFrom(WorldTriangles(parts.root), parts.root->transform()->position(), -1.25f, 1.25f, -0.7f, -0.08f);
     EXPECT_GT(s.hits, 500);
     EXPECT_EQ(s.backs, 0) << s.backs << " of " << s.hits << " rays see a back";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArtFacingTest, GarageBikesOfEveryClassShowOnlyFronts) {
+    for (game::BikeStyle style :
+         {game::BikeStyle::Scooter, game::BikeStyle::Standard, game::BikeStyle::Naked, game::BikeStyle::Streetfighter,
+          game::BikeStyle::Cafe, game::BikeStyle::Sport, game::BikeStyle::Touring, game::BikeStyle::Superbike,
+          game::BikeStyle::Hyper, game::BikeStyle::Track}) {
+        game::BikeLook look;
+        look.style = style;
+        const game::BikeModelParts bike = game::BikeModelArt::Build(look, nullptr, std::string(game::BikeLook::NameOf(style)));
+        ExpectOnlyFronts(bike.root, {kFromLeft, kFromRight, kFromAhead, kFromBehind, kFromAbove});
+    }
 }
 
 }  // namespace
