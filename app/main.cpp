@@ -21,6 +21,7 @@
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RideScene.h"
 #include "game/scenes/ServicesBuilder.h"
+#include "game/scenes/SplashScene.h"
 #include "game/shell/HeadlessRide.h"
 #include "game/shell/ScriptRunner.h"
 
@@ -57,13 +58,14 @@ int main(int argc, char** argv) {
     if (!runner.Open()) return 1;
     game::RideScene::Register();
     game::MenuScene::Register();
+    game::SplashScene::Register();
     game::AdsTestScene::Register();
     game::ServicesBuilder::Build();
     game::Globals::InitializeSettings();
     game::SaveManager::LoadLanguage();
     if (options.noAds) game::NetConfigsSO::Ins().adsEnabled = false;
-    // The splash builds the ads when it exists; until then they start here, as it would.
-    if (!engine::SceneManager::IsRegistered("Splash")) {
+    // The splash builds the ads; a ride started from the command line skips it, so they start here.
+    if (!options.ride.empty()) {
         game::AdsBuilder::Build(*engine::SceneManager::PersistentScene());
         // The splash's end shows the banner once the configuration is in.
         game::RemoteConfig::OnFetchComplete.AddListener([] { game::AdsManager::ShowBanner(); });
@@ -75,8 +77,8 @@ int main(int argc, char** argv) {
     }
     if (!options.ride.empty())
         runner.StartScene(app::RideLauncher::Prepare(options, mode));
-    else  // the title menu stands in until the splash scene exists
-        runner.StartScene(engine::SceneManager::IsRegistered("Splash") ? "Splash" : "Menu");
+    else
+        runner.StartScene("Splash");
     if (!options.script.empty()) {
         const int code = game::ScriptRunner::RunFile(
             options.script, [&] { return runner.RunFrames(1); },

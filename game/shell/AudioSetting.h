@@ -7,7 +7,7 @@
 
 namespace game {
 
-class Audio;
+struct Audio;
 
 // The shell's sound channels, from the resource "Audio setting". Each channel is a group of the
 // channels' own mixer with the exposed level "V_" + name, routed into a bus of the ride's sound

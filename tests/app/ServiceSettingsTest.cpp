@@ -11,9 +11,10 @@ using testing_support::ScratchDir;
 
 namespace {
 
-// The app on a script that waits for the configuration, its files in `home`.
+// The app on a script that waits for the configuration, then for the menu (the splash's first
+// events come at the end of its loading bar), its files in `home`.
 std::string RunApp(const ScratchDir& home, const std::string& env, const std::string& args) {
-    ScratchDir::Write(home / "wait.script", "waitconfig 5\n");
+    ScratchDir::Write(home / "wait.script", "waitconfig 5\nwaitscene Menu 60\n");
     const std::string cmd = env + " XDG_DATA_HOME=" + home.path().string() + " timeout 60 " + LANESPLIT_APP_PATH +
                             " --headless --script " + (home / "wait.script").string() + " " + args + " 2>&1";
     std::string output;

@@ -89,19 +89,19 @@ TEST(ScriptedRide, BadScriptsAreRefusedBeforeAnythingRuns) {
     EXPECT_NE(missing.output.find("cannot read script"), std::string::npos) << missing.output;
 }
 
-TEST(ScriptedRide, TheAppOpensOnTheTitleMenu) {
-    char path[] = "/tmp/lanesplit-start-XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    const std::string script = "wait 0.2\nstate\n";
-    ASSERT_EQ(write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
-    close(fd);
-    Outcome o = RunScript(path);
-    unlink(path);
+// A new player's first launch: the splash and its three onboarding steps, then the menu, a ride
+// and home again.
+TEST(ScriptedRide, TheAppOpensOnTheSplashThenOnboardsToTheMenuAndRides) {
+    Outcome o = RunScript(Script("onboarding_ride.script"));
     ASSERT_EQ(o.code, 0) << o.output;
-    ASSERT_FALSE(o.summaries.empty()) << o.output;
-    EXPECT_EQ(o.summaries[0]["scene"], "Menu");
-    EXPECT_EQ(o.summaries[0]["totalCash"].get<int>(), 3000);
+    ASSERT_GE(o.summaries.size(), 4u) << o.output;  // four states, then the one at exit
+    EXPECT_EQ(o.summaries[0]["scene"], "Splash");
+    EXPECT_EQ(o.summaries[1]["scene"], "Menu");
+    EXPECT_EQ(o.summaries[1]["totalCash"].get<int>(), 3000);
+    EXPECT_EQ(o.summaries[2]["gameMode"], "Endless");
+    EXPECT_GT(o.summaries[2]["distanceInMeters"].get<double>(), 100);
+    EXPECT_EQ(Printed(o, "screen"), "Pause");
+    EXPECT_EQ(o.summaries[3]["scene"], "Menu");
 }
 
 TEST(ScriptedRide, OnlyTheOnScreenButtonsRideTheBikeToCloseCalls) {

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/shell/ButtonCustom.h"
+#include "game/shell/SplashConfig.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+namespace game {
+
+class MRECObject;
+class NativeUIManager;
+
+// The common behaviour of an onboarding step panel: entry, the ad of the step and the rotation
+// of its native views, the choice of its next button, and completion.
+class BaseStepSplash : public engine::Component {
+public:
+    engine::CanvasGroup* canvasGroup = nullptr;
+    SplashType splashType = SplashType::AgeLeft;
+    std::vector<ButtonCustom*> buttons;
+    std::string nativePosition;
+    ButtonCustom* currentButton = nullptr;
+    std::vector<NativeUIManager*> nativeUIManagers;
+    MRECObject* mrecObject = nullptr;
+    NativeUIManager* currentNativeUIManager = nullptr;
+    int indexNative = 0;
+
+    void Start() override;
+
+    virtual engine::Routine InitNA();
+    virtual void Enter();
+    virtual void Complete();
+    virtual void Next() {}
+    virtual void ShowAds();
+    virtual void RefreshAds();
+    virtual void GetCurrentButton();
+    virtual void LoadNative();
+
+    void ShowCurrentNative();
+    engine::Routine ShowCurrentNativeIE();
+    void LoadNextNative();
+    void FinishCurrentNative();
+    void ShowMrec();
+
+    bool entered() const { return entered_; }
+
+protected:
+    // This step's record of the splash configuration (its defaults when there is none).
+    virtual const SplashBaseConfig& Config() const = 0;
+    static const SplashCustomConfigValue& Splash();
+    // The button of the record's type and position, or null.
+    ButtonCustom* FindButton() const;
+
+private:
+    bool entered_ = false;
+};
+
+}  // namespace game
