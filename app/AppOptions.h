@@ -43,6 +43,7 @@ struct AppOptions {
     // The options given that this run does not use, each with where it applies.
     std::vector<std::string> Ignored() const;
     static int MissionCount();
+    static int BikeCount();  // bikes in the catalogue, for --bike
     static const char* Usage();
 };
 
