@@ -6,6 +6,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/LogCapture.h"
 #include "game/modes/HudData.h"
+#include "services/ScratchDir.h"
 
 using game::HudData;
 
@@ -16,14 +17,14 @@ class HudDataTest : public ::testing::Test {
 protected:
     void TearDown() override {
         engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
-        std::filesystem::remove_all(root);
     }
     void Author(const std::string& text) {
         std::filesystem::create_directories(root / "ui");
         std::ofstream(root / "ui" / "hud.json") << text;
-        engine::Assets::SetRoot(root);
+        engine::Assets::SetRoot(root.path());
     }
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "lanesplit-hud-data";
+    // Tests of this suite run side by side, so each writes its own data root.
+    testing_support::ScratchDir root;
 };
 
 }  // namespace
