@@ -32,7 +32,13 @@ void TrafficLaneIndex::Refresh(const std::vector<TrafficVehicle>& pool) {
     for (std::vector<Lane>& side : lanes_)
         for (Lane& lane : side) lane.clear();
     maxFrontLength_ = 0;
-    poolSize_ = pool.size();
+    if (pool.size() != poolSize_ || lanes_[0].size() < kLanesReady) {
+        poolSize_ = pool.size();
+        for (std::vector<Lane>& side : lanes_) {
+            if (side.size() < kLanesReady) side.resize(kLanesReady);
+            for (Lane& lane : side) lane.reserve(poolSize_);
+        }
+    }
     for (std::size_t i = 0; i < pool.size(); ++i) {
         const TrafficMover* m = pool[i].trafficMover;
         if (!m || !m->isActive) continue;

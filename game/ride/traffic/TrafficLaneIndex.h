@@ -34,6 +34,9 @@ private:
     const Lane* LaneOf(bool opposite, int lane) const;
     void Put(bool opposite, int lane, const Slot& slot);
 
+    // Lanes of each side made ready with the first index, so that a lane first used late in a
+    // ride (the oncoming side's far lane) takes nothing from the heap then.
+    static constexpr std::size_t kLanesReady = 8;
     std::vector<Lane> lanes_[2];  // same direction, oncoming
     float maxFrontLength_ = 0;
     std::size_t poolSize_ = 0;
