@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@ float Canvas::scaleFactor() const {
     // Blend in log space so that halving one axis and doubling the other cancel out.
     float w = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
     float h = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::pow(2.0f, std::min(w, h));
     return std::pow(2.0f, Mathf::LerpUnclamped(w, h, Mathf::Clamp01(matchWidthOrHeight)));
 }
 

@@ -6,6 +6,9 @@ namespace engine {
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// How ScaleWithScreenSize fits the reference: by the width/height blend, or whole (the smaller
+// of the two ratios, so nothing of the reference layout falls off a narrower or wider screen).
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 // Root of a UI hierarchy drawn over the screen (every render mode is laid out as an overlay).
 // Canvases with a higher sort order are drawn, and hit, above lower ones. With
@@ -19,6 +22,7 @@ public:
     float constantScaleFactor = 1;
     Vector2 referenceResolution{800, 600};
     float matchWidthOrHeight = 0;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
 
     // Screen pixels per layout unit.
     float scaleFactor() const;

@@ -75,7 +75,7 @@ public:
     // the menu buttons are locked). The caption is the dictionary text of `captionKey`.
     engine::Button* AddTitleButton(const std::string& name, const std::string& captionKey, std::function<void()> action);
 
-    // Room for a banner above the header.
+    // Room kept clear at the bottom of the screen, where the banner shows.
     static constexpr float kBannerRoom = 56;
 
 private:

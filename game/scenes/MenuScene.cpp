@@ -75,12 +75,13 @@ void MenuScene::Build(engine::Scene& scene) {
 }
 
 void MenuScene::BuildTopBar(TitleController& title, GameObject* canvas) {
-    GameObject* bar = F::Element("TopBar", canvas, {0, -TitleController::kBannerRoom}, {0, 90}, {0.5f, 1});
+    // The banner shows at the bottom, so the header keeps to the top edge.
+    GameObject* bar = F::Element("TopBar", canvas, {0, 0}, {0, 90}, {0.5f, 1});
     auto* rt = bar->GetComponent<engine::RectTransform>();
     rt->anchorMin = {0, 1};
     rt->anchorMax = {1, 1};
     rt->pivot = {0.5f, 1};
-    rt->SetAnchoredPosition({0, -TitleController::kBannerRoom});
+    rt->SetAnchoredPosition({0, 0});
     bar->AddComponentWith<engine::FocusScope>([](engine::FocusScope& s) { s.screenName = "TopBar"; });
     title.topBar = bar;
     title.headerElements.push_back(rt);
@@ -113,7 +114,9 @@ void MenuScene::BuildTitleScreen(TitleController& title, GameObject* canvas) {
     tagline->color = F::kMuted;
     title.titleButtons = F::Element("TitleButtons", g, {-230, 210}, {360, 300}, {1, 0});
     title.BtnRace = F::MenuButton("BtnRace", title.titleButtons, {0, 0}, {360, 84}, F::kGo, "Race");
-    GameObject* strip = F::Panel("KeysHintStrip", g, {0, 36}, {780, 36}, {0, 0, 0, 0.55f}, {0.5f, 0})->gameObject();
+    // Above the banner's room, which would hide it.
+    GameObject* strip =
+        F::Panel("KeysHintStrip", g, {0, TitleController::kBannerRoom + 18}, {780, 36}, {0, 0, 0, 0.55f}, {0.5f, 0})->gameObject();
     strip->GetComponent<engine::Image>()->raycastTarget = false;
     engine::Text* keys = F::LocalizedLabel("txtKeysHint", strip, {0, 0}, {760, 30}, 20, "KeysHint");
     keys->color = F::kMuted;

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
@@ -58,11 +59,12 @@ engine::Text* Localized(engine::Text* label, const std::string& key) {
     return label;
 }
 
-// A step panel: full screen, hidden until entered.
+// A step panel: full screen, hidden until entered; the keys and a pad move among its buttons.
 GameObject* Panel(const std::string& name, GameObject* parent, engine::CanvasGroup*& group) {
     GameObject* panel = UiFactory::Element(name, parent, {0, 0}, {1280, 720});
     panel->GetComponent<engine::RectTransform>()->Stretch();
     UiFactory::Overlay(name + "Backdrop", panel, kBackdrop);
+    panel->AddComponentWith<engine::FocusScope>([&](engine::FocusScope& s) { s.screenName = name; });
     group = panel->AddComponentWith<engine::CanvasGroup>([](engine::CanvasGroup& g) {
         g.alpha = 0;
         g.interactable = false;
@@ -223,6 +225,8 @@ void NativeFull(GameObject* panel, StepIntro* step) {
     engine::Button* close = UiFactory::Button("btnCloseNativeFull", panel, corner, {52, 52}, kCard, "X");
     close->onClick.AddListener([step] { step->HideNativeFull(); });
     close->gameObject()->SetActive(false);
+    // Once it shows, the keys land on the close button rather than on the ad.
+    panel->GetComponent<engine::FocusScope>()->firstSelected = close;
     step->closeNativeFullImg = ring;
     step->closeNativeFullTimeTxt = seconds;
     step->closeNativeFullButton = close;

@@ -28,6 +28,8 @@ GameObject* UiFactory::Canvas(const std::string& name, engine::Scene& scene, int
     c->scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
     c->referenceResolution = {1280, 720};
     c->matchWidthOrHeight = 0.5f;
+    // A 4:3 or an ultra-wide window keeps the whole layout in view, nothing cut at its edges.
+    c->screenMatchMode = engine::ScreenMatchMode::Expand;
     return g;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UISystem.h"
 #include "game/ads/AdmobMediation.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/ads/MRECObject.h"
@@ -17,6 +19,12 @@ const SplashCustomConfigValue& BaseStepSplash::Splash() {
     static const SplashCustomConfigValue kNone;
     const auto& value = SplashRemoteConfig::CustomConfigValue;
     return value ? *value : kNone;
+}
+
+void BaseStepSplash::TakeShownFocus(engine::GameObject* target) {
+    engine::UISystem* ui = engine::UISystem::Current();
+    auto* s = target ? target->GetComponent<engine::Selectable>() : nullptr;
+    if (ui && s && ui->focus().visible()) ui->focus().Focus(s);
 }
 
 void BaseStepSplash::Start() { StartCoroutine(InitNA()); }

@@ -55,6 +55,8 @@ protected:
     static const SplashCustomConfigValue& Splash();
     // The button of the record's type and position, or null.
     ButtonCustom* FindButton() const;
+    // Moves the shown keyboard or pad focus onto what just appeared; a pointer player sees nothing.
+    static void TakeShownFocus(engine::GameObject* target);
 
 private:
     bool entered_ = false;

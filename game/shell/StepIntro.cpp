@@ -67,7 +67,10 @@ engine::Routine StepIntro::DelayShowButton(int time) {
     if (label) label->gameObject()->SetActive(false);
     showButtonRoutine = {};
     if (Intro().isAutoNext) NextStep();
-    else if (currentButton) currentButton->gameObject()->SetActive(true);
+    else if (currentButton) {
+        currentButton->gameObject()->SetActive(true);
+        TakeShownFocus(currentButton->gameObject());
+    }
 }
 
 void StepIntro::NextOnClick() {
@@ -138,6 +141,8 @@ engine::Routine StepIntro::CloseCountdown() {
     if (closeNativeFullTimeTxt) closeNativeFullTimeTxt->gameObject()->SetActive(false);
     if (closeNativeFullImg) closeNativeFullImg->gameObject()->SetActive(false);
     if (closeNativeFullButton) closeNativeFullButton->gameObject()->SetActive(true);
+    // A player on the keys or a pad gets the way out at once, not the ad's own button.
+    if (closeNativeFullButton) TakeShownFocus(closeNativeFullButton->gameObject());
 }
 
 void StepIntro::HideNativeFull() {

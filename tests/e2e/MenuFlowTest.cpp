@@ -96,4 +96,17 @@ TEST(MenuFlow, EveryScreenIsReachedWithTheKeyboardAlone) {
     EXPECT_EQ(end["gameMode"], "Endless");                                  // Right, then Enter, on the modes
 }
 
+// Language, year and every intro page (the full-screen ad closed, not pressed) with the keys.
+TEST(MenuFlow, TheOnboardingIsPassedWithTheKeyboardAlone) {
+    Outcome o = RunScript(Script("keyboard_onboarding.script"), "");  // with the ads: the intro has its full-screen one
+    ASSERT_EQ(o.code, 0) << o.output;
+    std::vector<std::string> screens;
+    for (const std::string& l : o.lines)
+        if (l.rfind("screen: ", 0) == 0) screens.push_back(l.substr(8));
+    EXPECT_EQ(screens, (std::vector<std::string>{"StepLanguage", "StepAgeLeft", "StepIntro"})) << o.output;
+    EXPECT_EQ(Printed(o, "txtAge"), "2013") << o.output;
+    ASSERT_FALSE(o.summaries.empty());
+    EXPECT_EQ(o.summaries.front()["scene"], "Menu") << o.output;
+}
+
 }  // namespace

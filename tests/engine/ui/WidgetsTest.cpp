@@ -117,6 +117,22 @@ TEST_F(Widgets, LayoutFromAnchorsPivotAndScale) {
     canvas->referenceResolution = {640, 360};
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2);
     EXPECT_TRUE(near(centre->screenRect(), {560, 310, 200, 100}));
+
+    // Expanded, the whole reference stays on screen whichever way the screen is narrower.
+    canvas->referenceResolution = {1280, 720};
+    canvas->matchWidthOrHeight = 0.5f;
+    canvas->screenMatchMode = ScreenMatchMode::Expand;
+    struct Fit {
+        int w, h;
+        float scale;
+    };
+    for (const Fit f : {Fit{1280, 720, 1}, Fit{1024, 768, 0.8f}, Fit{2560, 1080, 1.5f}, Fit{1920, 1080, 1.5f}}) {
+        Screen::SetSize(f.w, f.h);
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), f.scale) << f.w << "x" << f.h;
+        EXPECT_GE(canvas->size().x, 1280 - 1e-3f);
+        EXPECT_GE(canvas->size().y, 720 - 1e-3f);
+    }
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(Widgets, ATurnedElementIsDrawnTurnedAboutItsPivot) {
