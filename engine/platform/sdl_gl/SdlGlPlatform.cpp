@@ -46,7 +46,6 @@ std::unique_ptr<SdlGlPlatform> SdlGlPlatform::Create(const PlatformConfig& confi
         return nullptr;
     }
     SDL_GetWindowSize(p->window_, &p->windowed_.width, &p->windowed_.height);
-    SDL_GetWindowPosition(p->window_, &p->windowedX_, &p->windowedY_);
     // Without a display SDL falls back to drawing off screen: right for screenshots and
     // statistics, but a session someone should play would run unseen.
     if (config.interactive && offscreen) {

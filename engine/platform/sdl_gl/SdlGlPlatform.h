@@ -61,7 +61,6 @@ private:
     bool focused_ = true;
     bool hadFingers_ = false;
     WindowSize windowed_;
-    int windowedX_ = 0, windowedY_ = 0;
 };
 
 }  // namespace engine

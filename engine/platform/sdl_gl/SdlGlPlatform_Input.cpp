@@ -74,8 +74,6 @@ bool SdlGlPlatform::PumpEvents() {
                     SDL_GL_GetDrawableSize(window_, &w, &h);
                     Screen::SetSize(w, h);
                     if (!Screen::fullScreen) SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
-                } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
-                    if (!Screen::fullScreen) SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     SetBackground(true);
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -127,7 +125,8 @@ void SdlGlPlatform::OnKey(const SDL_KeyboardEvent& e, bool down) {
 
 // A desktop's window manager answers the full-screen request; without one nobody does, and SDL
 // would draw a display-sized picture into the old window. So the window first covers the display
-// itself, borderless, and asks after; on the way back it takes its windowed size and place again.
+// itself, borderless, and asks after; on the way back it takes its windowed size again, centred
+// (a window manager's frame would shift a place put back by hand on every switch).
 void SdlGlPlatform::ToggleFullScreen() {
     Screen::fullScreen = !Screen::fullScreen;
     if (Screen::fullScreen) {
@@ -141,7 +140,8 @@ void SdlGlPlatform::ToggleFullScreen() {
         SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowBordered(window_, SDL_TRUE);
         SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
-        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);

@@ -82,6 +82,7 @@ void TrafficManager::BuildPool() {
         before = trafficVehicles.size();
         for (const engine::Prefab& prefab : templates) AddToPool(prefab);
     } while (trafficVehicles.size() > before && static_cast<int>(trafficVehicles.size()) < wanted);
+    lanes_.Prepare(trafficVehicles.size());
 }
 
 TrafficVehicle* TrafficManager::AddToPool(const engine::Prefab& prefab) {

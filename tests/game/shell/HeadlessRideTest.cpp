@@ -72,6 +72,9 @@ TEST(HeadlessRide, PlaysItsSoundsWithoutSynthesisingAny) {
 // a ride's fixed steps and frames take nothing from the heap. The same counter sees the ride's
 // start allocate, so it does count.
 TEST(HeadlessRide, ASteadyRideAllocatesNothingPerStepOrFrame) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "sanitizer builds take every routine frame from the heap, so that a use after free shows";
+#endif
     engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
     struct Case {
         const char* scene;
