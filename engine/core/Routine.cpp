@@ -27,18 +27,11 @@ FramePool& Pool() {
     return pool;
 }
 
-// Sanitizer builds take every frame from the heap so that a use after free still shows.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-
 }  // namespace
 
 void* RoutineFrames::Take(std::size_t size) {
     const std::size_t grains = (size + kGrain - 1) / kGrain;
-    if (!kPooled || grains == 0 || grains > kKept / kGrain) return ::operator new(size);
+    if (!RoutineFrames::pooled || grains == 0 || grains > kKept / kGrain) return ::operator new(size);
     FramePool& pool = Pool();
     std::vector<void*>& list = pool.free[grains - 1];
     if (list.empty()) {
@@ -55,7 +48,7 @@ void* RoutineFrames::Take(std::size_t size) {
 
 void RoutineFrames::Give(void* frame, std::size_t size) noexcept {
     const std::size_t grains = (size + kGrain - 1) / kGrain;
-    if (!kPooled || grains == 0 || grains > kKept / kGrain) {
+    if (!RoutineFrames::pooled || grains == 0 || grains > kKept / kGrain) {
         ::operator delete(frame);
         return;
     }

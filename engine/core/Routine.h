@@ -20,6 +20,12 @@ struct RoutineWait {
 // so starting routines in a steady ride takes nothing from the heap. Per thread.
 class RoutineFrames {
 public:
+    // Sanitizer builds take every frame from the heap so that a use after free still shows.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr bool pooled = false;
+#else
+    static constexpr bool pooled = true;
+#endif
     static void* Take(std::size_t size);
     static void Give(void* frame, std::size_t size) noexcept;
 };

@@ -93,7 +93,7 @@ std::vector<Selectable*> FocusNavigator::Candidates() const {
 FocusScope* FocusNavigator::TopScope() const {
     FocusScope* top = nullptr;
     auto visit = [&](GameObject* g) {
-        if (auto* s = g->GetComponent<FocusScope>(); s && s->enabled()) top = s;
+        if (auto* s = g->GetComponent<FocusScope>(); s && s->enabled() && !s->overlay) top = s;
     };
     for (Canvas* c : ui_.Canvases()) Walk(c->gameObject(), visit);
     return top;

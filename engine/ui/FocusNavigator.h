@@ -42,7 +42,8 @@ public:
     bool IsReachable(const Selectable* s) const;
     // The nearest candidate from `from` in the direction (unit axis), or null.
     Selectable* Neighbour(const Selectable* from, Vector2 direction) const;
-    // The top-most active scope (drawn last), navigable or not; null when none is shown.
+    // The top-most active scope (drawn last), navigable or not, that is not an overlay; null
+    // when none is shown.
     FocusScope* TopScope() const;
     // The screen rectangle of the shown focus; false when none is shown.
     bool FocusRect(Rect& out) const;

@@ -16,6 +16,9 @@ class FocusScope : public Component {
 public:
     std::string screenName;
     bool navigable = true;
+    // A bar kept over the screens (a header) rather than a screen: its selectables take the focus
+    // beside the screen's, but it is never the top screen.
+    bool overlay = false;
     // Where the focus lands when this scope comes up; the top-left selectable when unset.
     Ref<Selectable> firstSelected;
 };

@@ -1,6 +1,7 @@
 #include "game/progress/SnapScroll.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -68,6 +69,30 @@ void SnapScroll::ShowReachableItems() {
         group->alpha = reachable ? 1.0f : 0.0f;
         group->interactable = group->blocksRaycasts = reachable;
     }
+}
+
+void SnapScroll::OnBeginDrag(engine::PointerEventData&) { scroll_.Kill(); }
+
+void SnapScroll::OnDrag(engine::PointerEventData& e) {
+    if (moveLength_ <= 0 || !view) return;
+    // The pointer moves in screen pixels, the content in layout units.
+    const float pixels = engine::RectTransform::ScreenRectOf(view->gameObject()).width;
+    const float units = ViewWidth();
+    if (pixels <= 0 || units <= 0) return;
+    SetPosition(std::clamp(position_ - e.delta.x * units / pixels / moveLength_, 0.0f, 1.0f));
+}
+
+void SnapScroll::OnEndDrag(engine::PointerEventData&) {
+    if (moveLength_ <= 0) return;
+    // The nearest whole item at the view's left edge (or the right end).
+    const float step = itemLength + itemSpace;
+    const float at = position_ * moveLength_;
+    const float left = std::round(at / step) * step;
+    const float target = moveLength_ - at < step * 0.5f ? 1.0f : std::min(left / moveLength_, 1.0f);
+    scroll_.Kill();
+    scroll_ = engine::Tweens::To<float>([this] { return position_; }, [this](float p) { SetPosition(p); }, target, 0.2f)
+                  .SetEase(engine::Ease::OutQuad)
+                  .SetLink(this);
 }
 
 void SnapScroll::SetActiveArrowBtn(bool active) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 class Button;
@@ -13,8 +14,12 @@ namespace game {
 
 // A horizontal list that snaps to one item. Its position runs from 0 (the content's left end at
 // the view's left edge) to 1 (its right end at the view's right edge). Items the view does not
-// reach are hidden, since the UI draws no clipping.
-class SnapScroll : public engine::Component {
+// reach are hidden, since the UI draws no clipping. A drag across it browses the list without
+// choosing anything, and settles where whole items fill the view.
+class SnapScroll : public engine::Component,
+                   public engine::IBeginDragHandler,
+                   public engine::IDragHandler,
+                   public engine::IEndDragHandler {
 public:
     int maxItem = 0;
     float itemLength = 100;
@@ -41,6 +46,10 @@ public:
     float position() const { return position_; }
     void SetPosition(float position);
     float contentWidth() const { return contentWidth_; }
+
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void OnEndDrag(engine::PointerEventData& e) override;
 
 private:
     float ViewWidth() const;

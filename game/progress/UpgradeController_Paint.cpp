@@ -176,6 +176,15 @@ void UpgradeController::RemoveDecal() {
 }
 
 void UpgradeController::UpdateColorScrollBar() {
+    // The list is as long as the selected bike's colours.
+    const MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
+    const int listed = std::min(static_cast<int>(colorItems.size()), static_cast<int>(bike.listColorByMoto.size()));
+    for (std::size_t i = 0; i < colorItems.size(); ++i)
+        if (colorItems[i]) colorItems[i]->gameObject()->SetActive(static_cast<int>(i) < listed);
+    if (colorSnapScroll && colorSnapScroll->maxItem != listed) {
+        colorSnapScroll->maxItem = listed;
+        colorSnapScroll->SetupList();
+    }
     SetUpAll(colorItems, [](ChoiceColorItem& item, int i) { item.InitColor(i); });
 }
 

@@ -107,6 +107,10 @@ GarageParts GarageBuilder::Build(engine::Scene& scene, TitleController& title, e
     engine::Image* dragArea = UiFactory::Overlay("StandDragArea", screen, engine::Color::Clear());
     dragArea->gameObject()->AddComponentWith<MotoStand>([&](MotoStand& s) { s.turntable = parts.stand.turntable; });
 
+    // The way back to the title, above the bike's panel.
+    engine::Button* back = UiFactory::MenuButton("BtnGarageBack", screen, {90, -111}, {140, 52}, UiFactory::kNeutral, "Back", {0, 1});
+    MenuButton::OnClick(back, [garageScreen] { garageScreen->Back(); });
+
     parts.uiGarage = screen->AddComponentWith<UIGarage>([&](UIGarage& g) {
         g.painters = parts.painters;
         BuildInfoPanel(screen, g);
@@ -118,8 +122,9 @@ GarageParts GarageBuilder::Build(engine::Scene& scene, TitleController& title, e
         engine::GameObject* lists = UiFactory::Element("Lists", screen, {-110, 112}, {840, 140}, {0.5f, 0});
         BuildBikeList(lists, c, static_cast<int>(catalogue.size()));
         BuildUpgradeRows(lists, c);
-        int colours = catalogue.empty() ? 0 : static_cast<int>(catalogue.front().listColorByMoto.size());
-        for (const MotorProperties& bike : catalogue) colours = std::min(colours, static_cast<int>(bike.listColorByMoto.size()));
+        // As many paint slots as the most colourful bike has; a bike with fewer hides the rest.
+        int colours = 0;
+        for (const MotorProperties& bike : catalogue) colours = std::max(colours, static_cast<int>(bike.listColorByMoto.size()));
         BuildColorList(lists, c, colours);
         BuildDecalList(lists, c);
         BuildGloveList(lists, c);

@@ -109,15 +109,17 @@ void GarageBuilder::BuildInfoPanel(GameObject* screen, UIGarage& g) {
     g.txtClass = Text("txtClass", panel, {-76, 96}, {140, 30}, 22);
     for (int i = 0; i < 5; ++i)
         g.stars.push_back(Picture("Star" + std::to_string(i), panel, {28 + 27.0f * static_cast<float>(i), 96}, {24, 24}, UiSprites::kStar));
-    Text("txtLivesLabel", panel, {-76, 60}, {140, 28}, 20, "LIVES", S::kMuted);
+    F::Localize(Text("txtLivesLabel", panel, {-76, 60}, {140, 28}, 20, "LIVES", S::kMuted), "Lives");
     g.txtLives = Text("txtLives", panel, {60, 60}, {120, 28}, 24);
     const char* names[] = {"POWER", "HANDLING", "BRAKING"};
+    const char* keys[] = {"Power", "Handling", "Braking"};
     MotoInfoItem** bars[] = {&g.infoPower, &g.infoHandling, &g.infoBraking};
     for (int i = 0; i < 3; ++i) {
         const float y = 14 - 66.0f * static_cast<float>(i);
         GameObject* row = F::Element(std::string("Info") + names[i], panel, {0, y}, {280, 60});
         *bars[i] = row->AddComponentWith<MotoInfoItem>([&](MotoInfoItem& item) {
-            Text("txtLabel", row, {-64, 12}, {160, 24}, 18, names[i], S::kMuted)->alignment = engine::TextAlignment::MiddleLeft;
+            F::Localize(Text("txtLabel", row, {-64, 12}, {160, 24}, 18, names[i], S::kMuted), keys[i])->alignment =
+                engine::TextAlignment::MiddleLeft;
             item.txtCurrent = Text("txtCurrent", row, {64, 12}, {56, 24}, 20);
             item.txtMax = Text("txtMax", row, {114, 12}, {52, 24}, 18, "", S::kMuted);
             F::Panel("Track", row, {0, -12}, {276, 12}, S::kTrack);
@@ -139,12 +141,13 @@ void GarageBuilder::BuildTabs(GameObject* screen, UpgradeController& c, GameObje
         const char* name;
         const char* caption;
         const char* list;
+        const char* key;
     };
-    const Tab tabs[] = {{UpgradeType::Moto, "TabMoto", "BIKES", "BikeList"},
-                        {UpgradeType::UpgradePower, "TabUpgrade", "UPGRADE", "UpgradeList"},
-                        {UpgradeType::Paint, "TabPaint", "PAINT", "PaintList"},
-                        {UpgradeType::Decal, "TabDecal", "DECALS", "DecalList"},
-                        {UpgradeType::Glove, "TabGlove", "GLOVES", "GloveList"}};
+    const Tab tabs[] = {{UpgradeType::Moto, "TabMoto", "BIKES", "BikeList", "Bikes"},
+                        {UpgradeType::UpgradePower, "TabUpgrade", "UPGRADE", "UpgradeList", "Upgrade"},
+                        {UpgradeType::Paint, "TabPaint", "PAINT", "PaintList", "Paint"},
+                        {UpgradeType::Decal, "TabDecal", "DECALS", "DecalList", "Decals"},
+                        {UpgradeType::Glove, "TabGlove", "GLOVES", "GloveList", "Gloves"}};
     for (int i = 0; i < 5; ++i) {
         GameObject* parent = i == 0 ? row : c.toggleUpgradeGroup;
         const float x = i == 0 ? -320.0f : -240.0f + 160.0f * static_cast<float>(i - 1);
@@ -161,7 +164,7 @@ void GarageBuilder::BuildTabs(GameObject* screen, UpgradeController& c, GameObje
             t.selectedIcon = F::Panel("SelectedMark", slot, {0, -19}, {150, 6}, S::kHighlight)->gameObject();
             t.selectedBg->SetActive(false);
             t.selectedIcon->SetActive(false);
-            t.label = Text("txtTab", slot, {0, 0}, {146, 40}, 20, tabs[i].caption);
+            t.label = F::Localize(Text("txtTab", slot, {0, 0}, {146, 40}, 20, tabs[i].caption), tabs[i].key);
             if (engine::Transform* panel = lists->transform()->Find(tabs[i].list)) t.panel = panel->gameObject();
         }));
     }
@@ -198,11 +201,12 @@ void GarageBuilder::BuildUpgradeRows(GameObject* lists, UpgradeController& c) {
         PropertiesUpgradeType type;
         const char* name;
         const char* caption;
+        const char* key;
         UpgradePowerItem** field;
     };
-    const Row rows[] = {{PropertiesUpgradeType::UpgradePower, "RowPower", "POWER", &c.itemPower},
-                        {PropertiesUpgradeType::UpgradeHandling, "RowHandling", "HANDLING", &c.itemHandling},
-                        {PropertiesUpgradeType::UpgradeBraking, "RowBraking", "BRAKING", &c.itemBraking}};
+    const Row rows[] = {{PropertiesUpgradeType::UpgradePower, "RowPower", "POWER", "Power", &c.itemPower},
+                        {PropertiesUpgradeType::UpgradeHandling, "RowHandling", "HANDLING", "Handling", &c.itemHandling},
+                        {PropertiesUpgradeType::UpgradeBraking, "RowBraking", "BRAKING", "Braking", &c.itemBraking}};
     const Vector2 size{260, 120};
     for (int i = 0; i < 3; ++i) {
         ToggleHelper* helper = nullptr;
@@ -216,7 +220,7 @@ void GarageBuilder::BuildUpgradeRows(GameObject* lists, UpgradeController& c) {
             item.smallView = Look("SmallView", slot, size, S::kCard, false);
             item.largeView = Look("LargeView", slot, size, S::kCard, true);
             for (GameObject* view : {item.smallView, item.largeView}) {
-                Text("txtName", view, {0, 34}, {240, 30}, 24, rows[i].caption);
+                F::Localize(Text("txtName", view, {0, 34}, {240, 30}, 24, rows[i].caption), rows[i].key);
                 engine::Text* price = Text("txtPrice", view, {0, -6}, {240, 32}, 26, "", S::kGold);
                 (view == item.smallView ? item.txtPrice : item.txtPriceLarge) = price;
             }
@@ -316,7 +320,7 @@ void GarageBuilder::BuildButtons(GameObject* screen, UpgradeController& c, Garag
     c.txtAdsLock = Text("txtAdsLock", c.adsLock, {20, 0}, {180, 40}, 28, "", S::kMuted);
 
     c.btnRace = F::Button("BtnRace", screen, at, size, S::kGo, "", corner);
-    Text("txtRace", c.btnRace->gameObject(), {0, 0}, {230, 50}, 40, "RACE");
+    F::Localize(Text("txtRace", c.btnRace->gameObject(), {0, 0}, {230, 50}, 40, "RACE"), "Race");
     parts.btnRace = c.btnRace;
 
     // Beside the stand: the previous and next bike; at the ends of the lists: the previous and
@@ -328,8 +332,8 @@ void GarageBuilder::BuildButtons(GameObject* screen, UpgradeController& c, Garag
     MenuButton::OnClick(listLeft, [&c] { c.StepList(-1); });
     MenuButton::OnClick(listRight, [&c] { c.StepList(1); });
 
-    parts.btnShop = F::Button("BtnShop", screen, {-84, -150}, {140, 60}, S::kVideo, "SHOP", {1, 1});
-    parts.btnDaily = F::Button("BtnDaily", screen, {-84, -222}, {140, 60}, S::kNeutral, "DAILY", {1, 1});
+    parts.btnShop = F::MenuButton("BtnShop", screen, {-84, -150}, {140, 60}, S::kVideo, "Shop", {1, 1});
+    parts.btnDaily = F::MenuButton("BtnDaily", screen, {-84, -222}, {140, 60}, S::kNeutral, "Daily", {1, 1});
 }
 
 }  // namespace game

@@ -57,7 +57,7 @@ DailyRewardPanel* GarageBuilder::BuildDailyReward(GameObject* popups) {
         p.defaultConfig = DailyRewardDataConfig::Authored();
         p.screen = screen;
         p.content = box;
-        Text("txtDailyTitle", box, {0, 196}, {700, 50}, 40, "DAILY REWARD", S::kGold);
+        F::Localize(Text("txtDailyTitle", box, {0, 196}, {700, 50}, 40, "DAILY REWARD", S::kGold), "DailyReward");
         for (int i = 0; i < kDailySlots; ++i) {
             const Vector2 size{122, 210};
             GameObject* slot = F::Element("Day" + std::to_string(i), box, {-390.0f + 130.0f * static_cast<float>(i), 24}, size);
@@ -67,13 +67,14 @@ DailyRewardPanel* GarageBuilder::BuildDailyReward(GameObject* popups) {
                 item.txtDay = Text("txtDay", slot, {0, 84}, {116, 30}, 22);
                 item.icon = F::Panel("Icon", slot, {0, 14}, {104, 104}, Color::White());
                 item.icon->raycastTarget = false;
-                item.txtDescription = Text("txtDescription", slot, {0, -64}, {116, 40}, 20, "", S::kGold);
+                item.txtDescription = Text("txtDescription", slot, {0, -52}, {116, 36}, 20, "", S::kGold);
                 item.lockedShade = F::Panel("LockedShade", slot, {0, 0}, size, {0, 0, 0, 0.55f})->gameObject();
-                item.collectedMark = F::Panel("CollectedMark", slot, {0, -82}, {116, 32}, S::kGo)->gameObject();
-                Text("txtCollected", item.collectedMark, {0, 0}, {112, 28}, 16, "COLLECTED");
+                // Under the amount, so a collected day still shows what it gave.
+                item.collectedMark = F::Panel("CollectedMark", slot, {0, -88}, {116, 28}, S::kGo)->gameObject();
+                F::Localize(Text("txtCollected", item.collectedMark, {0, 0}, {112, 24}, 16, "COLLECTED"), "Collected");
             }));
         }
-        p.btnClaim = F::Button("BtnClaim", box, {0, -184}, {240, 66}, S::kGo, "CLAIM");
+        p.btnClaim = F::MenuButton("BtnClaim", box, {0, -184}, {240, 66}, S::kGo, "Claim");
         p.btnClose = F::Button("BtnCloseDaily", box, {436, 202}, {52, 52}, S::kVideo, "X");
     });
     return panel;
@@ -86,19 +87,20 @@ ShopPanel* GarageBuilder::BuildShop(GameObject* popups) {
         p.config = ResourceSOManager<ShopConfig>::Instance();
         p.screen = screen;
         p.content = box;
-        Text("txtShopTitle", box, {0, 236}, {600, 50}, 40, "SHOP", S::kGold);
+        F::Localize(Text("txtShopTitle", box, {0, 236}, {600, 50}, 40, "SHOP", S::kGold), "Shop");
         p.btnBack = F::Button("BtnCloseShop", box, {466, 236}, {52, 52}, S::kVideo, "X");
         GameObject* tabsRow = F::Element("ShopTabs", box, {0, 176}, {900, 50});
         auto* group = tabsRow->AddComponent<engine::ToggleGroup>();
         struct Tab {
             NewShopTab tab;
             const char* caption;
+            const char* key;
             std::vector<ShopItem*>* slots;
         };
-        const Tab tabs[] = {{NewShopTab::Main, "MAIN", &p.mainItem},
-                            {NewShopTab::Cash, "CASH", &p.cashItem},
-                            {NewShopTab::Gem, "GOLD", &p.gemItem},
-                            {NewShopTab::Free, "FREE", &p.freeItem}};
+        const Tab tabs[] = {{NewShopTab::Main, "MAIN", "ShopMain", &p.mainItem},
+                            {NewShopTab::Cash, "CASH", "Cash", &p.cashItem},
+                            {NewShopTab::Gem, "GOLD", "Gold", &p.gemItem},
+                            {NewShopTab::Free, "FREE", "Free", &p.freeItem}};
         for (int t = 0; t < 4; ++t) {
             GameObject* tabObj = F::Element(std::string("ShopTab") + tabs[t].caption, tabsRow,
                                             {-330.0f + 220.0f * static_cast<float>(t), 0}, {200, 48});
@@ -106,7 +108,7 @@ ShopPanel* GarageBuilder::BuildShop(GameObject* popups) {
             auto* helper = tabObj->AddComponent<ToggleHelper>();
             F::Panel("Bg", tabObj, {0, 0}, {200, 48}, S::kNeutral);
             GameObject* mark = F::Panel("SelectedMark", tabObj, {0, 0}, {200, 48}, S::kHighlight)->gameObject();
-            Text("txtTab", tabObj, {0, 0}, {190, 40}, 22, tabs[t].caption);
+            F::Localize(Text("txtTab", tabObj, {0, 0}, {190, 40}, 22, tabs[t].caption), tabs[t].key);
             GameObject* list = F::Element(std::string("ShopList") + tabs[t].caption, box, {0, -50}, {960, 380});
             for (int i = 0; i < kShopSlots; ++i) {
                 const Vector2 size{290, 330};

@@ -82,7 +82,10 @@ void MenuScene::BuildTopBar(TitleController& title, GameObject* canvas) {
     rt->anchorMax = {1, 1};
     rt->pivot = {0.5f, 1};
     rt->SetAnchoredPosition({0, 0});
-    bar->AddComponentWith<engine::FocusScope>([](engine::FocusScope& s) { s.screenName = "TopBar"; });
+    bar->AddComponentWith<engine::FocusScope>([](engine::FocusScope& s) {
+        s.screenName = "TopBar";
+        s.overlay = true;  // the garage lies under it, yet is the screen shown
+    });
     title.topBar = bar;
     title.headerElements.push_back(rt);
 

@@ -118,6 +118,13 @@ engine::Text* UiFactory::LocalizedLabel(const std::string& name, GameObject* par
     return t;
 }
 
+engine::Text* UiFactory::Localize(engine::Text* label, const std::string& key) {
+    label->enableAutoSizing = true;
+    label->fontSizeMin = label->fontSize * 0.45f;
+    label->gameObject()->AddComponentWith<DictionaryText>([&](DictionaryText& l) { l.key = key; });
+    return label;
+}
+
 engine::Button* UiFactory::MenuButton(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
                                       engine::Color color, const std::string& captionKey, Vector2 anchor) {
     engine::Button* b = Plate(name, parent, pos, size, color, anchor);

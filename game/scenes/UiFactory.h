@@ -61,6 +61,9 @@ public:
     static engine::Text* LocalizedLabel(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,
                                         engine::Vector2 size, float fontSize, const std::string& key,
                                         engine::Vector2 anchor = {0.5f, 0.5f});
+    // Gives a label the dictionary text of `key`, again after every change of language, shrunk
+    // to its box where a language runs long.
+    static engine::Text* Localize(engine::Text* label, const std::string& key);
     // A menu button with the localised caption of `captionKey` (none when empty).
     static engine::Button* MenuButton(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,
                                       engine::Vector2 size, engine::Color color, const std::string& captionKey,

@@ -56,7 +56,8 @@ TEST_P(MenuLayout, TheGarageFitsTheWindowWithoutOverlaps) {
             << name << " off the screen";
     }
     const std::pair<const char*, const char*> neighbours[] = {
-        {"BtnListNext", "BtnUpgrade"}, {"BtnPrevBike", "InfoPanel"}, {"BtnShop", "BtnSetting"}, {"BtnShop", "txtGoldBox"}};
+        {"BtnListNext", "BtnUpgrade"}, {"BtnPrevBike", "InfoPanel"}, {"BtnShop", "BtnSetting"},
+        {"BtnShop", "txtGoldBox"},    {"BtnGarageBack", "InfoPanel"}, {"BtnGarageBack", "LevelBox"}};
     for (const auto& [a, b] : neighbours) EXPECT_FALSE(Overlap(RectOf(a), RectOf(b))) << a << " over " << b;
 }
 

@@ -3,6 +3,7 @@
 #include "game/progress/MenuMotorPainter.h"
 #include "game/progress/SaveConstants.h"
 #include "game/progress/SaveHelper.h"
+#include "game/progress/SnapScroll.h"
 #include "game/scenes/art/DecalArt.h"
 
 namespace game {
@@ -147,6 +148,32 @@ TEST_F(GaragePaintTest, StoredChoicesTheGarageCannotShowFallBackToTheFirst) {
     EXPECT_EQ(Paint(), Colour(0, 0));
     Press("TabPaint");
     EXPECT_EQ(Label("Color0/txtState"), "SELECTED");
+}
+
+// The paint list is as long as the selected bike's colours: six for the big bikes, five for the
+// starter, with no empty slot after them.
+TEST_F(GaragePaintTest, ThePaintListShowsEveryColourOfTheSelectedBike) {
+    constexpr int kSuper = 7;
+    ASSERT_EQ(Bike(kSuper).listColorByMoto.size(), 6u);
+    ASSERT_EQ(Bike(0).listColorByMoto.size(), 5u);
+    SaveMotoData owned;
+    owned.isOwned = true;
+    owned.ownedColor = {0};
+    PlayerDataPref::SaveMotoData(owned, Bike(kSuper).uniqueId);
+    PlayerStats::level = 12;
+    OpenGarage();
+    SelectBike(kSuper);
+    ASSERT_EQ(GameStateManager::selectedMotorIndex, kSuper);
+    Press("TabPaint");
+    EXPECT_TRUE(Shown("Color5"));
+    EXPECT_EQ(Label("Color5/txtState"), "LOCK");
+    EXPECT_EQ(garage->colorSnapScroll->maxItem, 6);
+    Press("TabMoto");
+    SelectBike(0);
+    Press("TabPaint");
+    EXPECT_TRUE(Shown("Color4"));
+    EXPECT_FALSE(Shown("Color5"));
+    EXPECT_EQ(garage->colorSnapScroll->maxItem, 5);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UISystem.h"
 #include "engine/core/SceneManager.h"
 #include "game/progress/SnapScroll.h"
 #include "game/scenes/UiFactory.h"
@@ -76,6 +78,35 @@ TEST(SnapScroll, TheArrowsStopAtTheEnds) {
     }
     list->SetActiveArrowBtn(false);
     EXPECT_FALSE(list->btnLeft->gameObject()->activeSelf());
+}
+
+// A mouse dragged across the list browses it: the content follows, the chosen item stays, and
+// the list settles with whole items in view; it never runs past its ends.
+TEST(SnapScroll, ADragBrowsesTheListAndSettlesOnWholeItems) {
+    engine::Engine world;
+    SnapScroll* list = MakeList(300, 8);
+    list->gameObject()->AddComponent<engine::Image>();  // the view takes the pointer, as the garage's does
+    list->SetupList();
+    list->SetCurrentNumber(2);
+    list->UpdateScroll(0, false);
+    world.Frame(1.0f / 60);
+    const engine::Rect r = engine::RectTransform::ScreenRectOf(list->gameObject());
+    const engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    engine::UISystem* ui = engine::UISystem::Current();
+    auto drag = [&](float dx) {
+        ui->PointerPress(engine::PointerEventData::kMouse, centre);
+        for (int i = 1; i <= 10; ++i) ui->PointerMove(engine::PointerEventData::kMouse, {centre.x + dx * i / 10, centre.y});
+        ui->PointerRelease(engine::PointerEventData::kMouse, {centre.x + dx, centre.y});
+        world.RunFor(0.4f, 1.0f / 60);
+    };
+    drag(-250);  // 250 units to the left: the list moves right by about two items
+    EXPECT_EQ(list->currentNumber(), 2);
+    const float left = list->position() * 570;
+    EXPECT_NEAR(left, 220, 0.5f) << "two whole items scrolled past";
+    drag(-2000);
+    EXPECT_FLOAT_EQ(list->position(), 1);
+    drag(3000);
+    EXPECT_FLOAT_EQ(list->position(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "engine/core/Routine.h"
 #include "engine/data/Assets.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
@@ -72,9 +73,7 @@ TEST(HeadlessRide, PlaysItsSoundsWithoutSynthesisingAny) {
 // a ride's fixed steps and frames take nothing from the heap. The same counter sees the ride's
 // start allocate, so it does count.
 TEST(HeadlessRide, ASteadyRideAllocatesNothingPerStepOrFrame) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "sanitizer builds take every routine frame from the heap, so that a use after free shows";
-#endif
+    if (!engine::RoutineFrames::pooled) GTEST_SKIP() << "this build takes every routine frame from the heap";
     engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
     struct Case {
         const char* scene;
