@@ -19,9 +19,6 @@ void GlRenderer::DrawUi(int width, int height) {
     std::vector<Graphic*> list = ui->DrawList();
     if (list.empty()) return;
     Matrix4x4 ortho = PixelProjection(width, height);
-    quad_.Use();
-    quad_.Set("uMvp", ortho);
-    quad_.Set("uTex", 0);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // Back to front in one batch: runs split only where the texture changes.
     for (Graphic* g : list) {
@@ -33,7 +30,7 @@ void GlRenderer::DrawUi(int width, int height) {
     Rect focus;
     if (ui->focus().FocusRect(focus)) DrawFocusFrame(focus, height);
     if (!quads_.empty()) {
-        quads_.Flush(white_);
+        quads_.Flush(ortho, white_);
         ++stats_.drawCalls;
     }
 }
