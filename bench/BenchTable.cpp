@@ -105,13 +105,14 @@ int main(int argc, char** argv) {
     if (!skip) {
         std::vector<double> first;
         for (int i = 0; i < 5; ++i) first.push_back(After(RunGame("", "--frames 1 --stats"), "first frame ms: "));
-        rows.push_back({"start to first menu frame: ms (median of 5)", OrNone(Median(first), 1)});
-        const std::string ride = "--ride Endless --seed 7 --scene map1Day --location Desert --frames 600 --stats";
+        rows.push_back({"start to first frame (the splash): ms (median of 5)", OrNone(Median(first), 1)});
+        // The ride itself: a launch straight into a ride opens with a full-screen ad over it.
+        const std::string ride = "--no-ads --ride Endless --seed 7 --scene map1Day --location Desert --frames 600 --stats";
         for (const std::string& scale : {std::string(""), std::string("1")}) {
             const std::string env = "LP_NUM_THREADS=2" + (scale.empty() ? "" : " LANESPLIT_RENDER_SCALE=" + scale);
             const std::string out = RunGame(env, ride);
             const std::string label = scale.empty() ? "automatic render scale" : "render scale " + scale;
-            rows.push_back({"window 1280x720, 2 threads, " + label + ": median / p95 ms",
+            rows.push_back({"window 1280x720, 2 threads, ride without ads, " + label + ": median / p95 ms",
                             OrNone(After(out, "median "), 2) + " / " + OrNone(After(out, "p95 "), 2)});
         }
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ void Camera::GetAllCameras(std::vector<Camera*>& out) {
     for (std::size_t i = 1; i < out.size(); ++i)
         for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
+
+bool Camera::DrawsThisFrame() const { return frameInterval <= 1 || Time::frameCount() % frameInterval == 0; }
 
 Matrix4x4 Camera::FlipZ() { return Matrix4x4::TRS(Vector3::Zero(), Quaternion::Identity(), {1, 1, -1}); }
 

@@ -28,6 +28,10 @@ public:
     // When set, the camera draws into this texture (at its size, before the screen's cameras)
     // instead of onto the screen; a material that shows the texture shows what it saw.
     TexturePtr targetTexture;
+    // A camera with a target texture draws one frame in this many: a mirror at half the frame
+    // rate reads the same and costs half as much.
+    int frameInterval = 1;
+    bool DrawsThisFrame() const;
 
     // The enabled camera tagged "MainCamera" in the loaded scenes, or null.
     static Camera* main();

@@ -15,7 +15,7 @@ void AdsTestPanel::Awake() {
         {&Brask_Event::Common::AO_UpdateStatus, &txtAO},   {&Brask_Event::Common::BN_UpdateStatus, &txtBN},
         {&Brask_Event::Common::MRec_UpdateStatus, &txtMREC}};
     for (auto [channel, label] : channels)
-        listeners_.emplace_back(channel, channel->AddListener([label](const std::string& status) {
+        listeners_.emplace_back(channel, channel->AddListener([label = label](const std::string& status) {
             if (*label) (*label)->text = status;
         }));
 }

@@ -48,6 +48,7 @@ void SplashScene::Build(engine::Scene& scene) {
     AdsBuilder::Build(scene);
     engine::Engine::AwakeBatch batch;
     GameObject::Create("Main Camera", &scene)->AddComponentWith<engine::Camera>([](engine::Camera& c) {
+        c.clearFlags = engine::CameraClearFlags::SolidColor;  // the backdrop covers it; no sky to shade
         c.backgroundColor = kBackdrop;
     });
     LocalizedManager::Instance();

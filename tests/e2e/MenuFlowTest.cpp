@@ -109,4 +109,12 @@ TEST(MenuFlow, TheOnboardingIsPassedWithTheKeyboardAlone) {
     EXPECT_EQ(o.summaries.front()["scene"], "Menu") << o.output;
 }
 
+// The language a new player taps on the first screen is the menus' one, and is kept.
+TEST(MenuFlow, TheOnboardingLanguageTappedIsTheMenusLanguage) {
+    Outcome o = RunScript(Script("onboarding_language.script"));
+    ASSERT_EQ(o.code, 0) << o.output;
+    ASSERT_GE(o.summaries.size(), 2u) << o.output;
+    EXPECT_EQ(o.summaries[1]["settings"]["language"], "German");
+}
+
 }  // namespace

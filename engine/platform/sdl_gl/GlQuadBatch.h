@@ -1,14 +1,16 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/sdl_gl/GlApi.h"
+#include "engine/platform/sdl_gl/GlProgram.h"
 #include "engine/platform/sdl_gl/GlStreamBuffers.h"
 
 namespace engine {
 
 // Collects textured, coloured quads (particles, 3D text, flares, UI) and draws them in one
-// call per texture run.
+// call per run of one texture and mode, each mode with its own shader build.
 class GlQuadBatch {
 public:
     enum Mode { Solid = 0, FontAlpha = 1, Textured = 2, SoftDisc = 3 };
@@ -26,20 +28,31 @@ public:
     // Screen-space rectangle (pixels, origin bottom-left).
     void AddRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, Mode mode, GLuint texture = 0);
     bool empty() const { return verts_.empty(); }
-    // Uploads and draws everything with the bound quad program, then clears.
-    void Flush(GLuint fallbackTexture);
+    // Uploads and draws everything through `mvp` in the order added, then clears. Leaves a quad
+    // program bound.
+    void Flush(const Matrix4x4& mvp, GLuint fallbackTexture);
 
 private:
     struct Vertex {
-        float x, y, z, u, v, r, g, b, a, mode;
+        float x, y, z, u, v, r, g, b, a;
     };
     struct Run {
         GLuint texture;
+        Mode mode;
         std::size_t first, count;
     };
-    void BeginRun(GLuint texture);
+    struct Program {
+        GlProgram program;
+        bool built = false;
+        Matrix4x4 mvp;  // last set
+        bool mvpSet = false;
+    };
+    void BeginRun(GLuint texture, Mode mode);
+    // The build for `mode`, made on first use; invalid when the driver refused it.
+    GlProgram& Use(Mode mode, const Matrix4x4& mvp);
     std::vector<Vertex> verts_;
     std::vector<Run> runs_;
+    std::array<Program, 4> programs_;
     GlStreamBuffers& stream_;
     GLuint vao_ = 0;
 };

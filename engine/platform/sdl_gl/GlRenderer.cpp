@@ -29,8 +29,7 @@ constexpr const char* kGlslVersion = "#version 330 core\n";
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }  // namespace
 
-GlRenderer::GlRenderer()
-    : sky_(gl_shaders::kSkyVs, gl_shaders::kSkyFs, "sky"), quad_(gl_shaders::kQuadVs, gl_shaders::kQuadFs, "quad") {
+GlRenderer::GlRenderer() {
     if (font_.Load(kFontPath, 40)) {
         // Layout (text widths) then agrees with what is drawn.
         Text::SetMeasure([this](const std::vector<Text::Run>& runs, float size, float maxWidth) {
@@ -248,7 +247,7 @@ void GlRenderer::DrawIntoTarget(const Camera& cam) {
 
 void GlRenderer::SceneTarget::Release() {
     if (fbo) glDeleteFramebuffers(1, &fbo);
-    if (color) glDeleteRenderbuffers(1, &color);
+    if (color) glDeleteTextures(1, &color);
     if (depth) glDeleteRenderbuffers(1, &depth);
     fbo = color = depth = 0;
     width = height = 0;
@@ -258,15 +257,20 @@ bool GlRenderer::SceneTarget::Fit(int w, int h) {
     if (fbo && w == width && h == height) return true;
     Release();
     glGenFramebuffers(1, &fbo);
-    glGenRenderbuffers(1, &color);
+    glGenTextures(1, &color);
     glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -285,6 +289,11 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     if (++frameCounter_ % 120 == 0) ReleaseUnused();
     Collect();
     // The 3D view at `scale` of the window, stretched over it; flares and UI at full size on top.
+    // A view with nothing in it but its clear (the splash, menus without a model) is drawn
+    // straight to the window: the stretch would cost more than it saves.
+    const bool empty3d = frame_.drawables.empty() && frame_.particles.empty() && frame_.texts.empty() &&
+                         frame_.sprites.empty();
+    if (empty3d) scale = 1;
     const int sceneW = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int sceneH = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     const bool scaled = (sceneW != width || sceneH != height) && target_.Fit(sceneW, sceneH);
@@ -294,7 +303,7 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     Camera::GetAllCameras(cams);
     // Cameras that draw into textures first, so the screen's cameras show what they saw.
     for (const Camera* cam : cams)
-        if (cam->targetTexture) DrawIntoTarget(*cam);
+        if (cam->targetTexture && cam->DrawsThisFrame()) DrawIntoTarget(*cam);
     if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
     glViewport(0, 0, viewW, viewH);
     glDisable(GL_CULL_FACE);
@@ -312,21 +321,37 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     if (!cams.empty()) warnedNoCamera_ = false;
     GlCameraPlan::Of(cams, passes_);
     for (const GlCameraPlan::Pass& pass : passes_) DrawCamera(*pass.camera, pass.sky, viewW, viewH);
-    if (scaled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-    }
+    if (scaled) DrawUpscaled(width, height);
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (Camera* main = Camera::main()) DrawFlares(*main, width, height);
-    if (quad_.valid()) DrawUi(width, height);
+    DrawUi(width, height);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::DrawUpscaled(int width, int height) {
+    // A plain textured triangle: the rasteriser's own framebuffer blit costs about twice as much.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    if (!upscaleBuilt_) {
+        upscale_ = GlProgram(gl_shaders::kUpscaleVs, gl_shaders::kUpscaleFs, "upscale");
+        upscaleBuilt_ = true;
+    }
+    if (!upscale_.valid()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    upscale_.Use();
+    upscale_.Set("uScene", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target_.color);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
 }
 
 void GlRenderer::Clear(const Camera& cam) {
@@ -381,23 +406,19 @@ void GlRenderer::DrawCamera(const Camera& cam, bool withSky, int width, int heig
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     Clear(cam);
-    bool sky = withSky && sky_.valid();
+    bool sky = withSky && Sky().valid();
     if (SceneProgram(0, false, 0).valid())
         DrawBatches(v, cam, sky);
     else if (sky)
         DrawSky();
-    if (quad_.valid()) {
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-        quad_.Use();
-        quad_.Set("uMvp", v.viewProj);
-        quad_.Set("uTex", 0);
-        DrawSprites(cam);
-        DrawParticles(v, cam);
-        DrawTexts(v, cam);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    quadMvp_ = v.viewProj;
+    DrawSprites(cam);
+    DrawParticles(v, cam);
+    DrawTexts(v, cam);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 Matrix4x4 GlRenderer::PixelProjection(int width, int height) {
@@ -453,6 +474,15 @@ bool GlRenderer::TouchedByLocalLight(const Drawable& d) const {
     for (const Light* l : locals_)
         if (Vector3::Distance(d.center, l->transform()->position()) < d.radius + l->range) return true;
     return false;
+}
+
+GlProgram& GlRenderer::Sky() {
+    // Built on first use: the splash and menus show none, and start-up is shorter without it.
+    if (!skyBuilt_) {
+        sky_ = GlProgram(gl_shaders::kSkyVs, gl_shaders::kSkyFs, "sky");
+        skyBuilt_ = true;
+    }
+    return sky_;
 }
 
 GlProgram& GlRenderer::SceneProgram(int lights, bool textured, int fogMode) {

@@ -98,6 +98,9 @@ private:
     void DrawIntoTarget(const Camera& cam);
     void Clear(const Camera& cam);
     void DrawSky();
+    // The scaled 3D view from its target over the whole window.
+    void DrawUpscaled(int width, int height);
+    GlProgram& Sky();
     // The sun and the local lights nearest the camera, for this camera's batches.
     void PickLights(const View& v);
     bool TouchedByLocalLight(const Drawable& d) const;
@@ -120,11 +123,13 @@ private:
     static Matrix4x4 PixelProjection(int width, int height);
     void ReleaseUnused();
 
-    GlProgram sky_, quad_;
+    GlProgram sky_, upscale_;
+    bool skyBuilt_ = false, upscaleBuilt_ = false;
     std::map<int, GlProgram> scenePrograms_;
     GlFont font_;
     GlStreamBuffers stream_;
     GlQuadBatch quads_{stream_};
+    Matrix4x4 quadMvp_;  // the 3D quads' view of the camera being drawn
     GLuint white_ = 0, emptyVao_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture2D*, GpuTexture> textures_;

@@ -37,7 +37,7 @@ void GlRenderer::DrawParticles(const View& v, const Camera& cam) {
         }
         if (quads_.empty()) continue;
         glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        quads_.Flush(white_);
+        quads_.Flush(quadMvp_, white_);
         ++stats_.drawCalls;
     }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -57,7 +57,7 @@ void GlRenderer::DrawSprites(const Camera& cam) {
     }
     if (quads_.empty()) return;
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    quads_.Flush(white_);
+    quads_.Flush(quadMvp_, white_);
     ++stats_.drawCalls;
 }
 
@@ -81,7 +81,7 @@ void GlRenderer::DrawTexts(const View& /*v*/, const Camera& cam) {
         }
     }
     if (quads_.empty()) return;
-    quads_.Flush(white_);
+    quads_.Flush(quadMvp_, white_);
     ++stats_.drawCalls;
 }
 
@@ -113,11 +113,8 @@ void GlRenderer::DrawFlares(const Camera& cam, int width, int height) {
         any = true;
     }
     if (!any) return;
-    quad_.Use();
-    quad_.Set("uMvp", ortho);
-    quad_.Set("uTex", 0);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    quads_.Flush(white_);
+    quads_.Flush(ortho, white_);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     ++stats_.drawCalls;
 }

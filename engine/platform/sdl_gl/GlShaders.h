@@ -159,41 +159,55 @@ out vec4 fragColor;
 void main() { fragColor = mix(uHorizon, uTop, clamp(vY * 1.6 - 0.3, 0.0, 1.0)); }
 )";
 
-// Quads with colour and uv: particles, 3D text, flares and the UI. uMode: 0 solid colour,
-// 1 font atlas (alpha in red), 2 RGBA texture, 3 soft round sprite.
-inline constexpr const char* kQuadVs = R"(#version 330 core
+// The scaled 3D view stretched over the window: one triangle past the screen's corners.
+inline constexpr const char* kUpscaleVs = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUpscaleFs = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
+// Quads with colour and uv: particles, 3D text, flares and the UI, one build per MODE: 0 solid
+// colour, 1 font atlas (alpha in red), 2 RGBA texture, 3 soft round sprite. One build for all
+// would sample both textures and shape the disc for every pixel.
+inline constexpr const char* kQuadVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
 uniform mat4 uMvp;
 out vec2 vUv;
 out vec4 vColor;
-out float vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vMode = aMode;
     gl_Position = uMvp * vec4(aPos, 1.0);
 }
 )";
 
-inline constexpr const char* kQuadFs = R"(#version 330 core
+inline constexpr const char* kQuadFs = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (vMode > 2.5) {
-        float d = length(vUv * 2.0 - 1.0);
-        c.a *= clamp(1.0 - d, 0.0, 1.0);
-    } else if (vMode > 1.5) {
-        c *= texture(uTex, vUv);
-    } else if (vMode > 0.5) {
-        c.a *= texture(uTex, vUv).r;
-    }
+#if MODE == 3
+    float d = length(vUv * 2.0 - 1.0);
+    c.a *= clamp(1.0 - d, 0.0, 1.0);
+#elif MODE == 2
+    c *= texture(uTex, vUv);
+#elif MODE == 1
+    c.a *= texture(uTex, vUv).r;
+#endif
     if (c.a <= 0.002) discard;
     fragColor = c;
 }

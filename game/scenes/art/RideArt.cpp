@@ -6,7 +6,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/ride/camera/CameraShaker.h"
-#include "game/ride/camera/RearViewCamera.h"
 #include "game/ride/traffic/CrossroadDetector.h"
 #include "game/ride/world/MapLoop.h"
 #include "game/ride/world/MapLoopObject.h"
@@ -64,7 +63,7 @@ RideArt::Built RideArt::Build(engine::Scene& scene, const RoadLayout& layout, Ti
     rearCam->farClipPlane = 120;
     rearCam->depth = -2;
     rearCam->targetTexture = ArtMaterials::RearView();
-    rear->AddComponent<RearViewCamera>();
+    rearCam->frameInterval = 2;
 
     // Parked out of sight until a crash throws it; drifting and tumbling, never falling through the road.
     b.head = engine::GameObject::Create("Head", &scene);

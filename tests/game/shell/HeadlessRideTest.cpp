@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/data/Assets.h"
 #include "game/ride/run/GameManager.h"
@@ -103,6 +104,24 @@ TEST(HeadlessRide, ASteadyRideAllocatesNothingPerStepOrFrame) {
         EXPECT_EQ(steady, 0u) << c.scene << " (LANESPLIT_ALLOC_TRACE=1 shows where)";
         EXPECT_GT(closeCallsAfter, closeCallsBefore) << c.scene << ": the stretch has close calls to show";
     }
+}
+
+// The engine rebuilds its list of live components and rechecks waiting starts only when the
+// world changes shape (an object shown or hidden, a component enabled, made or destroyed). On a
+// steady road that is a vehicle joining or leaving now and then, not something every frame.
+TEST(HeadlessRide, ASteadyRideKeepsTheWorldsShapeMostFrames) {
+    engine::Assets::SetRoot(LANESPLIT_DATA_DIR);
+    constexpr int kFrom = 4200, kTo = 6900;
+    int changed = 0;
+    std::uint64_t last = 0;
+    HeadlessRideOptions options{GameMode::Endless, 120, 7, true, -1, "map3Night", Location::Highway};
+    options.afterFrame = [&](int frame) {
+        const std::uint64_t now = engine::GameObject::HierarchyVersion();
+        if (frame > kFrom && frame <= kTo && now != last) ++changed;
+        last = now;
+    };
+    ASSERT_FALSE(HeadlessRide::Ride(options).ended);
+    EXPECT_LT(changed, (kTo - kFrom) / 4) << changed << " of " << kTo - kFrom << " frames changed it";
 }
 
 TEST(HeadlessRide, ATimeTrialEndsWhenItsClockRunsOutEvenAfterACrash) {
