@@ -8,6 +8,7 @@
 
 #include "app/RideLauncher.h"
 #include "engine/data/StrictNumber.h"
+#include "game/progress/MotorManager.h"
 #include "game/modes/MissionManager.h"
 #include "game/ride/run/Utility.h"
 
@@ -42,6 +43,7 @@ const char* AppOptions::Usage() {
            "                       differs; a headless ride prints the seed it drew)\n"
            "  --autopilot          let the game steer and throttle\n"
            "  --mission K          career mission of a headless ride (0 to 77)\n"
+           "  --bike K             bike of a headless ride, by its place in the catalogue (default: the selected one)\n"
            "  --script FILE        replay a timed input script\n"
            "  --scene NAME         riding scene of --ride: map1Day, map2Day (noon) or map3Night\n"
            "  --location PLACE     place of --ride: Highway, Desert, City or Winter\n"
@@ -58,6 +60,11 @@ std::uint32_t AppOptions::LaunchSeed() const {
 
 int AppOptions::MissionCount() {
     static const int count = static_cast<int>(game::MissionManager::BuildCatalogue().size());
+    return count;
+}
+
+int AppOptions::BikeCount() {
+    static const int count = static_cast<int>(game::MotorManager::ReadCatalogue().size());
     return count;
 }
 
@@ -89,6 +96,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
              return true;
          }},
         {"--mission", [&](const std::string& v) { return StrictNumber::Parse(v, out.mission, 0, MissionCount() - 1); }},
+        {"--bike", [&](const std::string& v) { return StrictNumber::Parse(v, out.bike, 0, BikeCount() - 1); }},
         {"--script", [&](const std::string& v) { return !(out.script = v).empty(); }},
         {"--config-url", [&](const std::string& v) { return !(out.configUrl = v).empty(); }},
         {"--scene", [&](const std::string& v) { return game::Utility::IsRidingScene(out.scene = v); }},

@@ -22,6 +22,7 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     bool autopilot = false;
     int mission = -1;
+    int bike = -1;  // headless: a catalogue index; -1 keeps the selected bike
     std::string script;
     std::string scene;                     // a riding scene; empty: chosen at random
     std::optional<game::Location> location;  // empty: the stored last selection
@@ -42,6 +43,7 @@ struct AppOptions {
     // The options given that this run does not use, each with where it applies.
     std::vector<std::string> Ignored() const;
     static int MissionCount();
+    static int BikeCount();  // bikes in the catalogue, for --bike
     static const char* Usage();
 };
 

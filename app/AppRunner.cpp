@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/ServiceSettings.h"
+#include "app/WindowSetting.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -22,11 +23,12 @@ AppRunner::AppRunner(AppOptions options) : options_(std::move(options)) {}
 AppRunner::~AppRunner() = default;
 
 bool AppRunner::Open() {
-    platform_ = MakePlatform(options_);
-    if (!platform_) return false;
+    // The stored settings first: the window opens at the size it had last.
     auto store = std::make_unique<engine::FilePrefStore>();
     ServiceSettings::Install(options_, store->FilePath().parent_path());
     engine::PlayerPrefs::UseStore(std::move(store));
+    platform_ = MakePlatform(options_);
+    if (!platform_) return false;
     engine_.AddSystem<engine::PlatformRenderSystem>(platform_.get());
     return true;
 }
@@ -64,6 +66,7 @@ bool AppRunner::RunFrames(int frames) {
 }
 
 int AppRunner::Finish() {
+    if (options_.frames < 0) WindowSetting::Remember(platform_->windowedSize());
     engine::PlayerPrefs::Save();
     int code = 0;
     if (!options_.screenshot.empty() && !platform_->SaveScreenshot(options_.screenshot)) code = 1;

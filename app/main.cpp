@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     const std::uint32_t seed = options.LaunchSeed();
     if (!options.ride.empty() && options.headless)
         return game::HeadlessRide::Main(
-            {mode, options.seconds, seed, options.autopilot, options.mission, options.scene, options.location});
+            {mode, options.seconds, seed, options.autopilot, options.mission, options.scene, options.location, {},
+             options.bike});
     engine::Random::InitState(static_cast<int>(seed));
 
     app::AppRunner runner(options);

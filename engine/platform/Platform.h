@@ -7,6 +7,7 @@
 namespace engine {
 
 struct PlatformConfig {
+    // The window's size asked for; it opens smaller, centred, where the display is smaller.
     int width = 1280, height = 720;
     std::string title = "Lanesplit";
     bool vsync = true;
@@ -31,6 +32,13 @@ public:
     virtual double WallSeconds() const = 0;
     // Writes the last rendered frame as PNG; a backend that cannot warns and returns false.
     virtual bool SaveScreenshot(const std::string& path);
+
+    struct WindowSize {
+        int width = 0, height = 0;
+    };
+    // The window's size when it was last not full screen, to open at next time; none (0 x 0)
+    // for a backend without a window.
+    virtual WindowSize windowedSize() const { return {}; }
 };
 
 // Lets the engine's frame call the platform's Render at the render step.

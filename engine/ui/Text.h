@@ -28,6 +28,10 @@ public:
     float fontSizeMin = 12;
     // Lines break between words (or between ideographs) so that the text keeps to its width.
     bool wordWrap = false;
+    // An edge around the letters (not the sprites) so that they read over any picture; none
+    // while its alpha is 0. The width is in layout units.
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 2;
 
     // A span of letters in one colour, or one inline sprite (sprite >= 0, text empty).
     struct Run {

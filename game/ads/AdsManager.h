@@ -75,6 +75,8 @@ public:
     static bool IsMrecReady();
     static bool IsOpenAppReady();
     static bool IsNativeAble();
+    // Medium rectangles are on: ads allowed and the format enabled (whether one is loaded or not).
+    static bool MrecOn();
     // The interval an interstitial at `pos` waits for now; negative when `pos` is not a placement.
     static float IntervalFor(const std::string& pos);
 

@@ -113,6 +113,11 @@ bool AdsManager::IsOpenAppReady() {
     return core && AdsEnabled() && core->IsAOReady();
 }
 
+bool AdsManager::MrecOn() {
+    AdsManager* m = Ins();
+    return m && FormatOn(m->adsConfig.mrec.isEnable);
+}
+
 bool AdsManager::IsMrecReady() {
     AdsManager* m = Ins();
     if (!m || !FormatOn(m->adsConfig.mrec.isEnable)) return false;

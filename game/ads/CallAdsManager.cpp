@@ -1,12 +1,12 @@
 #include "game/ads/CallAdsManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsManager.h"
 #include "game/common/GameLog.h"
+#include "services/ads/AdScreen.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ void CallAdsManager::HideMRECApplovin() {
     AdsManager::HideMrec();
 }
 
-float CallAdsManager::GetDPIDevice() { return engine::Screen::dpi() / 160.0f; }
+float CallAdsManager::GetDPIDevice() { return services::AdScreen::Density(); }
 
 engine::Vector2 CallAdsManager::GetSizeMrec(const engine::Image* image) {
     const engine::Canvas* canvas = image ? engine::RectTransform::RootCanvasOf(image->gameObject()) : nullptr;

@@ -39,6 +39,7 @@ public:
     // The medium rectangle's size in the image's canvas units; ResizeMREC gives the image that size.
     static engine::Vector2 GetSizeMrec(const engine::Image* image);
     static void ResizeMREC(engine::Image* image);
+    // Screen pixels per density-independent unit of the ad networks.
     static float GetDPIDevice();
     static bool CheckInternet();
 

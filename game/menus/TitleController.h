@@ -75,8 +75,9 @@ public:
     // the menu buttons are locked). The caption is the dictionary text of `captionKey`.
     engine::Button* AddTitleButton(const std::string& name, const std::string& captionKey, std::function<void()> action);
 
-    // Room kept clear at the bottom of the screen, where the banner shows.
-    static constexpr float kBannerRoom = 56;
+    // Room kept clear at the bottom of the screen, where the banner shows: the tallest banner the
+    // networks show is 60 of their units, one layout unit each, and a small gap above it.
+    static constexpr float kBannerRoom = 62;
 
 private:
     void ApplyBannerLayout();

@@ -28,6 +28,7 @@
 #include "game/ride/run/ConstValue.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "game/ride/run/Globals.h"
 #include "game/ride/run/Utility.h"
 #include "game/shell/LoadingScene.h"
 
@@ -36,7 +37,11 @@ namespace game {
 namespace Mathf = engine::Mathf;
 
 namespace {
-std::string Cash(int amount, const char* gap) { return Morrel::Master::AbbreviateNumber(amount) + gap + "<sprite=0>"; }
+// Figures as the HUD writes them: grouped by thousands, abbreviated from a million on.
+std::string Figure(int amount) {
+    return amount < 1'000'000 ? engine::NumberFormat::ToString(amount, "#,###0") : Morrel::Master::AbbreviateNumber(amount);
+}
+std::string Cash(int amount, const char* gap) { return Figure(amount) + gap + "<sprite=0>"; }
 }  // namespace
 
 void GameOverPanel::Awake() {
@@ -78,6 +83,8 @@ void GameOverPanel::SetValue() {
     if (completedNow) ApplyCareerCompletion();
     if (btnNext) btnNext->gameObject()->SetActive(completedNow);
     if (btnRestart) btnRestart->gameObject()->SetActive(!completedNow);
+    for (engine::Text* t : {txtMissionCaption, txtMissionReward})
+        if (t) t->gameObject()->SetActive(career);
     totalMoney = Mathf::SaturatingAdd(Mathf::SaturatingAdd(missionReward, distanceReward),
                                       Mathf::SaturatingAdd(scoreReward, overTakeReward));
 
@@ -151,17 +158,19 @@ void GameOverPanel::CalculateResult(int delta) {
     for (int* amount : {&missionReward, &distanceReward, &scoreReward, &overTakeReward, &totalMoney})
         *amount = Mathf::SaturatingMul(*amount, delta);
     if (fillXP) fillXP->SetFillAmount(static_cast<float>(currentExp) / static_cast<float>(expToNextLevel));
-    if (txtCurrentXP) txtCurrentXP->text = std::to_string(currentExp);
-    if (txtMaxXP) txtMaxXP->text = engine::Format("{0}", expToNextLevel);
-    if (txtTotalDistance) txtTotalDistance->text = engine::Format("{0:F2} KM", distanceValue);
-    if (txtTotalDistanceSmall) txtTotalDistanceSmall->text = engine::Format("{0:F2}KM", distanceValue);
+    if (txtCurrentXP) txtCurrentXP->text = Figure(currentExp) + " / " + Figure(expToNextLevel) + " XP";
+    if (txtMaxXP) txtMaxXP->text = "+" + Figure(expEarn) + " XP";
+    const bool mph = Globals::speedUnit == SpeedUnit::Mph;
+    if (txtTotalDistance)
+        txtTotalDistance->text =
+            engine::Format(mph ? "{0:F2} MI" : "{0:F2} KM", mph ? Utility::KmToMiles(distanceValue) : distanceValue);
     if (txtMissionReward) txtMissionReward->text = missionReward == 0 ? "0" : Cash(missionReward, "  ");
     if (txtTotalDistanceReward) txtTotalDistanceReward->text = Cash(distanceReward, "   ");
     if (txtPointsReward) txtPointsReward->text = Cash(scoreReward, "   ");
     if (txtOverTakesReward) txtOverTakesReward->text = Cash(overTakeReward, "   ");
     if (txtTotalReward) txtTotalReward->text = Cash(totalMoney, "   ");
-    if (txtPoints) txtPoints->text = Morrel::Master::AbbreviateNumber(totalScore);
-    if (txtOverTakes) txtOverTakes->text = engine::Format("{0}", overTake);
+    if (txtPoints) txtPoints->text = Figure(totalScore);
+    if (txtOverTakes) txtOverTakes->text = Figure(overTake);
 }
 
 // Where one press of Enter (or the pad's A) goes: to the next mission, else a new ride.

@@ -28,7 +28,7 @@ public:
     engine::Text* txtMaxXP = nullptr;
     engine::Image* fillXP = nullptr;
     engine::Text* txtTotalDistance = nullptr;
-    engine::Text* txtTotalDistanceSmall = nullptr;
+    engine::Text* txtMissionCaption = nullptr;  // the mission row shows in the career only
     engine::Text* txtMissionReward = nullptr;
     engine::Text* txtTotalDistanceReward = nullptr;
     engine::Text* txtPoints = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/menus/SettingPanel.h"
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
@@ -52,6 +53,8 @@ const Color kGo{0.16f, 0.7f, 0.35f, 1};
 const Color kStop{0.8f, 0.22f, 0.25f, 1};
 const Color kNeutral{0.25f, 0.3f, 0.4f, 1};
 const Color kGold{1, 0.78f, 0.2f, 1};
+// The edge of the HUD's letters: white figures over a pale sky (snow, sand, noon) need it to read.
+const Color kTextEdge{0, 0, 0, 0.55f};
 
 void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
     auto* group = root->AddComponent<UIMoveGroup>();
@@ -66,7 +69,8 @@ void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
     infoUI->txtScore = UiFactory::Label("txtScore", group->objScore, {0, -10}, {220, 50}, 36, "0");
     UiFactory::Label("lblScore", group->objScore, {0, 25}, {220, 24}, 18, d.captionScore);
     infoUI->txtDistance = UiFactory::Label("txtDistance", group->objDistance, {0, -10}, {220, 50}, 36, "0.00");
-    UiFactory::Label("lblDistance", group->objDistance, {0, 25}, {220, 24}, 18, d.captionDistance);
+    infoUI->lblDistance = UiFactory::Label("lblDistance", group->objDistance, {0, 25}, {220, 24}, 18, d.captionDistance);
+    infoUI->captionDistance = d.captionDistance;
     infoUI->txtTime = UiFactory::Label("txtTime", group->objTimeLeft, {0, -10}, {220, 50}, 36, "");
     UiFactory::Label("lblTime", group->objTimeLeft, {0, 25}, {220, 24}, 18, d.captionTime);
     for (GameObject* g : {group->objScore, group->objTimeLeft}) g->SetActive(false);
@@ -75,7 +79,8 @@ void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
     group->uiMoverSpeed = Mover("SpeedGroup", root, {-150, 110}, {240, 150}, {1, 0}, 120);
     GameObject* speed = UiFactory::Panel("SpeedBox", group->uiMoverSpeed->gameObject(), {0, 0}, {240, 150}, kBox)->gameObject();
     infoUI->txtSpeed = UiFactory::Label("txtSpeed", speed, {-20, 25}, {160, 70}, 60, "0");
-    UiFactory::Label("lblSpeed", speed, {-20, -18}, {160, 24}, 18, d.captionSpeed);
+    infoUI->lblSpeed = UiFactory::Label("lblSpeed", speed, {-20, -18}, {160, 24}, 18, d.captionSpeed);
+    infoUI->captionSpeed = d.captionSpeed;
     infoUI->txtGear = UiFactory::Label("txtGear", speed, {85, 25}, {50, 50}, 36, "1");
     UiFactory::Label("lblGear", speed, {85, -18}, {50, 24}, 18, d.captionGear);
     engine::Image* rpmBack = UiFactory::Panel("rpmBack", speed, {0, -50}, {200, 14}, kNeutral);
@@ -83,7 +88,8 @@ void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
                                        engine::FillMethod::Horizontal);
 
     group->_btnPause = Mover("PauseGroup", root, {-60, -60}, {90, 90}, {1, 1}, 120);
-    ui.pauseBtn = UiFactory::Button("btnPause", group->_btnPause->gameObject(), {0, 0}, {80, 80}, kNeutral, "II");
+    ui.pauseBtn = UiFactory::Button("btnPause", group->_btnPause->gameObject(), {0, 0}, {80, 80}, kNeutral, "");
+    UiFactory::Picture("pauseIcon", ui.pauseBtn->gameObject(), {0, 0}, {56, 56}, UiIcons::kPause);
     ui.pauseBtn->onClick.AddListener([&ui] { ui.OnPauseButtonClicked(); });
 
     // The on-screen controls of the ride sit inside these two groups.
@@ -134,8 +140,9 @@ void BuildEffects(UIController& ui, GameObject* root, const HudData& d) {
         g->SetActive(false);
         return fx;
     };
-    ui.combo = effect("TxtCombo", {0, 200});
-    ui.opposingLane = effect("TxtOpposingLane", {0, 140});
+    // Below the career's progress panel, above the road.
+    ui.combo = effect("TxtCombo", {0, 105});
+    ui.opposingLane = effect("TxtOpposingLane", {0, 45});
 
     ui.finish = UiFactory::Label("Finish", root, {0, 40}, {900, 160}, 96, d.bannerFinish)->gameObject();
     ui.failed = UiFactory::Label("Failed", root, {0, 40}, {900, 160}, 96, d.bannerFailed)->gameObject();
@@ -190,7 +197,9 @@ void BuildContinuePopup(UIController& ui, GameObject* root, const HudData& d) {
 }
 
 void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
-    engine::Image* box = UiFactory::Panel("GameOverPanel", root, {0, 0}, {900, 620}, kBox);
+    // With medium rectangles on, the panel stands clear of the one shown at the screen's right edge.
+    const float x = AdsManager::MrecOn() ? -150.0f : 0.0f;
+    engine::Image* box = UiFactory::Panel("GameOverPanel", root, {x, 0}, {900, 620}, kBox);
     GameObject* g = box->gameObject();
     g->AddComponentWith<engine::FocusScope>([](engine::FocusScope& s) { s.screenName = "GameOver"; });
     auto row = [&](const std::string& name, float y, const std::string& caption) {
@@ -203,9 +212,8 @@ void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
         p.txtNextLevel = UiFactory::Label("txtNextLevel", g, {340, 190}, {160, 36}, 22);
         engine::Image* xpBack = UiFactory::Panel("xpBack", g, {0, 190}, {480, 20}, kNeutral);
         p.fillXP = UiFactory::Fill("fillXP", xpBack->gameObject(), {0, 0}, {480, 20}, kGo, engine::FillMethod::Horizontal);
-        p.txtCurrentXP = UiFactory::Label("txtCurrentXP", g, {-60, 160}, {120, 30}, 20);
-        p.txtMaxXP = UiFactory::Label("txtMaxXP", g, {60, 160}, {120, 30}, 20);
-        p.txtTotalDistanceSmall = UiFactory::Label("txtTotalDistanceSmall", g, {0, 120}, {400, 30}, 22);
+        p.txtCurrentXP = UiFactory::Label("txtCurrentXP", g, {0, 160}, {400, 30}, 20);
+        p.txtMaxXP = UiFactory::Label("txtMaxXP", g, {340, 160}, {200, 30}, 20);
         auto distance = row("txtTotalDistance", 70, d.captionDistance);
         p.txtTotalDistance = distance.first;
         p.txtTotalDistanceReward = distance.second;
@@ -215,7 +223,7 @@ void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
         auto overtakes = row("txtOverTakes", -30, d.captionOvertakes);
         p.txtOverTakes = overtakes.first;
         p.txtOverTakesReward = overtakes.second;
-        UiFactory::Label("txtMissionCaption", g, {-280, -80}, {300, 40}, 26, d.captionMission);
+        p.txtMissionCaption = UiFactory::Label("txtMissionCaption", g, {-280, -80}, {300, 40}, 26, d.captionMission);
         p.txtMissionReward = UiFactory::Label("txtMissionReward", g, {290, -80}, {260, 40}, 26);
         UiFactory::Label("txtTotalCaption", g, {-280, -135}, {300, 44}, 32, d.captionTotal);
         p.txtTotalReward = UiFactory::Label("txtTotalReward", g, {290, -135}, {260, 44}, 32);
@@ -259,6 +267,7 @@ UIController* HudBuilder::Build(engine::Scene& scene, const HudData& data) {
     BuildRideGroups(*ui, canvas, data);
     BuildEffects(*ui, canvas, data);
     BuildMissionPanel(*ui, canvas);
+    for (engine::Text* t : canvas->GetComponentsInChildren<engine::Text>(true)) t->outlineColor = kTextEdge;
     BuildPause(*ui, popups);
     BuildContinuePopup(*ui, popups, data);
     BuildGameOverPanel(*ui, popups, data);

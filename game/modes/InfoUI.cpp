@@ -22,6 +22,7 @@ void InfoUI::FixedUpdate() {
     // The countdown of a continue shows the time it bought.
     if (GameStateManager::gameState != GameState::Running && !run->isCountTime) return;
     const bool mph = Globals::speedUnit == SpeedUnit::Mph;
+    if (unitsShown_ != static_cast<int>(mph)) WriteUnits(mph);
     // Written in place: the figures change every step, the texts' memory stays.
     if (txtScore) engine::NumberFormat::GroupedInto(txtScore->text, static_cast<int>(run->GetScore()));
     if (txtDistance) {
@@ -35,6 +36,13 @@ void InfoUI::FixedUpdate() {
     if (txtSpeed) txtSpeed->text = std::to_string(static_cast<int>(mph ? Utility::KmhToMph(kmh) : kmh));
     if (txtGear) txtGear->text = std::to_string(motorMover->GetGear());
     if (imgSpeed) imgSpeed->SetFillAmount(motorMover->GetRpm() / motorMover->GetMaxRpm() * 0.9f);
+}
+
+// The unit may change in the pause panel's settings; the captions follow it.
+void InfoUI::WriteUnits(bool mph) {
+    unitsShown_ = static_cast<int>(mph);
+    if (lblDistance) lblDistance->text = captionDistance + (mph ? " (MI)" : " (KM)");
+    if (lblSpeed) lblSpeed->text = captionSpeed + (mph ? " (MPH)" : " (KM/H)");
 }
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -20,11 +22,19 @@ public:
     engine::Text* txtTime = nullptr;
     engine::Text* txtGear = nullptr;
     engine::Image* imgSpeed = nullptr;
+    // The captions under distance and speed, written with the unit in use.
+    engine::Text* lblDistance = nullptr;
+    engine::Text* lblSpeed = nullptr;
+    std::string captionDistance = "DISTANCE", captionSpeed = "SPEED";
     engine::GameObject* timeLeftElement = nullptr;  // the time is written only while it shows
     MotorMover* motorMover = nullptr;
 
     void Start() override;
     void FixedUpdate() override;
+
+private:
+    void WriteUnits(bool mph);
+    int unitsShown_ = -1;  // the unit the captions show: 0 km, 1 miles, -1 none yet
 };
 
 }  // namespace game

@@ -58,7 +58,7 @@ void AdsTestScene::Build(engine::Scene& scene) {
            [] { AdsManager::ShowInterstitial(AdsManager::kBreakAdsPos, {}); });
     Action(canvas, "btnTestRewarded", "Rewarded", -70, [] { CallAdsManager::ShowRewardVideo("test", {}); });
     Action(canvas, "btnTestBanner", "Banner", -140, [] { AdsManager::ShowBanner(); });
-    engine::Image* mrecArea = UiFactory::Panel("MrecArea", canvas, {-150, -180}, {300, 250}, {0, 0, 0, 0.35f});
+    engine::Image* mrecArea = UiFactory::Panel("MrecArea", canvas, {-150, -160}, {300, 250}, {0, 0, 0, 0.35f});
     Action(canvas, "btnTestMrec", "Rectangle", -210, [mrecArea] {
         CallAdsManager::ShowMRECApplovin(mrecArea->rectTransform(), nullptr, "test");
     });

@@ -1,5 +1,6 @@
 #include "game/scenes/AdsUiBuilder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -110,15 +111,23 @@ NativeUIManager* AdsUiBuilder::NativeAdView(const std::string& name, GameObject*
     const float w = size.x, h = size.y, pad = 14;
     const float top = h / 2 - pad, left = -w / 2 + pad;
 
+    // Rows laid out from the view's own width, so a narrow card keeps every element inside it and
+    // clear of its neighbours; texts shrink to their boxes.
+    const float right = w / 2 - pad, textLeft = left + 80;
+    const auto Span = [](float from, float to, float y) { return Vector2{(from + to) / 2, y}; };
+
     GameObject* icon = UiFactory::Panel("NativeIcon", view, {left + 32, top - 32}, {64, 64}, Color::White())->gameObject();
     AddElement<NativeUIIcon>(icon, elements);
-    AddElement<NativeUIHeadLine>(Left(UiFactory::Label("NativeHeadline", view, {left + 80 + 150, top - 16}, {300, 30},
-                                                       24), kInk)->gameObject(),
+    const float headlineRight = right - 24;  // the ad-choices mark sits in the corner
+    AddElement<NativeUIHeadLine>(Left(UiFactory::FitLabel("NativeHeadline", view, Span(textLeft, headlineRight, top - 16),
+                                                          {headlineRight - textLeft, 30}, 24), kInk)->gameObject(),
                                  elements);
-    AddElement<NativeUIAdvertiser>(Left(UiFactory::Label("NativeAdvertiser", view, {left + 80 + 150, top - 44},
-                                                         {300, 22}, 16), kFaint)->gameObject(),
+    const float starsWidth = 140, advertiserRight = right - starsWidth - 8;
+    AddElement<NativeUIAdvertiser>(Left(UiFactory::FitLabel("NativeAdvertiser", view,
+                                                            Span(textLeft, advertiserRight, top - 44),
+                                                            {advertiserRight - textLeft, 22}, 16), kFaint)->gameObject(),
                                    elements);
-    GameObject* stars = UiFactory::Element("NativeStars", view, {w / 2 - pad - 70, top - 44}, {140, 24});
+    GameObject* stars = UiFactory::Element("NativeStars", view, {right - starsWidth / 2, top - 44}, {starsWidth, 24});
     auto* starElement = AddElement<NativeUIStar>(stars, elements);
     const std::string star = services::AdCreative::StarSprite();
     for (int i = 0; i < 5; ++i) {
@@ -140,17 +149,19 @@ NativeUIManager* AdsUiBuilder::NativeAdView(const std::string& name, GameObject*
                                          {w - 2 * pad, imageHeight}, Color::White())
                             ->gameObject();
     AddElement<NativeUIImages>(image, elements);
-    AddElement<NativeUIBody>(Left(UiFactory::Label("NativeBody", view, {0, -h / 2 + 80}, {w - 2 * pad, 40}, 17), kInk)
-                                 ->gameObject(),
+    AddElement<NativeUIBody>(Left(UiFactory::FitLabel("NativeBody", view, {0, -h / 2 + 84}, {w - 2 * pad, 40}, 17, "",
+                                                      {0.5f, 0.5f}, true), kInk)->gameObject(),
                              elements);
-    AddElement<NativeUIPrice>(Left(UiFactory::Label("NativePrice", view, {left + 60, -h / 2 + 34}, {120, 30}, 18),
-                                   kInk)->gameObject(),
+    const float actionWidth = std::min(180.0f, 0.4f * w), actionLeft = right - actionWidth;
+    const float priceWidth = 64, storeLeft = left + priceWidth + 8, storeRight = actionLeft - 8;
+    AddElement<NativeUIPrice>(Left(UiFactory::FitLabel("NativePrice", view, Span(left, left + priceWidth, -h / 2 + 34),
+                                                       {priceWidth, 30}, 18), kInk)->gameObject(),
                               elements);
-    AddElement<NativeUIStore>(Left(UiFactory::Label("NativeStore", view, {left + 180, -h / 2 + 34}, {140, 30}, 18),
-                                   kFaint)->gameObject(),
+    AddElement<NativeUIStore>(Left(UiFactory::FitLabel("NativeStore", view, Span(storeLeft, storeRight, -h / 2 + 34),
+                                                       {storeRight - storeLeft, 30}, 18), kFaint)->gameObject(),
                               elements);
-    engine::Button* action = UiFactory::Button("NativeAction", view, {w / 2 - pad - 90, -h / 2 + 36}, {180, 52},
-                                               kAction, "");
+    engine::Button* action = UiFactory::Button("NativeAction", view, {right - actionWidth / 2, -h / 2 + 36},
+                                               {actionWidth, 52}, kAction, "");
     AddElement<NativeUIActionToCall>(action->gameObject(), elements);
 
     return view->AddComponentWith<NativeUIManager>([&](NativeUIManager& m) { m.elements = elements; });

@@ -55,7 +55,10 @@ void RideScene::Build(engine::Scene& scene, const RideSceneData& data) {
     engine::Engine::AwakeBatch batch;
     MissionManager* missions = engine::GameObject::Create("MissionManager", &scene)->AddComponent<MissionManager>();
     // The road is built for the place of the ride, which a career mission sets.
-    if (GameStateManager::gameMode == GameMode::Career) GameManager::ApplyMissionRoad(missions->GetSelectedMission());
+    if (GameStateManager::gameMode == GameMode::Career)
+        GameManager::ApplyMissionRoad(missions->GetSelectedMission());
+    else
+        GameManager::ApplyModeRoad(GameStateManager::gameMode);
     RideArt::Build(scene, RoadLayout::FromSegment(GameManager::TrafficSegmentName(), GameStateManager::location),
                    GameStateManager::timeOfDay);
     BuildWeather(scene);

@@ -130,6 +130,14 @@ engine::TexturePtr Gear() {
     return Painter(96, UiIcons::kGear).Paint(Minus(gear, Circle({0.5f, 0.5f}, 0.14f)), kInk).Done();
 }
 
+// Two upright bars with rounded ends.
+engine::TexturePtr Pause() {
+    return Painter(96, UiIcons::kPause)
+        .Paint(Box({0.33f, 0.5f}, {0.1f, 0.32f}, 0.04f), kInk)
+        .Paint(Box({0.67f, 0.5f}, {0.1f, 0.32f}, 0.04f), kInk)
+        .Done();
+}
+
 void Arrows(Painter& p, float y, float spread) {
     p.Paint(Triangle({0.5f - spread, y}, {0.5f - spread + 0.12f, y + 0.09f}, {0.5f - spread + 0.12f, y - 0.09f}), kAccent);
     p.Paint(Triangle({0.5f + spread, y}, {0.5f + spread - 0.12f, y + 0.09f}, {0.5f + spread - 0.12f, y - 0.09f}), kAccent);
@@ -254,6 +262,7 @@ void UiIcons::Ensure() {
     engine::SpriteLibrary::AddSheet(kRewardSheet, {gold, cash});
     engine::SpriteLibrary::AddSheet(kCashSheet, {cash});
     engine::SpriteLibrary::Add(kGear, Gear());
+    engine::SpriteLibrary::Add(kPause, Pause());
     for (const engine::TexturePtr& t : {Tilt(), Buttons(), Handlebar(), Gamepad(), EndlessRoad(), Stopwatch(), SunsetHill()})
         engine::SpriteLibrary::Add(t->name(), t);
     engine::SpriteLibrary::Add(kBackdrop, Backdrop());

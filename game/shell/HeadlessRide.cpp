@@ -67,6 +67,7 @@ HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
     GameStateManager::difficultyMode = DifficultyMode::TwoWay;
     if (options.mode == GameMode::Career && options.mission >= 0)
         engine::PlayerPrefs::SetInt("CurrentMission", options.mission);
+    if (options.bike >= 0) GameStateManager::selectedMotorIndex = options.bike;
     if (options.autopilot) {
         ControllerStates::SetSteeringType(SteeringType::Buttons);
         ControllerStates::SetThrottleType(ThrottleType::Manual);

@@ -19,6 +19,7 @@ struct HeadlessRideOptions {
     std::optional<Location> location;  // empty: the stored one (a career mission sets its own)
     // Called after each ridden frame with the number of frames so far (measurements).
     std::function<void(int)> afterFrame;
+    int bike = -1;  // a catalogue index, ridden as if owned; -1 keeps the selected bike
 };
 
 // The figures of one ride.

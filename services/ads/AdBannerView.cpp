@@ -17,6 +17,7 @@ const engine::Color kFrame{0.97f, 0.97f, 0.97f, 1};
 const engine::Color kInk{0.1f, 0.1f, 0.12f, 1};
 const engine::Color kFaint{0.4f, 0.4f, 0.45f, 1};
 const engine::Color kBadge{0.95f, 0.75f, 0.1f, 1};
+const engine::Color kTagPlate{1, 1, 1, 0.85f};
 }  // namespace
 
 AdBannerView* AdBannerView::Create(engine::GameObject* layer, AdFormat format, engine::Vector2 sizeDp) {
@@ -73,7 +74,7 @@ void AdBannerView::ShowAd(int creative, const std::string& network) {
         AdUi::Label("txtAdBody", content_, {0.5f, 0}, {0, size.y * 0.2f}, {size.x, size.y * 0.1f}, 12 * d, c.body, kFaint);
         AdUi::Picture("AdAction", content_, {0.5f, 0}, {0, size.y * 0.08f}, {size.x * 0.5f, size.y * 0.12f}, c.primary);
         AdUi::Label("txtAdAction", content_, {0.5f, 0}, {0, size.y * 0.08f}, {size.x * 0.5f, size.y * 0.12f}, 16 * d,
-                    c.callToAction, engine::Color::White());
+                    c.callToAction, c.ActionInk());
     } else {
         const float h = size.y;
         AdUi::Picture("AdImage", content_, {0, 0.5f}, {h * 1.2f, 0}, {h * 2.4f, h}, engine::Color::White(),
@@ -86,13 +87,19 @@ void AdBannerView::ShowAd(int creative, const std::string& network) {
             ->alignment = engine::TextAlignment::MiddleLeft;
         AdUi::Picture("AdAction", content_, {1, 0.5f}, {-h * 1.5f, 0}, {h * 2.6f, h * 0.72f}, c.primary);
         AdUi::Label("txtAdAction", content_, {1, 0.5f}, {-h * 1.5f, 0}, {h * 2.6f, h * 0.72f}, h * 0.36f,
-                    c.callToAction, engine::Color::White());
+                    c.callToAction, c.ActionInk());
     }
     AdUi::Picture("AdBadge", content_, {0, 1}, {11 * d, -7 * d}, {22 * d, 14 * d}, kBadge);
     AdUi::Label("txtAdBadge", content_, {0, 1}, {11 * d, -7 * d}, {22 * d, 14 * d}, 10 * d, "Ad", kInk);
-    AdUi::Label("txtAdNetwork", content_, {1, 1}, {-60 * d, -7 * d}, {120 * d, 14 * d}, 9 * d, "Test ad | " + network,
-                kFaint)
-        ->alignment = engine::TextAlignment::MiddleRight;
+    // The network's tag on a plate of its own, so it reads over the creative's picture; on a banner
+    // it sits left of the action button, clear of it.
+    const engine::Vector2 tagSize{150 * d, 16 * d};
+    const bool mrec = format_ == AdFormat::Mrec;
+    const engine::Vector2 tagAnchor = mrec ? engine::Vector2{1, 1} : engine::Vector2{1, 0.5f};
+    const engine::Vector2 tagAt = mrec ? engine::Vector2{-tagSize.x / 2 - 2 * d, -tagSize.y / 2 - 2 * d}
+                                       : engine::Vector2{-size.y * 2.8f - 8 * d - tagSize.x / 2, 0};
+    AdUi::Picture("AdNetworkPlate", content_, tagAnchor, tagAt, tagSize, kTagPlate);
+    AdUi::Label("txtAdNetwork", content_, tagAnchor, tagAt, tagSize, 11 * d, "Test ad | " + network, kFaint);
     SetVisible(wanted_);
 }
 

@@ -96,6 +96,11 @@ std::string AdCreative::IconSprite() const {
     });
 }
 
+engine::Color AdCreative::ActionInk() const {
+    const float luminance = 0.2126f * primary.r + 0.7152f * primary.g + 0.0722f * primary.b;
+    return luminance > 0.6f ? engine::Color{0.1f, 0.1f, 0.12f, 1} : engine::Color{1, 1, 1, 1};
+}
+
 std::string AdCreative::ImageSprite() const {
     return Sprite("ad/image/" + std::to_string(product), 384, 200,
                   [this](float u, float v) { return Scene(*this, u, v, 1.92f); });

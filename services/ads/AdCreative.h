@@ -31,6 +31,9 @@ struct AdCreative {
     std::string BannerSprite() const;  // for banners, 2.4 : 1
     static std::string AdChoicesSprite();
     static std::string StarSprite();
+
+    // The colour of the action button's caption: dark on a light button, white on a dark one.
+    engine::Color ActionInk() const;
 };
 
 }  // namespace services

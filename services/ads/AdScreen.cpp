@@ -16,6 +16,7 @@ namespace services {
 namespace {
 
 constexpr float kStoppedTime = 0;
+constexpr engine::Vector2 kLayoutSize{1280, 720};
 
 engine::GameObject* Layer(engine::Ref<engine::GameObject>& slot, const std::string& name, int order) {
     if (engine::GameObject* live = slot.get()) return live;
@@ -32,7 +33,14 @@ engine::GameObject* Layer(engine::Ref<engine::GameObject>& slot, const std::stri
 engine::GameObject* AdScreen::ViewLayer() { return Layer(viewLayer_, "AdViewCanvas", 900); }
 engine::GameObject* AdScreen::FullScreenLayer() { return Layer(fullScreenLayer_, "AdFullScreenCanvas", 1000); }
 
-float AdScreen::Density() { return engine::Screen::dpi() / 160.0f; }
+// The simulated device lays one density-independent unit out as one unit of a 1280 x 720 layout
+// fitted whole into the window (as the game's own canvases are), so an ad keeps its share of the screen
+// and its text stays readable whatever the window's size or the monitor's dots per inch.
+float AdScreen::Density() {
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (w <= 0 || h <= 0) return 1;
+    return std::min(w / kLayoutSize.x, h / kLayoutSize.y);
+}
 
 engine::Vector2 AdScreen::AdaptiveBannerSizeDp() {
     const float width = static_cast<float>(engine::Screen::width()) / Density();

@@ -47,13 +47,13 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, engine:
 
 engine::Image* Button(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
                       engine::Vector2 size, engine::Color color, const std::string& caption, float fontSize,
-                      std::function<void()> onClick) {
+                      std::function<void()> onClick, engine::Color captionColor) {
     engine::Image* img = Picture(name, parent, anchor, pos, size, color);
     img->raycastTarget = true;
     auto* b = img->gameObject()->AddComponent<engine::Button>();
     b->targetGraphic = img;
     b->onClick.AddListener(std::move(onClick));
-    Label(name + "Label", img->gameObject(), {0.5f, 0.5f}, {0, 0}, size, fontSize, caption, engine::Color{1, 1, 1, 1});
+    Label(name + "Label", img->gameObject(), {0.5f, 0.5f}, {0, 0}, size, fontSize, caption, captionColor);
     return img;
 }
 

@@ -27,7 +27,7 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, engine:
 // A picture that calls `onClick` when pressed, with a caption.
 engine::Image* Button(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
                       engine::Vector2 size, engine::Color color, const std::string& caption, float fontSize,
-                      std::function<void()> onClick);
+                      std::function<void()> onClick, engine::Color captionColor = {1, 1, 1, 1});
 
 }  // namespace AdUi
 

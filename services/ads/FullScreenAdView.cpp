@@ -21,9 +21,9 @@ const engine::Color kDim{0.7f, 0.72f, 0.78f, 1};
 const engine::Color kClose{0.25f, 0.25f, 0.3f, 0.95f};
 }  // namespace
 
-FullScreenAdView* FullScreenAdView::Open(engine::GameObject* layer, const Spec& spec) {
+FullScreenAdView* FullScreenAdView::Open(engine::GameObject* layer, const Content& content) {
     engine::GameObject* root = AdUi::Fill("AdOverlay", layer);
-    auto* view = root->AddComponentWith<FullScreenAdView>([&](FullScreenAdView& v) { v.spec_ = spec; });
+    auto* view = root->AddComponentWith<FullScreenAdView>([&](FullScreenAdView& v) { v.content_ = content; });
     view->Build();
     return view;
 }
@@ -31,7 +31,7 @@ FullScreenAdView* FullScreenAdView::Open(engine::GameObject* layer, const Spec& 
 void FullScreenAdView::Build() {
     // Layout in pixels of a 720-high screen, scaled to the real one.
     const float s = static_cast<float>(engine::Screen::height()) / 720.0f;
-    const AdCreative c = AdCreative::For(spec_.creative);
+    const AdCreative c = AdCreative::For(content_.creative);
     auto* backdrop = gameObject()->AddComponent<engine::Image>();
     backdrop->color = kBackdrop;  // takes every press, so nothing beneath reacts
 
@@ -50,15 +50,15 @@ void FullScreenAdView::Build() {
     AdUi::Button("btnAdAction", card->gameObject(), {1, 0}, {-120 * s, 85 * s}, {200 * s, 64 * s}, c.primary,
                  c.callToAction, 28 * s, [this] {
                      if (onClicked) onClicked();
-                 });
+                 }, c.ActionInk());
 
     AdUi::Label("txtAdNetwork", gameObject(), topLeft, {284 * s, -30 * s}, {520 * s, 36 * s}, 20 * s,
-                "Test ad  |  " + spec_.adSource + " via " + spec_.network, kDim)
+                "Test ad  |  " + content_.adSource + " via " + content_.network, kDim)
         ->alignment = engine::TextAlignment::MiddleLeft;
     countdown_ = AdUi::Label("txtAdCountdown", gameObject(), topRight, {-280 * s, -42 * s}, {320 * s, 40 * s}, 26 * s,
                              "", kText);
     countdown_->alignment = engine::TextAlignment::MiddleRight;
-    const bool appOpen = spec_.format == AdFormat::AppOpen;
+    const bool appOpen = content_.format == AdFormat::AppOpen;
     const engine::Vector2 closeSize = appOpen ? engine::Vector2{300 * s, 60 * s} : engine::Vector2{64 * s, 64 * s};
     close_ = AdUi::Button("btnCloseAd", gameObject(), topRight, {-closeSize.x / 2 - 24 * s, -closeSize.y / 2 - 12 * s},
                           closeSize, kClose, appOpen ? "Continue to app  >" : "X", (appOpen ? 26 : 34) * s,
@@ -70,7 +70,7 @@ void FullScreenAdView::Build() {
 void FullScreenAdView::Update() {
     if (closed_) return;
     elapsed_ += engine::Time::unscaledDeltaTime();
-    if (spec_.format == AdFormat::Rewarded && !earned_ && elapsed_ >= spec_.rewardSeconds) {
+    if (content_.format == AdFormat::Rewarded && !earned_ && elapsed_ >= content_.rewardSeconds) {
         earned_ = true;
         if (onRewardEarned) onRewardEarned();
     }
@@ -79,16 +79,16 @@ void FullScreenAdView::Update() {
 
 void FullScreenAdView::Refresh() {
     auto left = [this](float total) { return static_cast<int>(std::ceil(std::max(0.0f, total - elapsed_))); };
-    switch (spec_.format) {
+    switch (content_.format) {
         case AdFormat::Interstitial: {
-            const bool counting = elapsed_ < spec_.skipSeconds;
-            countdown_->text = counting ? "Close in " + std::to_string(left(spec_.skipSeconds)) : "";
+            const bool counting = elapsed_ < content_.skipSeconds;
+            countdown_->text = counting ? "Close in " + std::to_string(left(content_.skipSeconds)) : "";
             close_->SetActive(!counting);
             break;
         }
         case AdFormat::Rewarded:
             countdown_->text =
-                earned_ ? "Reward earned" : "Reward in " + std::to_string(left(spec_.rewardSeconds)) + " s";
+                earned_ ? "Reward earned" : "Reward in " + std::to_string(left(content_.rewardSeconds)) + " s";
             break;
         default: countdown_->text = ""; break;
     }

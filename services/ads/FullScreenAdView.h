@@ -18,7 +18,7 @@ namespace services {
 // left at once. The countdown runs in real time (the game's own time stands still beneath).
 class FullScreenAdView : public engine::Component {
 public:
-    struct Spec {
+    struct Content {
         AdFormat format = AdFormat::Interstitial;
         std::string network;   // the SDK's name
         std::string adSource;  // the network in its waterfall that filled the ad
@@ -29,14 +29,14 @@ public:
 
     std::function<void()> onClicked, onRewardEarned, onClosed;
 
-    static FullScreenAdView* Open(engine::GameObject* layer, const Spec& spec);
+    static FullScreenAdView* Open(engine::GameObject* layer, const Content& content);
 
     void Update() override;
     // The close button; refused (false) while an interstitial's countdown runs (canClose).
     bool Close();
 
-    AdFormat format() const { return spec_.format; }
-    bool canClose() const { return !closed_ && (spec_.format != AdFormat::Interstitial || elapsed_ >= spec_.skipSeconds); }
+    AdFormat format() const { return content_.format; }
+    bool canClose() const { return !closed_ && (content_.format != AdFormat::Interstitial || elapsed_ >= content_.skipSeconds); }
     float elapsed() const { return elapsed_; }
     bool rewardEarned() const { return earned_; }
 
@@ -44,7 +44,7 @@ private:
     void Build();
     void Refresh();
 
-    Spec spec_;
+    Content content_;
     float elapsed_ = 0;
     bool earned_ = false;
     bool closed_ = false;

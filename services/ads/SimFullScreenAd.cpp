@@ -52,14 +52,14 @@ void SimFullScreenAd::Show(Events events, const std::string& placement) {
     screen.Cover();
     const int entry = history.Opened(network_.name(), ad_, placement, network_.Now());
     history.Paid(ad_.revenueUsd);
-    FullScreenAdView::Spec spec;
-    spec.format = ad_.format;
-    spec.network = settings.displayName.empty() ? network_.name() : settings.displayName;
-    spec.adSource = ad_.adSource;
-    spec.creative = ad_.creative;
-    spec.skipSeconds = settings.interstitialSkipSeconds;
-    spec.rewardSeconds = settings.rewardedSeconds;
-    FullScreenAdView* view = FullScreenAdView::Open(screen.FullScreenLayer(), spec);
+    FullScreenAdView::Content content;
+    content.format = ad_.format;
+    content.network = settings.displayName.empty() ? network_.name() : settings.displayName;
+    content.adSource = ad_.adSource;
+    content.creative = ad_.creative;
+    content.skipSeconds = settings.interstitialSkipSeconds;
+    content.rewardSeconds = settings.rewardedSeconds;
+    FullScreenAdView* view = FullScreenAdView::Open(screen.FullScreenLayer(), content);
 
     const double duplicate = ad_.duplicateCallbacks ? settings.duplicateDelaySeconds : -1;
     // The view lives on the main thread; each of its moments becomes SDK callbacks on the worker.

@@ -30,8 +30,10 @@ struct AppRun {
             if (line.rfind(name + ": ", 0) == 0) return line.substr(name.size() + 2);
         return {};
     }
+    // A figure as the screen groups it ("21,000").
     int PrintedNumber(const std::string& name) const {
-        const std::string shown = Printed(name);
+        std::string shown = Printed(name);
+        std::erase(shown, ',');
         return shown.empty() ? -1 : std::stoi(shown);
     }
 };

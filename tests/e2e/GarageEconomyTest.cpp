@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Assets.h"
+#include "game/progress/MotorManager.h"
 #include "tests/e2e/ScriptOutcome.h"
 
 namespace {
@@ -41,15 +43,17 @@ TEST(GarageEconomy, DailyRewardOnTwoDaysThenABikeBoughtUpgradedAndDressedRidesFa
     EXPECT_EQ(o.summaries[8]["glove"], 1);
 
     // Both rides on the autopilot for 40 s of Endless: the bought bike goes faster than the
-    // starter can (120 km/h unupgraded) and than it did.
+    // starter can (its top speed unupgraded) and than it did.
     const nlohmann::json& starter = o.summaries[2];
     const nlohmann::json& bought = o.summaries[9];
     EXPECT_EQ(starter["bike"], "Scoot 125");
     EXPECT_EQ(bought["bike"], "Street 300");
     EXPECT_EQ(bought["bikeColor"], 1);
     EXPECT_EQ(bought["glove"], 1);
-    EXPECT_LE(starter["topSpeedKmh"].get<double>(), 120.01);
-    EXPECT_GT(bought["topSpeedKmh"].get<double>(), 120.01);
+    const game::MotorProperties starterBike = game::MotorManager::ReadCatalogue().front();
+    const double starterTop = (starterBike.powerBase * 0.9 + 84) + 0.01;
+    EXPECT_LE(starter["topSpeedKmh"].get<double>(), starterTop);
+    EXPECT_GT(bought["topSpeedKmh"].get<double>(), starterTop);
     EXPECT_GT(bought["topSpeedKmh"].get<double>(), starter["topSpeedKmh"].get<double>());
 }
 

@@ -11,8 +11,10 @@ namespace {
 
 using namespace lanesplit::e2e;
 
+// The figure as the screen groups it ("1,390").
 int RewardShown(const Outcome& o) {
     std::string shown = Printed(o, "txtTotalReward");
+    std::erase(shown, ',');
     return shown.empty() ? -1 : std::stoi(shown);
 }
 

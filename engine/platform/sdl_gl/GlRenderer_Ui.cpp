@@ -101,10 +101,28 @@ void GlRenderer::DrawText(const Text& text) {
     float lineH = font_.lineHeight(px), asc = font_.ascender(px);
     float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + lay.height) / 2 : r.y + lay.height;
     float baseline = top - asc + (lineH - asc) * 0.25f;
-    for (const GlFont::Quad& q : lay.quads) {
+    auto placed = [&](const GlFont::Quad& q) {
         float lineW = q.line < static_cast<int>(lay.lineWidths.size()) ? lay.lineWidths[q.line] : lay.width;
         float ox = r.x + (r.width - lineW) * 0.5f * static_cast<float>(col);
-        Rect at{ox + q.x0, baseline + q.y0, q.x1 - q.x0, q.y1 - q.y0};
+        return Rect{ox + q.x0, baseline + q.y0, q.x1 - q.x0, q.y1 - q.y0};
+    };
+    // The edge first, every letter's, so that no letter's edge covers its neighbour.
+    if (text.outlineColor.a > 0 && text.outlineWidth > 0) {
+        static constexpr float kAround[8][2] = {{1, 0},     {-1, 0},     {0, 1},       {0, -1},
+                                                {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+        const float w = text.outlineWidth * frame.scale.y;
+        for (const GlFont::Quad& q : lay.quads) {
+            if (q.sprite >= 0) continue;
+            Color edge = text.outlineColor;
+            edge.a *= q.color.a;
+            const Rect at = placed(q);
+            for (const auto& d : kAround)
+                quads_.AddRect({at.x + d[0] * w, at.y + d[1] * w, at.width, at.height}, {q.u0, q.v0}, {q.u1, q.v1}, edge,
+                               GlQuadBatch::FontAlpha, font_.texture());
+        }
+    }
+    for (const GlFont::Quad& q : lay.quads) {
+        const Rect at = placed(q);
         if (q.sprite >= 0) {
             TexturePtr s = SpriteLibrary::FindInSheet(text.spriteSheet, q.sprite);
             Color tint{1, 1, 1, q.color.a};

@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/platform/WindowFit.h"
 #include "engine/platform/sdl_gl/GlApi.h"
 #include "engine/platform/sdl_gl/PngWriter.h"
 
@@ -30,16 +31,24 @@ std::unique_ptr<SdlGlPlatform> SdlGlPlatform::Create(const PlatformConfig& confi
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     std::unique_ptr<SdlGlPlatform> p(new SdlGlPlatform());
-    p->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                  config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Off screen there is no display to fit: the frames are the size asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offscreen = driver && std::string(driver) == "offscreen";
+    WindowFit::Area usable;
+    if (SDL_Rect r; !offscreen && SDL_GetDisplayUsableBounds(0, &r) == 0) usable = {r.x, r.y, r.w, r.h};
+    const WindowFit::Area at = WindowFit::Place(config.width, config.height, usable);
+    const bool placed = usable.width > 0;
+    p->window_ = SDL_CreateWindow(config.title.c_str(), placed ? at.x : SDL_WINDOWPOS_CENTERED,
+                                  placed ? at.y : SDL_WINDOWPOS_CENTERED, at.width, at.height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!p->window_) {
         Debug::LogError(std::string("SDL: cannot open a window (") + SDL_GetError() + ")");
         return nullptr;
     }
+    SDL_GetWindowSize(p->window_, &p->windowed_.width, &p->windowed_.height);
     // Without a display SDL falls back to drawing off screen: right for screenshots and
     // statistics, but a session someone should play would run unseen.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (config.interactive && driver && std::string(driver) == "offscreen") {
+    if (config.interactive && offscreen) {
         Debug::LogError("SDL: no display to show the window on");
         return nullptr;
     }
@@ -80,6 +89,8 @@ void SdlGlPlatform::Render() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return;
+    // The UI is laid out for what is drawn, even where a change of size sent no event.
+    if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
     renderStart_ = SDL_GetPerformanceCounter();
     scale_.SetFixed(RenderSettings::renderScale);
     renderer_->RenderFrame(w, h, scale_.scale());

@@ -15,7 +15,7 @@
 namespace engine {
 
 // SDL2 window with an OpenGL 3.3 core context, SDL input devices and an SDL sound device.
-// F11 toggles fullscreen. Gamepads feed the named axes and buttons with the "_Android" suffix;
+// F11 toggles full screen, also on an X server without a window manager. Gamepads feed the named axes and buttons with the "_Android" suffix;
 // tilt comes from the accelerometer when there is one. Losing the focus lets go of everything.
 class SdlGlPlatform : public Platform {
 public:
@@ -31,6 +31,7 @@ public:
     bool SaveScreenshot(const std::string& path) override;
 
     GlRenderer& renderer() { return *renderer_; }
+    WindowSize windowedSize() const override { return windowed_; }
 
 private:
     SdlGlPlatform() = default;
@@ -40,6 +41,7 @@ private:
     void SetFocused(bool focused);
     void EndTouchFrame();
     void SetBackground(bool background);
+    void ToggleFullScreen();
     // Window coordinates (top-left origin) to drawable pixels with the origin bottom-left.
     Vector2 ToPixels(int windowX, int windowY) const;
 
@@ -58,6 +60,7 @@ private:
     bool inBackground_ = false;
     bool focused_ = true;
     bool hadFingers_ = false;
+    WindowSize windowed_;
 };
 
 }  // namespace engine

@@ -73,6 +73,7 @@ bool SdlGlPlatform::PumpEvents() {
                     int w = 0, h = 0;
                     SDL_GL_GetDrawableSize(window_, &w, &h);
                     Screen::SetSize(w, h);
+                    if (!Screen::fullScreen) SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     SetBackground(true);
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -117,12 +118,34 @@ void SdlGlPlatform::SetFocused(bool focused) {
 }
 
 void SdlGlPlatform::OnKey(const SDL_KeyboardEvent& e, bool down) {
-    if (e.keysym.sym == SDLK_F11 && down && !e.repeat) {
-        Screen::fullScreen = !Screen::fullScreen;
-        SDL_SetWindowFullscreen(window_, Screen::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    }
+    if (e.keysym.sym == SDLK_F11 && down && !e.repeat) ToggleFullScreen();
     KeyCode k = ToKeyCode(e.keysym.sym);
     if (k != KeyCode::None) Input::SetKey(k, down);
+}
+
+// A desktop's window manager answers the full-screen request; without one nobody does, and SDL
+// would draw a display-sized picture into the old window. So the window first covers the display
+// itself, borderless, and asks after; on the way back it takes its windowed size again, centred
+// (a window manager's frame would shift a place put back by hand on every switch).
+void SdlGlPlatform::ToggleFullScreen() {
+    Screen::fullScreen = !Screen::fullScreen;
+    if (Screen::fullScreen) {
+        if (SDL_Rect r; SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &r) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, r.x, r.y);
+            SDL_SetWindowSize(window_, r.w, r.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    Screen::SetSize(w, h);
 }
 
 void SdlGlPlatform::OnFinger(const SDL_TouchFingerEvent& e) {

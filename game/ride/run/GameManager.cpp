@@ -68,6 +68,11 @@ void GameManager::ApplyMissionRoad(const Mission& mission) {
     GameStateManager::difficultyMode = mission.difficultyMode;
 }
 
+void GameManager::ApplyModeRoad(GameMode mode) {
+    if (mode == GameMode::Career) return;
+    GameStateManager::difficultyMode = mode == GameMode::Relax ? DifficultyMode::OneWay : DifficultyMode::TwoWay;
+}
+
 std::string GameManager::TrafficSegmentName() {
     const bool twoWay = GameStateManager::difficultyMode == DifficultyMode::TwoWay;
     if (GameStateManager::location == Location::City) return twoWay ? "City_TwoWay" : "City_OneWay";

@@ -62,6 +62,9 @@ public:
     static std::string TrafficSegmentName();
     // A career ride takes its mission's place and traffic direction into the run state.
     static void ApplyMissionRoad(const Mission& mission);
+    // The other modes ride the direction their kind of ride asks for: Endless and Time Trial
+    // on two-way roads, where the oncoming side scores, Relax on one-way roads.
+    static void ApplyModeRoad(GameMode mode);
 
 private:
     void CreateBike();

@@ -23,6 +23,14 @@ void TrafficLaneIndex::Put(bool opposite, int lane, const Slot& slot) {
     slots.push_back(slot);
 }
 
+void TrafficLaneIndex::Prepare(std::size_t poolSize) {
+    poolSize_ = poolSize;
+    for (std::vector<Lane>& side : lanes_) {
+        if (side.size() < kLanesReady) side.resize(kLanesReady);
+        for (Lane& lane : side) lane.reserve(poolSize_);
+    }
+}
+
 void TrafficLaneIndex::Refresh(const std::vector<TrafficVehicle>& pool) {
     // Vehicles move only between physics steps (and when they join or leave, which invalidates):
     // within one step the index stays true. Outside a step it is made for each question.
@@ -32,7 +40,7 @@ void TrafficLaneIndex::Refresh(const std::vector<TrafficVehicle>& pool) {
     for (std::vector<Lane>& side : lanes_)
         for (Lane& lane : side) lane.clear();
     maxFrontLength_ = 0;
-    poolSize_ = pool.size();
+    if (pool.size() != poolSize_) Prepare(pool.size());
     for (std::size_t i = 0; i < pool.size(); ++i) {
         const TrafficMover* m = pool[i].trafficMover;
         if (!m || !m->isActive) continue;

@@ -16,6 +16,9 @@ class TrafficLaneIndex {
 public:
     // Forgets the index; the next question rebuilds it.
     void Invalidate() { builtAt_ = -1; }
+    // Room for a pool of this size in every lane, made while the ride is being built: a road
+    // whose traffic is first asked about late in a ride then takes nothing from the heap.
+    void Prepare(std::size_t poolSize);
 
     // As TrafficManager::GetFrontVehicleDistanceAndSpeed.
     void FrontVehicle(const std::vector<TrafficVehicle>& pool, int tIndex, int laneId, int occupyingLaneId,
@@ -34,6 +37,7 @@ private:
     const Lane* LaneOf(bool opposite, int lane) const;
     void Put(bool opposite, int lane, const Slot& slot);
 
+    static constexpr std::size_t kLanesReady = 8;  // per side, by Prepare
     std::vector<Lane> lanes_[2];  // same direction, oncoming
     float maxFrontLength_ = 0;
     std::size_t poolSize_ = 0;

@@ -1,5 +1,7 @@
 #include "game/ride/traffic/TrafficManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Collider.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -59,12 +61,28 @@ void TrafficManager::SetTrafficBounds() {
     const int speedClass = v < 150 ? 3 : v < 200 ? 2 : v < 250 ? 1 : v > 299 ? -1 : 0;
     maxNumberOfTrafficVehicles += speedClass;
     minNumberOfTrafficVehicles += speedClass;
-    if (GameStateManager::gameMode == GameMode::Relax)
+    const GameMode mode = GameStateManager::gameMode;
+    // Endless and Time Trial are the busy roads; Relax is the light one.
+    if (mode == GameMode::Endless || mode == GameMode::TimeTrial) {
+        maxNumberOfTrafficVehicles = (maxNumberOfTrafficVehicles * 3 + 1) / 2;
+        minNumberOfTrafficVehicles = (minNumberOfTrafficVehicles * 3 + 1) / 2;
+    }
+    if (mode == GameMode::Relax)
         maxNumberOfTrafficVehicles = minNumberOfTrafficVehicles = GameStateManager::trafficDensityForRelaxMode / 6;
 }
 
+// Every template once; on the busy roads again in the same order until the busiest target fits.
 void TrafficManager::BuildPool() {
-    for (const engine::Prefab& prefab : MainTrafficManager::Instance()->trafficTemplatesHighGfx) AddToPool(prefab);
+    const std::vector<engine::Prefab>& templates = MainTrafficManager::Instance()->trafficTemplatesHighGfx;
+    const GameMode mode = GameStateManager::gameMode;
+    const bool busy = mode == GameMode::Endless || mode == GameMode::TimeTrial;
+    const int wanted = busy ? std::max(maxNumberOfTrafficVehicles, minNumberOfTrafficVehicles) : 0;
+    std::size_t before = 0;
+    do {
+        before = trafficVehicles.size();
+        for (const engine::Prefab& prefab : templates) AddToPool(prefab);
+    } while (trafficVehicles.size() > before && static_cast<int>(trafficVehicles.size()) < wanted);
+    lanes_.Prepare(trafficVehicles.size());
 }
 
 TrafficVehicle* TrafficManager::AddToPool(const engine::Prefab& prefab) {
@@ -103,6 +121,10 @@ void TrafficManager::FixedUpdate() {
     if (!motorMover || GameStateManager::gameState == GameState::Finished || !GameStateManager::trafficWarmedUp)
         return;
     const float dt = engine::Time::deltaTime();
+    if (!filled_) {
+        filled_ = true;
+        FillRoadAhead();
+    }
     CalculateTargetTrafficVehicleCount(dt);
     if (forceRespawn) {
         CheckForRespawn();
@@ -127,13 +149,27 @@ void TrafficManager::CalculateTargetTrafficVehicleCount(float dt) {
 
 void TrafficManager::CheckForRespawn() {
     if (activeTrafficVehicleCount >= targetTrafficVehicleCount) return;
+    SpawnAt(motorMover->GetPosZ() + trafficRespawnDistance);
+}
+
+// The road ahead starts with traffic on it, spread from just ahead of the bike to where
+// vehicles appear later, instead of one vehicle every few seconds from far away.
+void TrafficManager::FillRoadAhead() {
+    const float bikeZ = motorMover->GetPosZ();
+    const int count = targetTrafficVehicleCount;
+    for (int i = 0; i < count && activeTrafficVehicleCount < targetTrafficVehicleCount; ++i) {
+        const float share = (static_cast<float>(i) + engine::Random::Range(0.2f, 0.8f)) / static_cast<float>(count);
+        SpawnAt(bikeZ + kFillFrom + (trafficRespawnDistance - kFillFrom) * share);
+    }
+}
+
+void TrafficManager::SpawnAt(float z) {
     TrafficVehicle* vehicle = GetRandomInactiveCar();
     if (!vehicle) return;
     const TrafficSegment& s = *activeTrafficSegment;
     const bool oncoming = s.hasOppositeLanes && ChooseOncoming();
     const bool swapped = s.hasOppositeLanes && Globals::driveOnLeft;
     const std::vector<float>& list = (oncoming != swapped) ? s.oppositeLanes : s.lanes;
-    const float z = motorMover->GetPosZ() + trafficRespawnDistance;
 
     const int c = static_cast<int>(list.size());
     const int r = engine::Random::Range(0, c);

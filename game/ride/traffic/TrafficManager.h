@@ -19,7 +19,7 @@ class MotorMover;
 class TrafficManager : public SingleComponent<TrafficManager> {
 public:
     bool forceRespawn = false;
-    float trafficRespawnTime = 3;
+    float trafficRespawnTime = 1;  // the road is filled at the start; checks soon come every step
     float trafficRespawnDistance = 250;
     float targetTrafficCountChangeTime = 20;
     std::optional<TrafficSegment> activeTrafficSegment;
@@ -50,6 +50,9 @@ public:
     // Null when none of the examined vehicles is in the pool.
     TrafficVehicle* GetRandomInactiveCar();
     void CheckForRespawn();
+    // The first step of the ride puts its target of vehicles on the road ahead at once.
+    void FillRoadAhead();
+    static constexpr float kFillFrom = 60;  // metres ahead of the bike, where the filled road begins
     void CalculateTargetTrafficVehicleCount(float dt);
     // One more parked vehicle of this template in the pool (the pool is built from the authored
     // templates at start); null when the template has no vehicle behaviour.
@@ -63,6 +66,8 @@ private:
     engine::Routine WarmUpTraffic();
     bool ChooseOncoming() const;
     bool NextMayChangeLane();
+    void SpawnAt(float z);
+    bool filled_ = false;
 
     mutable TrafficLaneIndex lanes_;
 };

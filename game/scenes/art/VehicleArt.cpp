@@ -80,11 +80,25 @@ void BuildBody(const VehicleShape& s, const Profile& p, MeshBuilder& paint, Mesh
         }
         case VehicleKind::Truck: {
             float cabLen = std::min(2.2f, 0.35f * 2 * L), gap = 0.25f;
-            float cabZ = L - cabLen / 2, cargoLen = 2 * L - cabLen - gap;
+            float cabZ = L - cabLen / 2, cargoLen = 2 * L - cabLen - gap, cargoZ = -L + cargoLen / 2;
             paint.Box({0, (p.floor + p.roof * 0.85f) / 2, cabZ}, {2 * W * 0.97f, p.roof * 0.85f - p.floor, cabLen},
                       s.paint);
             glass.Box({0, p.roof * 0.68f, L - 0.3f}, {2 * W * 0.9f, p.roof * 0.22f, 0.62f}, kGlass);
-            paint.Box({0, (p.floor + p.roof) / 2 + 0.1f, -L + cargoLen / 2}, {2 * W, p.roof - p.floor, cargoLen}, kCargo);
+            // The cargo box rides on a dark frame above the wheels, so from behind the tyres show
+            // on both sides of the frame rather than vanishing under a flat wall.
+            const float bed = 2 * s.wheelRadius + 0.1f;
+            paint.Box({0, (s.wheelRadius * 0.7f + bed) / 2, -0.1f * L}, {2 * W * 0.55f, bed - s.wheelRadius * 0.7f, 1.8f * L},
+                      kTrim);
+            paint.Box({0, (bed + p.roof) / 2, cargoZ}, {2 * W, p.roof - bed, cargoLen}, kCargo);
+            // Rear doors: a frame, the seam between the two leaves and their lock bars.
+            const float back = -L - 0.005f, doorH = p.roof - bed;
+            for (float x : {-W + 0.05f, 0.0f, W - 0.05f})
+                paint.Box({x, (bed + p.roof) / 2, back}, {x == 0 ? 0.05f : 0.1f, doorH, 0.02f}, kTrim);
+            for (float y : {bed + 0.05f, p.roof - 0.05f}) paint.Box({0, y, back}, {2 * W, 0.1f, 0.02f}, kTrim);
+            for (float x : {-0.45f * W, 0.45f * W}) paint.Box({x, bed + doorH * 0.45f, back - 0.006f}, {0.06f, doorH * 0.7f, 0.012f}, kHub);
+            // Mud flaps behind the last axle.
+            for (float x : {-W + 0.25f, W - 0.25f})
+                paint.Box({x, s.wheelRadius + 0.05f, -L + 0.3f}, {0.45f, 2 * s.wheelRadius - 0.2f, 0.04f}, kTyre);
             break;
         }
     }
@@ -220,7 +234,9 @@ void VehicleArt::Dress(engine::GameObject* vehicle, const VehicleShape& shapeIn)
     }
     for (engine::Transform* w : wheels) ArtObject::Show(w->gameObject(), wheel, ArtMaterials::CarBody());
 
-    const float lampY = p.floor + std::min(0.55f, (p.beltline - p.floor) * 0.7f);
+    // A truck's lamps sit on its cargo box, which rides above the wheels.
+    const float lampY = s.kind == VehicleKind::Truck ? 2 * s.wheelRadius + 0.4f
+                                                     : p.floor + std::min(0.55f, (p.beltline - p.floor) * 0.7f);
     const float front = L + 0.01f, rear = -L - 0.01f;
     for (float side : {-1.0f, 1.0f}) {
         const char* suffix = side < 0 ? "_left" : "_right";

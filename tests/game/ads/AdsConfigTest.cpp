@@ -27,7 +27,7 @@ TEST(AdsConfig, AbsentKeysKeepTheirDefaultsAndEnumerationsAreNumbers) {
     EXPECT_EQ(n->admobInforIns.nativeInfos.size(), 1u);
 }
 
-TEST_F(AdsTest, AMalformedConfigurationFallsBackToEveryFormatOffWithALogLine) {
+TEST_F(AdsTest, AMalformedConfigurationFallsBackToEveryFormatOffWithALogLineThread) {
     const char* bad[] = {"", "{not json", "null", "[1, 2]", R"({"interstitial": 5})",
                          R"({"interstitial": {"posInfos": [{"timeShow": "soon"}]}})", R"({"rewarded": {"isEnable": "yes"}})"};
     AdsManager* m = StartAds();

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/NativeUIHeadLine.h"
 #include "game/ads/NativeUIManager.h"
 #include "game/ads/NativeUIStar.h"
 #include "game/scenes/AdsUiBuilder.h"
 #include "game/scenes/UiFactory.h"
+#include "services/ads/AdCreative.h"
 #include "services/ads/MobileAds.h"
 #include "services/analytics/AnalyticsService.h"
 #include "tests/game/ads/AdsFixture.h"
@@ -134,6 +138,63 @@ TEST_F(NativeAdsThread, AViewWithoutItsPlacementStaysOffForGood) {
     EXPECT_FALSE(view->Request("intro"));  // configured once, by its first request
     Run(2);
     EXPECT_EQ(Requests(), 0);
+}
+
+// Every card size the game uses, filled with every product's copy: each element inside the card,
+// none over its neighbour, every text within its box (the narrow onboarding cards once let the
+// body run out of the card and the store name slide under the action button).
+TEST(NativeAdView, EveryElementStaysInsideItsCardClearOfItsNeighboursWithItsTextInItsBox) {
+    engine::Engine world;
+    engine::GameObject* canvas = UiFactory::Canvas("Canvas", *engine::SceneManager::GetActiveScene(), 5);
+    engine::GameObject* view = nullptr;
+    const auto find = [&](const std::string& name) {
+        engine::Transform* t = name == view->name() ? view->transform() : view->transform()->FindDeep(name);
+        EXPECT_NE(t, nullptr) << name;
+        return t ? t->gameObject() : nullptr;
+    };
+    const auto rect = [&](const std::string& name) {
+        const engine::GameObject* g = find(name);
+        return g ? engine::RectTransform::ScreenRectOf(g) : engine::Rect{};
+    };
+    const auto inside = [](const engine::Rect& in, const engine::Rect& out) {
+        return in.x >= out.x - 0.5f && in.y >= out.y - 0.5f && in.x + in.width <= out.x + out.width + 0.5f &&
+               in.y + in.height <= out.y + out.height + 0.5f;
+    };
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x + a.width <= b.x + 0.5f || b.x + b.width <= a.x + 0.5f || a.y + a.height <= b.y + 0.5f ||
+               b.y + b.height <= a.y + 0.5f;
+    };
+    const char* neighbours[][2] = {{"NativeIcon", "NativeHeadline"},     {"NativeHeadline", "NativeAdChoices"},
+                                   {"NativeAdvertiser", "NativeStars"},   {"NativeImage", "NativeBody"},
+                                   {"NativePrice", "NativeStore"},        {"NativeStore", "NativeAction"},
+                                   {"NativeBody", "NativeAction"}};
+    for (const engine::Vector2 size : {engine::Vector2{380, 330}, {400, 330}, {520, 440}, {640, 250}, {1120, 640}}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        view = AdsUiBuilder::NativeAdView("NativeView", canvas, {0, 0}, size)->gameObject();
+        const engine::Rect card = rect("NativeView");
+        for (const char* name : {"NativeIcon", "NativeHeadline", "NativeAdvertiser", "NativeStars", "NativeAdChoices",
+                                 "NativeImage", "NativeBody", "NativePrice", "NativeStore", "NativeAction"})
+            EXPECT_TRUE(inside(rect(name), card)) << name;
+        for (const auto& pair : neighbours) EXPECT_TRUE(apart(rect(pair[0]), rect(pair[1]))) << pair[0] << " / " << pair[1];
+        for (int i = 0; i < services::AdCreative::ProductCount(); ++i) {
+            const services::AdCreative c = services::AdCreative::For(i);
+            const std::pair<const char*, std::string> texts[] = {
+                {"NativeHeadline", c.headline}, {"NativeAdvertiser", c.advertiser}, {"NativeBody", c.body},
+                {"NativePrice", c.price.value_or("FREE")}, {"NativeStore", c.store.value_or("STORE")}};
+            for (const auto& [name, text] : texts) {
+                auto* label = find(name)->GetComponent<engine::Text>();
+                label->text = text;
+                const engine::Rect box = rect(name);
+                const float fontSize = label->drawnFontSize();
+                const engine::Text::Extent e =
+                    engine::Text::MeasureRuns(label->Runs(), fontSize, label->wordWrap ? box.width : 0);
+                EXPECT_LE(e.width, box.width + 0.5f) << name << ": " << text;
+                EXPECT_LE(static_cast<float>(e.lines) * fontSize * engine::Text::kLineHeight, box.height + 0.5f)
+                    << name << ": " << text;
+            }
+        }
+        engine::GameObject::Destroy(view);
+    }
 }
 
 }  // namespace

@@ -106,7 +106,13 @@ TEST_F(GameOverTest, DistanceScoreAndOvertakesEachPay) {
     EXPECT_EQ(panel->totalMoney, panel->distanceReward + panel->scoreReward + panel->overTakeReward);
     EXPECT_EQ(panel->expEarn, 4938);
     EXPECT_EQ(panel->txtTotalDistance->text, "3.46 KM");
-    EXPECT_EQ(panel->txtTotalDistanceSmall->text, "3.46KM");
+    // The figures read as the HUD writes them, each with what it counts.
+    EXPECT_EQ(panel->txtPoints->text, "12,345");
+    EXPECT_EQ(panel->txtCurrentXP->text, "4,938 / 5,330 XP");
+    EXPECT_EQ(panel->txtMaxXP->text, "+4,938 XP");
+    // Outside the career there is no mission to pay for.
+    EXPECT_FALSE(Shown(panel->txtMissionCaption));
+    EXPECT_FALSE(Shown(panel->txtMissionReward));
     EXPECT_EQ(panel->txtResult->text, LanguageHelper::GetTimeIsUpText());
     EXPECT_FALSE(Shown(panel->btnNext));
     EXPECT_TRUE(Shown(panel->btnRestart));
@@ -162,6 +168,8 @@ TEST_F(GameOverTest, CompletingMissionFourWithTheStarPaysAndMovesTheCareerOn) {
     ASSERT_TRUE(Shown(hud->gameOverPanel));
     GameOverPanel* p = hud->gameOverPanel;
     EXPECT_EQ(p->missionReward, 1000);
+    EXPECT_TRUE(Shown(p->txtMissionCaption));
+    EXPECT_EQ(p->txtMissionReward->text, "1,000  <sprite=0>");
     EXPECT_EQ(PlayerDataPref::totalGem(), 3);
     EXPECT_EQ(mission->missionState, MissionState::CompletedWithStar);
     EXPECT_EQ(PlayerDataPref::CurrentMission(), 4);

@@ -36,8 +36,8 @@ TEST_F(GarageTest, ThreePowerStepsCostTheLedgerAndTheFourthChangesNothing) {
     Press("BtnUpgrade");
     EXPECT_EQ(PlayerDataPref::totalCash(), 2750);
     EXPECT_EQ(Selected().powerUpgradeCur, 3);
-    // The rating bars read the new rating: 40 + 3 steps of 5.
-    EXPECT_EQ(Label("InfoPOWER/txtCurrent"), "55");
+    // The rating bars read the new rating: the base + 3 steps of 5.
+    EXPECT_EQ(Label("InfoPOWER/txtCurrent"), std::to_string(static_cast<int>(Selected().powerBase) + 15));
 }
 
 TEST_F(GarageTest, AnUpgradeTheCashDoesNotCoverChangesNothingAndSaysNothing) {

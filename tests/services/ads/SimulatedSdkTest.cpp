@@ -193,6 +193,11 @@ TEST_F(SimulatedSdkThread, BannersAppearOnlyWithAnAdAndPayOncePerAdOnScreen) {
     EXPECT_NEAR(r.width, 320 * d, 1);
     EXPECT_NEAR(r.y, 0, 1);  // at the bottom, centred
     EXPECT_NEAR(r.x + r.width / 2, engine::Screen::width() / 2.0f, 1);
+    // The network's tag reads inside the banner, clear of the action button.
+    const engine::Rect tag = engine::RectTransform::ScreenRectOf(engine::GameObject::Find("txtAdNetwork"));
+    const engine::Rect action = engine::RectTransform::ScreenRectOf(engine::GameObject::Find("AdAction"));
+    EXPECT_TRUE(tag.x >= r.x && tag.y >= r.y && tag.x + tag.width <= r.x + r.width && tag.y + tag.height <= r.y + r.height);
+    EXPECT_LE(tag.x + tag.width, action.x);
     max().HideBanner("bn");
     max().ShowBanner("bn");
     Run(0.1f);

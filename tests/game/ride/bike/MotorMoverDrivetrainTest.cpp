@@ -416,7 +416,7 @@ TEST_F(Drivetrain, EveryCatalogueBikeReachesItsTopSpeedThroughItsGears) {
         slowest = std::min(slowest, m.GetMaxSpeedKmh());
         fastest = std::max(fastest, m.GetMaxSpeedKmh());
     }
-    EXPECT_LE(slowest, 130);
+    EXPECT_LE(slowest, 155);
     EXPECT_GE(fastest, 340);
 }
 

@@ -78,7 +78,8 @@ TEST_P(Devices, SteerTheBikeIntoTheNextLane) {
     Run(1.5f);
     EXPECT_NEAR(input->tilt, 0, 0.05f);
     EXPECT_LT(bike->GetPosX(), x - 1);
-    EXPECT_LT(bike->laneId, lane);
+    // The next lane to the left: on an Endless (two-way) road that is the oncoming side.
+    EXPECT_TRUE(bike->laneId < lane || bike->isOnOppositeLane) << bike->laneId;
     EXPECT_FALSE(bike->isCrashed);
 }
 

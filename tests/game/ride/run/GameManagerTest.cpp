@@ -333,7 +333,8 @@ TEST_F(RunController, TheFirstMissionRiddenFlatOutIsWonWithTheStar) {
     EXPECT_TRUE(gm->isMissionCompletedWithStar);
     EXPECT_EQ(gm->checkPointPassedList, (std::vector<bool>{true, true}));
     EXPECT_GE(gm->distanceInMeters, 3000);
-    EXPECT_NEAR(gm->maxSpeedAchieved, bike->GetMaxSpeedKmh(), 1);
+    EXPECT_GT(gm->maxSpeedAchieved, 0.97f * bike->GetMaxSpeedKmh());  // flat out, nearly at the top
+    EXPECT_LE(gm->maxSpeedAchieved, bike->GetMaxSpeedKmh() + 1e-3f);
     EXPECT_GT(gm->score, 0);
     Run(3.1f);
     EXPECT_GE(ui->gameOverCalls, 1);

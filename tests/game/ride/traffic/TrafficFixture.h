@@ -106,7 +106,11 @@ protected:
         for (int i = 0; i < count; ++i) templates.push_back(Template("car" + std::to_string(i)));
         Build(templates, segments, layout);
         GameStateManager::gameState = GameState::Finished;  // builds the pool without a spawn check
+        // Built as for a light road, where each template comes once: the busy roads' pools grow.
+        const GameMode mode = GameStateManager::gameMode;
+        GameStateManager::gameMode = GameMode::Relax;
         Step();
+        GameStateManager::gameMode = mode;
         GameStateManager::gameState = GameState::Running;
         spawner->targetTrafficVehicleCount = 0;
         spawner->minNumberOfTrafficVehicles = spawner->maxNumberOfTrafficVehicles = 0;

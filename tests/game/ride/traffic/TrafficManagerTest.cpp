@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string>
 #include <set>
 
 #include "engine/core/Time.h"
@@ -31,18 +33,22 @@ TEST_P(TrafficBounds, FromLanesSpeedClassAndMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, TrafficBounds,
-    ::testing::Values(BoundsCase{"one-way 3 at 260", {-3, 0, 3}, {}, 260, GameMode::Endless, 6, 9},
-                      BoundsCase{"one-way 3 at 140", {-3, 0, 3}, {}, 140, GameMode::Endless, 9, 12},
-                      BoundsCase{"one-way 3 at 199", {-3, 0, 3}, {}, 199, GameMode::Endless, 8, 11},
-                      BoundsCase{"one-way 3 at 249", {-3, 0, 3}, {}, 249, GameMode::Endless, 7, 10},
-                      BoundsCase{"one-way 3 at exactly 250", {-3, 0, 3}, {}, 250, GameMode::Endless, 6, 9},
-                      BoundsCase{"one-way 3 at exactly 299", {-3, 0, 3}, {}, 299, GameMode::Endless, 6, 9},
-                      BoundsCase{"one-way 3 above 299", {-3, 0, 3}, {}, 300, GameMode::Endless, 5, 8},
-                      BoundsCase{"two-way 3+2 at 260", {1, 4, 7}, {-1, -4}, 260, GameMode::Endless, 5, 15},
+    ::testing::Values(BoundsCase{"one-way 3 at 260", {-3, 0, 3}, {}, 260, GameMode::Career, 6, 9},
+                      BoundsCase{"one-way 3 at 140", {-3, 0, 3}, {}, 140, GameMode::Career, 9, 12},
+                      BoundsCase{"one-way 3 at 199", {-3, 0, 3}, {}, 199, GameMode::Career, 8, 11},
+                      BoundsCase{"one-way 3 at 249", {-3, 0, 3}, {}, 249, GameMode::Career, 7, 10},
+                      BoundsCase{"one-way 3 at exactly 250", {-3, 0, 3}, {}, 250, GameMode::Career, 6, 9},
+                      BoundsCase{"one-way 3 at exactly 299", {-3, 0, 3}, {}, 299, GameMode::Career, 6, 9},
+                      BoundsCase{"one-way 3 above 299", {-3, 0, 3}, {}, 300, GameMode::Career, 5, 8},
+                      BoundsCase{"two-way 3+2 at 260", {1, 4, 7}, {-1, -4}, 260, GameMode::Career, 5, 15},
+                      // Endless and Time Trial are half as busy again, rounded up.
+                      BoundsCase{"endless one-way 3 at 260", {-3, 0, 3}, {}, 260, GameMode::Endless, 9, 14},
+                      BoundsCase{"time trial two-way 3+2 at 260", {1, 4, 7}, {-1, -4}, 260, GameMode::TimeTrial, 8, 23},
                       BoundsCase{"relax, density 30", {1, 4, 7}, {-1, -4}, 140, GameMode::Relax, 5, 5}),
     [](const auto& info) { return param_names::Readable(info.param.what); });
 
 TEST_F(TrafficFixture, TargetThickensEveryTwentySecondsAndFallsBackToMin) {
+    GameStateManager::gameMode = GameMode::Career;
     Build({Template("a")}, {Segment("Road", {-3, 0, 3})}, "Road");
     Step();  // min 6, max 9
     std::vector<int> targets;
@@ -64,6 +70,7 @@ TEST_F(TrafficFixture, RelaxTargetStaysAtDensityOverSix) {
 }
 
 TEST_F(TrafficFixture, PoolHoldsOneParkedVehiclePerTemplateInOrder) {
+    GameStateManager::gameMode = GameMode::Career;
     Build({Template("bus", 6), Template("car"), Template("truck", 8, HornType::Truck)}, {Segment("Road", {0})},
           "Road");
     GameStateManager::gameState = GameState::Finished;
@@ -84,7 +91,22 @@ TEST_F(TrafficFixture, PoolHoldsOneParkedVehiclePerTemplateInOrder) {
     EXPECT_EQ(spawner->activeTrafficVehicleCount, 0);
 }
 
+// On the busy roads the templates come round again until the busiest target fits.
+TEST_F(TrafficFixture, ABusyRoadsPoolHoldsItsBusiestTarget) {
+    Build({Template("bus", 6), Template("car"), Template("truck", 8, HornType::Truck)}, {Segment("Road", {-3, 0, 3})},
+          "Road");
+    GameStateManager::gameState = GameState::Finished;
+    Step();
+    ASSERT_EQ(spawner->maxNumberOfTrafficVehicles, 14);
+    ASSERT_EQ(spawner->trafficVehicles.size(), 15u);  // five rounds of three
+    for (size_t i = 0; i < spawner->trafficVehicles.size(); ++i) {
+        EXPECT_EQ(spawner->trafficVehicles[i].obj->name(), (std::vector<std::string>{"bus", "car", "truck"}[i % 3]));
+        EXPECT_EQ(spawner->trafficVehicles[i].trafficMover->trafficIndex, static_cast<int>(i));
+    }
+}
+
 TEST_F(TrafficFixture, FirstRideWarmsUpEachVehicleOnceAboveTheRoadBeforeSpawning) {
+    GameStateManager::gameMode = GameMode::Career;
     GameStateManager::trafficWarmedUp = false;
     Build({Template("a"), Template("b"), Template("c")}, {Segment("Road", {-3, 0, 3})}, "Road");
     std::vector<std::set<int>> shownAt(3);
@@ -105,16 +127,30 @@ TEST_F(TrafficFixture, FirstRideWarmsUpEachVehicleOnceAboveTheRoadBeforeSpawning
     EXPECT_TRUE(GameStateManager::trafficWarmedUp);
 }
 
-TEST_F(TrafficFixture, SecondRideSkipsWarmUpAndChecksOnTheFirstStep) {
+// No empty road at the start: the first step puts the target's vehicles on the road ahead,
+// spread between 60 m and where later ones appear, and the first spawn check runs too.
+TEST_F(TrafficFixture, SecondRideSkipsWarmUpAndFillsTheRoadAheadOnTheFirstStep) {
     ASSERT_TRUE(GameStateManager::trafficWarmedUp);
-    Build({Template("a"), Template("b")}, {Segment("Road", {-3, 0, 3})}, "Road");
+    std::vector<VehicleTemplate> templates;
+    for (int i = 0; i < 12; ++i) templates.push_back(Template("car" + std::to_string(i)));
+    Build(templates, {Segment("Road", {-3, 0, 3})}, "Road");
     Step();
-    EXPECT_EQ(spawner->activeTrafficVehicleCount, 1);
+    EXPECT_EQ(spawner->activeTrafficVehicleCount, spawner->targetTrafficVehicleCount);
+    float nearest = 1e9f, farthest = -1e9f;
+    for (const TrafficVehicle& v : spawner->trafficVehicles)
+        if (v.trafficMover->isActive) {
+            nearest = std::min(nearest, v.trafficMover->GetPosZ());
+            farthest = std::max(farthest, v.trafficMover->GetPosZ());
+        }
+    EXPECT_GE(nearest, TrafficManager::kFillFrom);
+    EXPECT_LT(nearest, 100);
+    EXPECT_GT(farthest, 150);
+    EXPECT_LE(farthest, spawner->trafficRespawnDistance + 1);
     EXPECT_EQ(spawner->elapsedRespawnTime, 0);
-    EXPECT_FLOAT_EQ(spawner->trafficRespawnTime, 2.8f);
+    EXPECT_FLOAT_EQ(spawner->trafficRespawnTime, 0.8f);
 }
 
-TEST_F(TrafficFixture, SpawnChecksShrinkToEveryStepAfterTheFifteenth) {
+TEST_F(TrafficFixture, SpawnChecksShrinkToEveryStepWithinTwoSeconds) {
     Build({Template("a")}, {Segment("Road", {0})}, "Road");
     std::vector<int> checkSteps;
     float lastInterval = spawner->trafficRespawnTime;
@@ -123,13 +159,15 @@ TEST_F(TrafficFixture, SpawnChecksShrinkToEveryStepAfterTheFifteenth) {
         if (spawner->trafficRespawnTime != lastInterval) checkSteps.push_back(step);
         lastInterval = spawner->trafficRespawnTime;
     }
-    ASSERT_EQ(checkSteps.size(), 15u);
+    // From 1 s down by 0.2 s: the road fills at the start, so spawning soon keeps up every step.
+    // Intervals 0.8, 0.6, 0.4, 0.2 and a last one rounding leaves just above 0.
+    ASSERT_EQ(checkSteps.size(), 6u);
     EXPECT_EQ(checkSteps[0], 0);
-    // 2.8 s after the first check: the 141st step (elapsed must exceed the interval).
-    EXPECT_NEAR(checkSteps[1] - checkSteps[0], 141, 1);
-    EXPECT_NEAR(checkSteps[14] - checkSteps[13], 11, 1);
+    // 0.8 s after the first check: the 41st step (elapsed must exceed the interval).
+    EXPECT_NEAR(checkSteps[1] - checkSteps[0], 41, 1);
+    EXPECT_NEAR(checkSteps[4] - checkSteps[3], 11, 1);
     EXPECT_TRUE(spawner->forceRespawn);
-    EXPECT_NEAR(checkSteps[14] * 0.02f, 21, 0.5f);
+    EXPECT_NEAR(checkSteps[5] * 0.02f, 2.1f, 0.1f);
 }
 
 TEST_F(TrafficFixture, LaneIsBlockedWithinFrontLengthPlusThirty) {

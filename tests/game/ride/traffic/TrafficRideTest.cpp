@@ -16,9 +16,10 @@ using TrafficRide = RideTest;
 // A riding scene from its builder, with the authored traffic: vehicles appear 250 ahead of the bike
 // on the layout of the run's location and direction.
 TEST_F(TrafficRide, RideFillsWithTrafficAheadOfTheBike) {
+    // Endless rides two-way roads, Relax one-way ones.
     struct Case {
+        GameMode mode;
         Location location;
-        DifficultyMode direction;
         const char* layout;
     };
     GameStateManager::trafficWarmedUp = true;
@@ -26,11 +27,11 @@ TEST_F(TrafficRide, RideFillsWithTrafficAheadOfTheBike) {
     // How many cars a minute brings depends on the draws; seeded, the ride does not depend on
     // what earlier tests left in the generator.
     engine::Random::InitState(1);
-    for (Case c : {Case{Location::Highway, DifficultyMode::TwoWay, "Generic_TwoWay"},
-                   Case{Location::City, DifficultyMode::OneWay, "City_OneWay"}}) {
+    for (Case c : {Case{GameMode::Endless, Location::Highway, "Generic_TwoWay"},
+                   Case{GameMode::Relax, Location::City, "City_OneWay"}}) {
         SCOPED_TRACE(c.layout);
+        GameStateManager::gameMode = c.mode;
         GameStateManager::location = c.location;
-        GameStateManager::difficultyMode = c.direction;
         engine::SceneManager::LoadScene("map1Day");
         Steps(2);
         TrafficManager* spawner = engine::GameObject::FindObjectOfType<TrafficManager>();
@@ -41,7 +42,9 @@ TEST_F(TrafficRide, RideFillsWithTrafficAheadOfTheBike) {
         MotorMover* bike = spawner->motorMover;
         ASSERT_NE(bike, nullptr);
 
-        int spawned = 0;
+        // The road ahead is filled at once; later vehicles appear 250 m ahead.
+        int spawned = spawner->activeTrafficVehicleCount;
+        EXPECT_GT(spawned, 0);
         for (int step = 0; step < 3000; ++step) {  // a minute
             std::vector<bool> wasActive;
             for (const TrafficVehicle& v : spawner->trafficVehicles) wasActive.push_back(v.trafficMover->isActive);
