@@ -9,26 +9,26 @@ namespace game {
 
 namespace {
 
-struct ChannelSpec {
+struct ChannelEntry {
     std::string name, bus;
 };
 
-std::vector<ChannelSpec> ReadChannels() {
+std::vector<ChannelEntry> ReadChannels() {
     const nlohmann::json json = engine::Assets::LoadJson("resources/Audio setting");
-    std::vector<ChannelSpec> specs;
+    std::vector<ChannelEntry> channels;
     const auto list = json.is_object() ? json.find("channels") : json.end();
     if (list != json.end() && list->is_array()) {
         for (const auto& c : *list) {
             if (!c.is_object() || !c.contains("name") || !c["name"].is_string() || c["name"].get<std::string>().empty())
                 continue;
-            specs.push_back({c["name"].get<std::string>(), c.value("bus", std::string())});
+            channels.push_back({c["name"].get<std::string>(), c.value("bus", std::string())});
         }
     }
-    if (specs.empty()) {
+    if (channels.empty()) {
         engine::Debug::LogWarning("resource resources/Audio setting has no usable channels, using the built-in ones");
-        specs = {{"BGM", "Music"}, {"UI", "SFX"}};
+        channels = {{"BGM", "Music"}, {"UI", "SFX"}};
     }
-    return specs;
+    return channels;
 }
 
 }  // namespace
@@ -37,14 +37,14 @@ AudioSetting AudioSetting::Load() {
     AudioSetting setting;
     setting.mixer_ = std::make_shared<engine::AudioMixer>("ChannelMixer");
     engine::AudioMixer* board = SoundBoardBuilder::Ensure()->mixer.get();
-    for (const ChannelSpec& spec : ReadChannels()) {
-        if (setting.Find(spec.name)) continue;
-        const std::string level = "V_" + spec.name;
+    for (const ChannelEntry& entry : ReadChannels()) {
+        if (setting.Find(entry.name)) continue;
+        const std::string level = "V_" + entry.name;
         setting.mixer_->ExposeParameter(level, 0);
-        engine::AudioMixerGroup* group = setting.mixer_->AddGroup(spec.name);
+        engine::AudioMixerGroup* group = setting.mixer_->AddGroup(entry.name);
         group->volumeParameter = level;
-        group->parent = board && !spec.bus.empty() ? board->FindGroup(spec.bus) : nullptr;
-        setting.listAudioTypes.push_back({spec.name, setting.mixer_, group, {}});
+        group->parent = board && !entry.bus.empty() ? board->FindGroup(entry.bus) : nullptr;
+        setting.listAudioTypes.push_back({entry.name, setting.mixer_, group, {}});
     }
     return setting;
 }
