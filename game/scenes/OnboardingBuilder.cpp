@@ -17,6 +17,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/scenes/AdsUiBuilder.h"
 #include "game/scenes/UiFactory.h"
+#include "game/scenes/art/ControlsArt.h"
 #include "game/shell/ButtonLanguage.h"
 #include "game/shell/ContentCarousel.h"
 #include "game/shell/StepIntro.h"
@@ -230,7 +231,10 @@ void NativeFull(GameObject* panel, StepIntro* step) {
     step->nativeFull = AdsUiBuilder::NativeAdView("StepIntroNativeFull", panel, {-30, -10}, {1120, 640});
     // Its close countdown sits just outside the ad's top-right corner, clear of the ad's own marks.
     const Vector2 corner{565, 330};
+    // A ring that fills round the seconds.
+    ControlsArt::Register();
     engine::Image* ring = UiFactory::Fill("imgCloseNativeFull", panel, corner, {52, 52}, kGold, engine::FillMethod::Radial360);
+    ring->sprite = ControlsArt::kRing;
     ring->gameObject()->SetActive(false);
     engine::Text* seconds = UiFactory::Label("txtCloseNativeFull", panel, corner, {52, 52}, 26);
     seconds->gameObject()->SetActive(false);
