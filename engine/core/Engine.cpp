@@ -158,6 +158,11 @@ const std::vector<Component*>& Engine::Snapshot() {
     const std::uint64_t version = GameObject::HierarchyVersion();
     if (version == snapshotVersion_ || passes_ > 0) return snapshot_;
     snapshot_.clear();
+    // Room for every component, shown or not, so a world busier than ever before does not grow it.
+    std::size_t all = 0;
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (GameObject* g : s->Objects()) all += g->components().size();
+    snapshot_.reserve(all);
     for (Scene* s : {active_.get(), persistent_.get()})
         for (GameObject* g : s->Objects()) {
             if (!g->activeInHierarchy()) continue;
