@@ -14,7 +14,10 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 GameObject::~GameObject() {
     // Free order within a destroyed hierarchy is arbitrary: unlink both ways first.
     if (transform_.parent_) transform_.parent_->DetachChild(&transform_);
-    for (Transform* c : transform_.children_) c->parent_ = nullptr;
+    for (Transform* c : transform_.children_) {
+        c->parent_ = nullptr;
+        c->gameObject()->RefreshActive();
+    }
     HierarchyChanged();
     components_.clear();
 }
@@ -33,14 +36,13 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return g;
 }
 
-bool GameObject::activeInHierarchy() const {
-    const std::uint64_t version = hierarchyVersion_.load(std::memory_order_relaxed);
-    const std::uint64_t cached = activeCache_.load(std::memory_order_relaxed);
-    if ((cached >> 1) == version) return (cached & 1) != 0;
+void GameObject::RefreshActive() {
     const Transform* parent = transform_.parent();
     const bool active = activeSelf_ && !destroyRequested_ && (!parent || parent->gameObject()->activeInHierarchy());
-    activeCache_.store(version << 1 | static_cast<std::uint64_t>(active), std::memory_order_relaxed);
-    return active;
+    // Below an object whose state stands, every state stands too.
+    if (active == activeInHierarchy()) return;
+    activeInHierarchy_.store(active, std::memory_order_relaxed);
+    for (Transform* c : transform_.children_) c->gameObject()->RefreshActive();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
@@ -58,6 +60,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActive();
     HierarchyChanged();
     bool now = activeInHierarchy();
     if (was != now) PropagateActive(now);
@@ -147,6 +150,8 @@ void GameObject::MarkDestroyed() {
             e->OnComponentDestroyed(c);
         }
     destroyRequested_ = true;
+    ++destructionsRequested_;
+    RefreshActive();
     HierarchyChanged();
 }
 
