@@ -25,6 +25,9 @@ void TriggerSystem::Step() {
     // Live colliders and their bodies change only with the world's shape; their bounds every step.
     if (collidersVersion_ != GameObject::HierarchyVersion()) {
         colliders_.clear();
+        // Room for every collider of the world, so a road fuller than ever before does not grow it.
+        colliders_.reserve(Listed<Collider>::Count());
+        entries_.reserve(Listed<Collider>::Count());
         Listed<Collider>::ForEach([&](Collider* col) {
             if (col->gameObject()->activeInHierarchy() && col->enabled() && !col->IsDestroyed())
                 colliders_.push_back({col, col->attachedRigidbody()});

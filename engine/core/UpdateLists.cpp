@@ -59,7 +59,10 @@ const std::vector<Component*>& UpdateLists::Live(Hook hook, const Scene* active,
     EnsureOrdered(active, persistent);
     const std::uint64_t version = GameObject::HierarchyVersion();
     if (!built_ || builtFor_ != version || builtHooks_ != hooksVersion_) {
-        for (auto& list : live_) list.clear();
+        for (auto& list : live_) {
+            list.clear();
+            list.reserve(started_.size());  // grows only with the started ones, never mid-ride
+        }
         for (Component* c : started_) {
             if (!IsLive(c, active, persistent)) continue;
             for (int h = 0; h < kHooks; ++h)

@@ -56,6 +56,8 @@ public:
     bool ClickByName(const std::string& path);
     // The shown object of that name (or path) a click by name would aim at; null when none is.
     GameObject* ClickTarget(const std::string& path) const;
+    // Whether a click by name would reach that object now (shown and not covered).
+    bool CanClick(const std::string& path) const;
 
     // Keyboard and gamepad focus, read each frame after the pointers.
     FocusNavigator& focus() { return focus_; }
@@ -73,6 +75,7 @@ private:
         Ref<GameObject> press, drag, clickHandler;
         bool eligibleForClick = true;
     };
+    GameObject* ClickTarget(const std::string& path, bool& reachable) const;
     void ReadMouse();
     void ReadTouches();
     void Refresh(Pointer& p);

@@ -143,8 +143,18 @@ void UISystem::PointerRelease(int id, Vector2 pos) {
 // Of the shown objects so named, the first a click would reach; else the first, so that
 // whatever covers it takes the click as a player's tap would.
 GameObject* UISystem::ClickTarget(const std::string& path) const {
-    GameObject* target = nullptr;
     bool reachable = false;
+    return ClickTarget(path, reachable);
+}
+
+bool UISystem::CanClick(const std::string& path) const {
+    bool reachable = false;
+    return ClickTarget(path, reachable) && reachable;
+}
+
+GameObject* UISystem::ClickTarget(const std::string& path, bool& reachable) const {
+    GameObject* target = nullptr;
+    reachable = false;
     for (Scene* s : SceneManager::LoadedScenes())
         for (GameObject* g : s->Objects()) {
             if (reachable || !g->activeInHierarchy() || !PathMatches(g, path)) continue;

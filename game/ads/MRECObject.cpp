@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/CallAdsManager.h"
 
 namespace game {
@@ -20,7 +21,8 @@ engine::RectTransform* MRECObject::Layout() {
 
 void MRECObject::ShowMREC(engine::Camera* camera, bool) {
     if (engine::RectTransform* rt = Layout()) {
-        content->gameObject()->SetActive(true);
+        // The frame keeps the ad's place while it loads; with the format off there is no ad to wait for.
+        content->gameObject()->SetActive(AdsManager::MrecOn());
         CallAdsManager::ShowMRECApplovin(rt, camera, pos);
     }
 }

@@ -1,6 +1,7 @@
 #include "game/ads/NativeUIIcon.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/NativeUIManager.h"
 #include "services/ads/MobileAds.h"
 
@@ -17,8 +18,23 @@ void NativeUIIcon::Setup(services::MobileAdsNativeAd& ad, NativeUIManager& manag
     } else {
         gameObject()->SetActive(false);
     }
+    LayOut(gameObject()->activeSelf());
 }
 
 void NativeUIIcon::SetDefaultWhenDestroy(NativeUIManager& manager) { SetSprite(manager.defaultIcon); }
+
+// Left-aligned texts keep their right edge and reach over to the icon's left edge.
+void NativeUIIcon::LayOut(bool withIcon) {
+    if (homes_.empty())
+        for (engine::RectTransform* rt : besideIcon)
+            homes_.push_back(rt ? Home{rt->anchoredPosition(), rt->sizeDelta} : Home{});
+    const float gain = withIcon ? 0 : room;
+    for (std::size_t i = 0; i < besideIcon.size(); ++i) {
+        engine::RectTransform* rt = besideIcon[i];
+        if (!rt) continue;
+        rt->sizeDelta = {homes_[i].size.x + gain, homes_[i].size.y};
+        rt->SetAnchoredPosition({homes_[i].position.x - gain / 2, homes_[i].position.y});
+    }
+}
 
 }  // namespace game

@@ -20,10 +20,15 @@ const std::string& MenuScreen::screenName() const { return scope ? scope->screen
 
 bool MenuScreen::IsShown() const { return gameObject()->activeInHierarchy() && (!scope || scope->enabled()); }
 
-// A screen on its way out neither takes touches nor counts as a screen any more.
+// A screen on its way out no longer counts as a screen and its buttons no longer work, yet it
+// still swallows the touches that land on it until it is gone: a quick second tap on a closing
+// popup must not reach the button beneath.
 void MenuScreen::SetLive(bool live) {
     if (scope) scope->SetEnabled(live);
-    if (group) group->interactable = group->blocksRaycasts = live;
+    if (group) {
+        group->interactable = live;
+        group->blocksRaycasts = true;
+    }
 }
 
 void MenuScreen::Show() {

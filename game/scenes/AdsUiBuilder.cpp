@@ -117,16 +117,17 @@ NativeUIManager* AdsUiBuilder::NativeAdView(const std::string& name, GameObject*
     const auto Span = [](float from, float to, float y) { return Vector2{(from + to) / 2, y}; };
 
     GameObject* icon = UiFactory::Panel("NativeIcon", view, {left + 32, top - 32}, {64, 64}, Color::White())->gameObject();
-    AddElement<NativeUIIcon>(icon, elements);
+    auto* iconElement = AddElement<NativeUIIcon>(icon, elements);
     const float headlineRight = right - 24;  // the ad-choices mark sits in the corner
-    AddElement<NativeUIHeadLine>(Left(UiFactory::FitLabel("NativeHeadline", view, Span(textLeft, headlineRight, top - 16),
-                                                          {headlineRight - textLeft, 30}, 24), kInk)->gameObject(),
-                                 elements);
+    engine::Text* headline = Left(UiFactory::FitLabel("NativeHeadline", view, Span(textLeft, headlineRight, top - 16),
+                                                      {headlineRight - textLeft, 30}, 24), kInk);
+    AddElement<NativeUIHeadLine>(headline->gameObject(), elements);
     const float starsWidth = 140, advertiserRight = right - starsWidth - 8;
-    AddElement<NativeUIAdvertiser>(Left(UiFactory::FitLabel("NativeAdvertiser", view,
-                                                            Span(textLeft, advertiserRight, top - 44),
-                                                            {advertiserRight - textLeft, 22}, 16), kFaint)->gameObject(),
-                                   elements);
+    engine::Text* advertiser = Left(UiFactory::FitLabel("NativeAdvertiser", view, Span(textLeft, advertiserRight, top - 44),
+                                                        {advertiserRight - textLeft, 22}, 16), kFaint);
+    AddElement<NativeUIAdvertiser>(advertiser->gameObject(), elements);
+    iconElement->besideIcon = {headline->GetComponent<engine::RectTransform>(), advertiser->GetComponent<engine::RectTransform>()};
+    iconElement->room = textLeft - left;
     GameObject* stars = UiFactory::Element("NativeStars", view, {right - starsWidth / 2, top - 44}, {starsWidth, 24});
     auto* starElement = AddElement<NativeUIStar>(stars, elements);
     const std::string star = services::AdCreative::StarSprite();

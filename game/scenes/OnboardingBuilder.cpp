@@ -17,6 +17,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/scenes/AdsUiBuilder.h"
 #include "game/scenes/UiFactory.h"
+#include "game/scenes/art/ControlsArt.h"
 #include "game/shell/ButtonLanguage.h"
 #include "game/shell/ContentCarousel.h"
 #include "game/shell/StepIntro.h"
@@ -50,6 +51,8 @@ Vector2 Where(BP pos) {
     }
     return {0, -300};
 }
+
+engine::RectTransform* Rect(GameObject* g) { return g->GetComponent<engine::RectTransform>(); }
 
 engine::Text* Localized(engine::Text* label, const std::string& key) {
     label->gameObject()->AddComponentWith<engine::LocalizedText>([&](engine::LocalizedText& l) {
@@ -155,6 +158,8 @@ BaseStepSplash* LanguageStep(GameObject* parent) {
         step->languageButtons.push_back(lang);
     }
     step->nativeUIManagers = NativeViews(panel, {300, 30}, {400, 330}, 2);
+    step->besideAd = {Rect(anim)};
+    step->shiftWithoutAd = {285, 0};  // without an ad the grid takes the middle
     step->buttons = NextButtons(panel, [step] { step->Complete(); });
     return step;
 }
@@ -164,8 +169,9 @@ BaseStepSplash* AgeStep(GameObject* parent, SplashType type) {
     const float x = left ? -200.0f : 200.0f;
     engine::CanvasGroup* group = nullptr;
     GameObject* panel = Panel(left ? "StepAgeLeft" : "StepAgeRight", parent, group);
-    Localized(UiFactory::Label("txtAgeTitle", panel, {x, 230}, {760, 64}, 44), "AgeTitle");
-    Localized(UiFactory::Label("txtAgeHint", panel, {x, 180}, {760, 40}, 26), "AgeHint")->color = kMuted;
+    engine::Text* title = Localized(UiFactory::Label("txtAgeTitle", panel, {x, 230}, {760, 64}, 44), "AgeTitle");
+    engine::Text* hint = Localized(UiFactory::Label("txtAgeHint", panel, {x, 180}, {760, 40}, 26), "AgeHint");
+    hint->color = kMuted;
     engine::Text* before = UiFactory::Label("txtAgeLeft", panel, {x - 170, 60}, {160, 60}, 40);
     before->color = kMuted;
     engine::Text* year = UiFactory::Label("txtAge", panel, {x, 60}, {200, 90}, 72);
@@ -195,8 +201,15 @@ BaseStepSplash* AgeStep(GameObject* parent, SplashType type) {
         s.nativePosition = "Age";
     });
     toggle->onValueChanged.AddListener([step](bool on) { step->ToggleOnChange(on); });
-    UiFactory::Button(id + "Down", panel, {x - 290, 60}, {70, 70}, kCard, "<")->onClick.AddListener([step] { step->ChangeAge(-1); });
-    UiFactory::Button(id + "Up", panel, {x + 290, 60}, {70, 70}, kCard, ">")->onClick.AddListener([step] { step->ChangeAge(1); });
+    engine::Button* down = UiFactory::Button(id + "Down", panel, {x - 290, 60}, {70, 70}, kCard, "<");
+    down->onClick.AddListener([step] { step->ChangeAge(-1); });
+    engine::Button* up = UiFactory::Button(id + "Up", panel, {x + 290, 60}, {70, 70}, kCard, ">");
+    up->onClick.AddListener([step] { step->ChangeAge(1); });
+    for (GameObject* g : {title->gameObject(), hint->gameObject(), before->gameObject(), year->gameObject(),
+                          after->gameObject(), countdown->gameObject(), box, policy->gameObject(), down->gameObject(),
+                          up->gameObject()})
+        step->besideAd.push_back(Rect(g));
+    step->shiftWithoutAd = {-x, 0};
     // The medium rectangle against the screen's edge opposite the picker; native views there too.
     step->mrecObject = AdsUiBuilder::MrecSlot(panel, left ? "age_left" : "age_right", {left ? 0.95f : 0.05f, 0.5f}, !left);
     step->nativeUIManagers = NativeViews(panel, {-x * 1.6f, 30}, {380, 330}, 1);
@@ -218,7 +231,10 @@ void NativeFull(GameObject* panel, StepIntro* step) {
     step->nativeFull = AdsUiBuilder::NativeAdView("StepIntroNativeFull", panel, {-30, -10}, {1120, 640});
     // Its close countdown sits just outside the ad's top-right corner, clear of the ad's own marks.
     const Vector2 corner{565, 330};
+    // A ring that fills round the seconds.
+    ControlsArt::Register();
     engine::Image* ring = UiFactory::Fill("imgCloseNativeFull", panel, corner, {52, 52}, kGold, engine::FillMethod::Radial360);
+    ring->sprite = ControlsArt::kRing;
     ring->gameObject()->SetActive(false);
     engine::Text* seconds = UiFactory::Label("txtCloseNativeFull", panel, corner, {52, 52}, 26);
     seconds->gameObject()->SetActive(false);
@@ -271,6 +287,8 @@ BaseStepSplash* IntroStep(GameObject* parent) {
         step->delayButtonTxts.push_back({label, pos});
     }
     step->nativeUIManagers = NativeViews(panel, {400, 60}, {380, 340}, 3);
+    step->besideAd = {Rect(area->gameObject()), Rect(dots), Rect(tip->gameObject())};
+    step->shiftWithoutAd = {190, 0};
     step->buttons = NextButtons(panel, [step] { step->NextOnClick(); });
     NativeFull(panel, step);
     return step;

@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
 #include "game/ads/AdmobMediation.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/CallAdsManager.h"
 #include "game/ads/MRECObject.h"
 #include "game/ads/NativeUIManager.h"
@@ -44,8 +46,25 @@ void BaseStepSplash::Enter() {
         canvasGroup->blocksRaycasts = true;
     }
     gameObject()->SetActive(true);
+    LayOutBesideAd();
     ShowAds();
     GetCurrentButton();
+}
+
+bool BaseStepSplash::ShowsAd() const {
+    switch (Config().adsType) {
+        case AdFormatType::MREC: return mrecObject && AdsManager::MrecOn();
+        case AdFormatType::Native: return !nativeUIManagers.empty() && AdsManager::IsNativeAble();
+        default: return false;
+    }
+}
+
+void BaseStepSplash::LayOutBesideAd() {
+    if (besideAdHome_.empty())
+        for (engine::RectTransform* rt : besideAd) besideAdHome_.push_back(rt ? rt->anchoredPosition() : engine::Vector2{});
+    const engine::Vector2 shift = ShowsAd() ? engine::Vector2{} : shiftWithoutAd;
+    for (std::size_t i = 0; i < besideAd.size(); ++i)
+        if (besideAd[i]) besideAd[i]->SetAnchoredPosition(besideAdHome_[i] + shift);
 }
 
 void BaseStepSplash::ShowAds() {

@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "game/shell/ButtonCustom.h"
 #include "game/shell/SplashConfig.h"
 
 namespace engine {
 class CanvasGroup;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace game {
 
@@ -29,6 +31,10 @@ public:
     MRECObject* mrecObject = nullptr;
     NativeUIManager* currentNativeUIManager = nullptr;
     int indexNative = 0;
+    // What the step lays out beside its ad; moved by `shiftWithoutAd` into the ad's room when the
+    // step shows none (ads off, or the step's ad format off).
+    std::vector<engine::RectTransform*> besideAd;
+    engine::Vector2 shiftWithoutAd{};
 
     void Start() override;
 
@@ -48,6 +54,8 @@ public:
     void ShowMrec();
 
     bool entered() const { return entered_; }
+    // Whether the step's configured ad can show at all.
+    bool ShowsAd() const;
 
 protected:
     // This step's record of the splash configuration (its defaults when there is none).
@@ -59,7 +67,9 @@ protected:
     static void TakeShownFocus(engine::GameObject* target);
 
 private:
+    void LayOutBesideAd();
     bool entered_ = false;
+    std::vector<engine::Vector2> besideAdHome_;
 };
 
 }  // namespace game

@@ -280,8 +280,10 @@ bool ScriptRunner::Execute(const Command& c, bool& stop) {
         return true;
     }
     if (c.verb == "click") {
-        // A player's tap during a screen's animation is dropped; a script waits it out.
-        WaitFor([] { return MenuGlobals::IsButtonsReady(); }, 1);
+        // A player's tap during a screen's animation is dropped, and a closing popup still covers
+        // what lies beneath it; a script waits both out.
+        const std::string& name = a[0];
+        WaitFor([&name] { return MenuGlobals::IsButtonsReady() && engine::UISystem::Current()->CanClick(name); }, 1);
         return engine::UISystem::Current()->ClickByName(a[0]);
     }
     if (c.verb == "mouse") {

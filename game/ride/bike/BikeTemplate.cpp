@@ -10,6 +10,7 @@
 #include "game/progress/MotorManager.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/scenes/art/BikeArt.h"
+#include "game/scenes/art/DecalArt.h"
 
 namespace game {
 
@@ -56,6 +57,8 @@ CockpitStyle StyleFor(const MotorMover& bike, const nlohmann::json& j, const std
     if (chosen.modelName == modelName && index < chosen.listColorByMoto.size() &&
         engine::ColorUtility::TryParseHtmlString(chosen.listColorByMoto[index], paint))
         style.paint = paint;
+    // And the decal it wears there, once it owns one.
+    if (chosen.modelName == modelName && !chosen.decalOwned.empty()) style.decal = DecalArt::Texture(chosen.currentDecalIndex);
     return style;
 }
 // Index 0 is unused and 1 is neutral, so a usable list has at least one driving gear.

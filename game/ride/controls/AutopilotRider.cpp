@@ -40,7 +40,7 @@ void AutopilotRider::Update() {
     if (GameStateManager::gameState != GameState::Running || bike_->isCrashed) return;
     const float dt = engine::Time::deltaTime();
     FindNear();
-    current_ = Look(bike_->GetPosX(), bike_->GetPosX(), bike_->curSpeed);
+    current_ = Look(bike_->GetPosX(), bike_->GetPosX(), bike_->curSpeed, aheadClearance);
     ChooseLane(dt);
     Steer(dt);
     Pedals();
@@ -84,7 +84,7 @@ void AutopilotRider::FindNear() {
     }
 }
 
-AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float speed) const {
+AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float speed, float clearance) const {
     LaneView view{kNoTrouble, kNoTrouble, false, 0};
     const float z = bike_->GetPosZ();
     const float lo = std::min(fromX, toX), hi = std::max(fromX, toX);
@@ -94,7 +94,7 @@ AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float spee
         const engine::Vector3 p = n.position;
         const float gap = p.z - tm->frontLength - (z + bikeLength_ * 0.5f);
         const float half = n.halfWidth;
-        const float reach = half + bikeHalfWidth_ + 0.35f;
+        const float reach = half + bikeHalfWidth_ + clearance;
         // Oncoming vehicles close in with both speeds; others with the difference.
         auto closingAt = [&](float v) { return tm->isOnOppositeLane ? v + tm->curSpeed : v - tm->curSpeed; };
         auto timeTo = [&](float v) {
@@ -105,7 +105,9 @@ AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float spee
         const float t = timeTo(speed) * (tm->isOnOppositeLane ? 0.5f : 1.0f);
         // A vehicle in the lane stays in the way; one on the way across when the bike would be
         // beside it while their lengths overlap.
-        const bool inLane = std::fabs(p.x - toX) < reach;
+        // One changing lane is in the way on both lanes until it has arrived.
+        const bool moving = tm->trafficState == TrafficState::ChangingLane;
+        const bool inLane = std::fabs(p.x - toX) < reach || (moving && std::fabs(tm->occupyingLaneX - toX) < reach);
         bool across = false;
         if (!inLane && p.x - reach < hi && p.x + reach > lo) {
             const float d = std::fabs(p.x - fromX);
@@ -117,7 +119,9 @@ AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float spee
             const float overlapEnd = std::fabs(closing) > 0.01f
                                          ? (gap + 2 * tm->frontLength + bikeLength_) / std::fabs(closing)
                                          : kNoTrouble;
-            across = (towards || d < reach) && overlapStart <= leave && overlapEnd >= enter;
+            // An oncoming vehicle cannot be braked for: cross its lane with time to spare.
+            const float spare = tm->isOnOppositeLane ? leave * 0.5f + 0.3f : 0;
+            across = (towards || d < reach) && overlapStart <= leave + spare && overlapEnd >= enter;
         }
         if (inLane || across) {
             const float hit = inLane ? t : timeTo(bike_->curSpeed) * (tm->isOnOppositeLane ? 0.5f : 1.0f);
@@ -125,6 +129,7 @@ AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float spee
                 view.timeToTrouble = hit;
                 view.gap = gap;
                 view.closing = closingAt(bike_->curSpeed);
+                view.oncoming = tm->isOnOppositeLane;
             }
         } else if (fast && !tm->isOnOppositeLane && std::fabs(p.x - toX) < reach + 3 && gap > -tm->frontLength &&
                    gap < 30) {
@@ -144,23 +149,28 @@ void AutopilotRider::ChooseLane(float dt) {
     phaseTimer_ -= dt;
     if (phaseTimer_ <= 0) {
         onOncomingPhase = !onOncomingPhase;
-        phaseTimer_ = onOncomingPhase ? engine::Random::Range(3.0f, 7.0f) : engine::Random::Range(10.0f, 25.0f);
+        phaseTimer_ = onOncomingPhase ? engine::Random::Range(4.0f, 9.0f) : engine::Random::Range(8.0f, 18.0f);
     }
-    const bool oncomingOk = onOncomingPhase && bike_->GetSpeedKmh() > oncomingMinKmh;
+    const bool fastEnough = bike_->GetSpeedKmh() > oncomingMinKmh;
     // With left-hand traffic the two lists swap roles: the own side is the opposite list.
     const bool swapped = Globals::driveOnLeft && layout->hasOppositeLanes;
     static const std::vector<float> kNone;
     const std::vector<float>& own = swapped ? layout->oppositeLanes : layout->lanes;
     const std::vector<float>& oncoming =
         layout->hasOppositeLanes ? (swapped ? layout->lanes : layout->oppositeLanes) : kNone;
-
     // Lanes are rated for riding flat out, so a slow vehicle ahead counts against its lane.
     const float flatOut = std::max(bike_->curSpeed, bike_->maxSpeed);
     auto score = [&](float x, bool isOncoming) {
         const LaneView view = Look(bike_->GetPosX(), x, flatOut);
         float s = std::min(view.timeToTrouble, clearTime);
         if (view.passesBeside) s += closeCallBonus;
-        if (isOncoming) s += oncomingOk ? 1.0f : -clearTime;
+        if (isOncoming) {
+            // Oncoming vehicles count double already; a lane with one close is no way through.
+            if (!fastEnough || view.timeToTrouble < oncomingSafeTime)
+                s -= clearTime;
+            else
+                s = std::min(view.timeToTrouble * 2, clearTime) + (onOncomingPhase ? oncomingBonus : -oncomingCost);
+        }
         // Each lane of sideways travel costs a little.
         s -= 0.1f * std::fabs(x - bike_->GetPosX()) / std::max(0.5f, layout->laneWidth);
         return s;
@@ -208,7 +218,9 @@ void AutopilotRider::Pedals() {
         const float shedTime = excess > 0 && bike_->braking > 0 ? excess / bike_->braking : 0;
         return view.timeToTrouble < brakeTime + shedTime;
     };
-    const bool boxedIn = needsBrake(current_) || needsBrake(Look(bike_->GetPosX(), targetX, bike_->curSpeed));
+    // Braking does not help against an oncoming vehicle ahead: it only slows the way out.
+    const bool boxedIn = (!current_.oncoming && needsBrake(current_)) ||
+                         needsBrake(Look(bike_->GetPosX(), targetX, bike_->curSpeed));
     choice_.brake = boxedIn;
     choice_.throttle = !boxedIn;
 }

@@ -13,7 +13,8 @@ class TrafficMover;
 
 // Rides the bike through the same sources the on-screen controls press: the steering buttons,
 // throttle and brake, and the wheelie button. It picks the lane with the most time before
-// trouble, likes passing close to vehicles at speed, now and then rides the oncoming side,
+// trouble, an oncoming one too while nothing comes in it (to get past a wall of traffic, and
+// for a while now and then for the bonus). It likes passing close to vehicles at speed,
 // wheelies when the charge is full and the road is clear, and brakes when boxed in.
 // Decisions take a frame to reach the bike, as a player's would. Random draws come from the
 // engine's seeded generator, so a seeded ride replays exactly. It rides as the keys do, or,
@@ -24,14 +25,18 @@ public:
     float clearTime = 4;            // seconds before trouble that count as a clear lane
     float brakeTime = 0.9f;         // brake when the chosen lane is blocked this soon
     float laneChangeGain = 0.35f;   // seconds a lane must gain before the rider switches
-    float oncomingMinKmh = 110;     // the oncoming side is tried only this fast
+    float oncomingMinKmh = 50;      // the oncoming side is tried only this fast
+    float oncomingSafeTime = 1.5f;  // an oncoming lane is a way only while trouble there is further off
+    float oncomingBonus = 0.8f;     // seconds of preference for the oncoming side during its turn
+    float oncomingCost = 0.4f;      // and against it outside its turn
     float closeCallBonus = 0.8f;    // seconds of preference for passing beside a vehicle
 
     void Start() override;
     void Update() override;
 
     float closeCallMargin = 0.45f;  // side clearance kept when passing close
-    float sidewaysSpeed = 7;        // world units per second the rider counts on when changing lane
+    float aheadClearance = 0.12f;   // side clearance that still counts as in the way straight ahead
+    float sidewaysSpeed = 5;        // world units per second the rider counts on when changing lane
 
     float targetX = 0;  // the chosen lane's centre
     float aimX = 0;     // where the bike is steered: the lane, or close beside a vehicle
@@ -45,6 +50,7 @@ private:
         bool passesBeside;    // a vehicle in a neighbouring lane is about to be passed
         float besideX = 0, besideHalfWidth = 0;
         float closing = 0;  // closing speed on the trouble, internal units per second
+        bool oncoming = false;  // the trouble comes towards the bike
     };
     // A live vehicle within reach of this frame's looks, where it is now.
     struct Near {
@@ -54,8 +60,10 @@ private:
     };
     // The vehicles every look of this frame considers, in pool order, found once per frame.
     void FindNear();
-    // What lies ahead on the way from `fromX` to the lane at `toX` for a bike riding at `speed`.
-    LaneView Look(float fromX, float toX, float speed) const;
+    // What lies ahead on the way from `fromX` to the lane at `toX` for a bike riding at `speed`,
+    // counting vehicles within `clearance` of the bike's sides.
+    LaneView Look(float fromX, float toX, float speed, float clearance = kLaneClearance) const;
+    static constexpr float kLaneClearance = 0.35f;
     void ChooseLane(float dt);
     void Steer(float dt);
     void Pedals();

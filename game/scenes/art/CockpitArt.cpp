@@ -14,6 +14,7 @@ using engine::Color;
 using engine::Matrix4x4;
 using engine::MeshBuilder;
 using engine::Quaternion;
+using engine::Vector2;
 using engine::Vector3;
 
 namespace {
@@ -120,12 +121,28 @@ void CockpitArt::BuildBody(const CockpitStyle& style, engine::Transform* root) {
     auto at = [&](const Section& s, int j) {
         return Vector3{kProfile[j][0] * s.halfWidth, s.top + kProfile[j][1], s.z};
     };
+    // The decal runs along the tank as it runs along the garage bike's flanks (u forward, v
+    // across), over the front section, the part of the tank in the rider's sight; behind it the
+    // texture's blank border, the plain paint. A margin keeps filtering off that border.
+    MeshBuilder tank;
+    MeshBuilder& top = style.decal ? tank : body;
+    const float back = kTank[1].z, front = kTank[0].z, half = kTank[1].halfWidth;
+    auto uv = [&](Vector3 p) {
+        if (p.z < back - 1e-4f) return Vector2{0, 0};
+        return Vector2{0.03f + 0.94f * (p.z - back) / (front - back), 0.03f + 0.94f * (p.x + half) / (2 * half)};
+    };
     for (int i = 0; i + 1 < 4; ++i)
         for (int j = 0; j + 1 < 6; ++j) {
             // The middle facets a shade lighter, like a painted crest catching the sky.
             const Color c = j == 2 ? style.paint.Shaded(1.25f) : style.paint;
-            body.Quad(at(kTank[i], j), at(kTank[i], j + 1), at(kTank[i + 1], j + 1), at(kTank[i + 1], j), c);
+            const Vector3 a = at(kTank[i], j), b = at(kTank[i], j + 1), d = at(kTank[i + 1], j + 1), e = at(kTank[i + 1], j);
+            top.Quad(a, b, d, e, c, {uv(a), uv(b), uv(d), uv(e)});
         }
+    if (style.decal) {
+        engine::MaterialPtr decalled = ArtMaterials::BikePaint("CockpitTank");
+        decalled->mainTexture = style.decal;
+        ArtObject::MeshChild(root, "tank", tank.Build("CockpitTank"), decalled);
+    }
 
     // Headlight cowl hugging the cluster (each dial brings its own cup): a bridge between the
     // dials carrying the gear panel, and a painted brim over both.

@@ -6,6 +6,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextMesh.h"
 
 namespace game {
@@ -23,6 +24,7 @@ struct DialScale {
 struct CockpitStyle {
     engine::Vector3 head{0, 1.25f, -0.2f};  // the rider's eyes, in the bike's space
     engine::Color paint{0.1f, 0.1f, 0.12f, 1};  // tank and headlight cowl
+    engine::TexturePtr decal;  // worn on the tank top, as on the garage's bike; null: plain paint
     engine::Color dialFace{0.05f, 0.05f, 0.06f, 1};
     engine::Color needle{1.0f, 0.35f, 0.05f, 1};
     engine::Color readout{0.6f, 0.95f, 1.0f, 1};  // digital speed, rpm and gear

@@ -118,6 +118,38 @@ TEST_F(NativeAdsThread, AShownAdIsReplacedEveryReloadTimeAndOnlyThen) {
     }
 }
 
+// An ad without an icon leaves no empty corner: the headline and the advertiser start where the
+// icon would, and move back beside it for the next ad that has one.
+TEST_F(NativeAdsThread, WithoutAnIconTheTextsTakeItsCorner) {
+    NativeUIManager* view = Start(1, true);
+    const auto rectOf = [&](const char* name) {
+        return engine::RectTransform::ScreenRectOf(view->transform()->FindDeep(name)->gameObject());
+    };
+    const float iconLeft = rectOf("NativeIcon").x, iconRight = iconLeft + rectOf("NativeIcon").width;
+    const float textsRight = rectOf("NativeHeadline").x + rectOf("NativeHeadline").width;
+    view->Request("intro");
+    bool withIcon = false, without = false;
+    services::MobileAdsNativeAd* seen = nullptr;
+    for (int i = 0; i < 120 * 60 && !(withIcon && without); ++i) {
+        if (view->IsReady() && !view->ShowingAd()) view->Show();
+        if (view->ShowingAd() && view->nativeAd() != seen) {
+            seen = view->nativeAd();
+            const bool icon = !seen->iconSprite().empty();
+            (icon ? withIcon : without) = true;
+            SCOPED_TRACE(icon ? "with an icon" : "without an icon");
+            EXPECT_EQ(view->transform()->FindDeep("NativeIcon")->gameObject()->activeSelf(), icon);
+            for (const char* name : {"NativeHeadline", "NativeAdvertiser"}) {
+                const engine::Rect r = rectOf(name);
+                if (icon) EXPECT_GE(r.x, iconRight) << name;
+                else EXPECT_NEAR(r.x, iconLeft, 0.5f) << name;
+            }
+            EXPECT_NEAR(rectOf("NativeHeadline").x + rectOf("NativeHeadline").width, textsRight, 0.5f);
+        }
+        Run(1.0f / 60);
+    }
+    EXPECT_TRUE(withIcon && without) << "the simulated network serves both kinds";
+}
+
 TEST_F(NativeAdsThread, FinishingDuringARequestCompletesWhenTheRequestHasEnded) {
     NativeUIManager* view = Start();
     view->Request("intro");

@@ -73,6 +73,7 @@ protected:
     }
     bool Click(const std::string& name) {
         WaitForButtons();
+        for (int i = 0; i < 60 && !engine::UISystem::Current()->CanClick(name); ++i) Run(1.0f / 60);
         const bool reached = engine::UISystem::Current()->ClickByName(name);
         Run(0.05f);
         return reached;

@@ -34,7 +34,7 @@ TEST_F(RideSceneBuild, EachRidingSceneBuildsTheRunTheBikeAndTheInput) {
     }
 }
 
-// The first mission rides in the City: its narrow road, not the last ride's place.
+// The first mission rides in the City: its three-lane street, not the last ride's place.
 TEST_F(RideSceneBuild, ACareerRideBuildsTheRoadOfItsMission) {
     GameStateManager::gameMode = GameMode::Career;
     GameStateManager::location = Location::Highway;
@@ -46,7 +46,7 @@ TEST_F(RideSceneBuild, ACareerRideBuildsTheRoadOfItsMission) {
     EXPECT_EQ(GameStateManager::difficultyMode, DifficultyMode::OneWay);
     MapLoop* road = engine::GameObject::FindObjectOfType<MapLoop>();
     ASSERT_NE(road, nullptr);
-    EXPECT_NEAR(road->TerrainRightBorder(), 2.96184f, 1e-3);
+    EXPECT_NEAR(road->TerrainRightBorder(), 5.92368f, 1e-3);
     EXPECT_NEAR(road->TerrainLeftBorder(), -2.96184f, 1e-3);
 }
 

@@ -16,7 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/NativeUIManager.h"
+#include "game/analytics/NetConfigsSO.h"
+#include "engine/ui/RectTransform.h"
 #include "game/analytics/RemoteConfig.h"
 #include "game/analytics/SplashRemoteConfig.h"
 #include "game/scenes/SplashScene.h"
@@ -105,6 +108,44 @@ TEST_F(Splash, TheConfiguredStepsRunInTheirOrderThenTheMenuLoads) {
     EXPECT_EQ(Current(), nullptr);
     Run(1);
     EXPECT_EQ(menus, 1);
+}
+
+// Each step keeps room for its ad while ads are on; with them off no ad frame shows and what
+// stood beside the ad takes the middle of the screen.
+TEST_F(Splash, WithoutAdsTheStepsShowNoAdFrameAndUseItsRoom) {
+    auto x = [](const char* name) {
+        return engine::GameObject::Find(name)->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    };
+    auto frameShown = [] {
+        engine::GameObject* slot = engine::GameObject::Find("MrecSlot");
+        return slot && slot->activeInHierarchy();
+    };
+    for (bool ads : {true, false}) {
+        SCOPED_TRACE(ads ? "ads on" : "ads off");
+        NetConfigsSO::Ins().adsEnabled = ads;
+        Start(kSteps);
+        AdsManager::SetAdsEnabled(ads);  // the ad front end lives on from the first launch
+        AdsManager::InitAdsConfig(NetConfigsSO::Ins().AdsConfigsDefault());  // as the fetch would
+        Run(9.5f);
+        auto* language = Shown<StepSelectLanguage>();
+        ASSERT_NE(language, nullptr);
+        EXPECT_EQ(x("LanguageButtons"), ads ? -285 : 0);
+        language->Complete();
+        auto* age = Shown<StepSelectAge>();
+        ASSERT_NE(age, nullptr);
+        Run(0.1f);
+        EXPECT_EQ(frameShown(), ads);
+        for (const char* name : {"txtAgeTitle", "txtAge", "txtAutoClose"}) EXPECT_EQ(x(name), ads ? -200 : 0) << name;
+        EXPECT_EQ(x("StepAgeLeftUp"), ads ? 90 : 290);
+        age->Next();
+        Run(0.1f);
+        ASSERT_NE(Shown<StepIntro>(), nullptr);
+        EXPECT_EQ(x("Carousel"), ads ? -190 : 0);
+        EXPECT_EQ(x("txtTip"), ads ? -190 : 0);
+        Run(15);  // to the menu, and the next launch
+    }
+    NetConfigsSO::Ins().adsEnabled = true;
+    AdsManager::SetAdsEnabled(true);
 }
 
 TEST_F(Splash, InterCompleteAsksForAnInterstitialAndStillLoadsTheMenuAtOnce) {

@@ -123,11 +123,39 @@ TEST_F(Autopilot, TakesTheOncomingSideDuringItsTurnWhenItIsClear) {
     EXPECT_FALSE(bike->isCrashed);
 }
 
-TEST_F(Autopilot, StaysOnItsOwnSideOutsideItsOncomingTurn) {
-    Parked(1.48092f, 90);
+// Outside its turn the oncoming side is a way past a wall of traffic, not a place to ride.
+TEST_F(Autopilot, OutsideItsTurnKeepsToAClearOwnLane) {
     Parked(4.44276f, 90);
     for (int i = 0; i < 100; ++i) {
         RideAt(140, kStep);
+        ASSERT_FALSE(bike->isOnOppositeLane) << i;
+    }
+}
+
+// A wall across the own side: it passes on the oncoming side while that is empty, and stays
+// behind the wall while something comes towards it there.
+TEST_F(Autopilot, PassesAWallOnTheOncomingSideWhileNothingComes) {
+    Parked(1.48092f, 60);
+    Parked(4.44276f, 60);
+    bool wasOncoming = false;
+    for (int i = 0; i < 60 && !wasOncoming; ++i) {
+        RideAt(100, kStep);
+        wasOncoming = bike->isOnOppositeLane;
+    }
+    EXPECT_TRUE(wasOncoming);
+    EXPECT_FALSE(bike->isCrashed);
+}
+
+TEST_F(Autopilot, StaysBehindAWallWhileTheOncomingSideIsBusy) {
+    Parked(1.48092f, 60);
+    Parked(4.44276f, 60);
+    for (float x : {-1.48092f, -4.44276f}) {
+        TrafficMover* tm = Parked(x, 140);
+        tm->isOnOppositeLane = true;
+        tm->curSpeed = 50 * kKmh;
+    }
+    for (int i = 0; i < 60; ++i) {
+        RideAt(100, kStep);
         ASSERT_FALSE(bike->isOnOppositeLane) << i;
     }
 }

@@ -17,6 +17,7 @@
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameStateManager.h"
 #include "game/scenes/art/BikeArt.h"
+#include "game/scenes/art/DecalArt.h"
 #include "game/scenes/art/RoadArt.h"
 
 namespace {
@@ -119,6 +120,45 @@ TEST(BikeArt, RideTemplatesGiveTheCockpitItsColoursAndRefuseEmptyScales) {
     EXPECT_EQ(m.maxAnalogSpeedIndicatorValue, 360);
     EXPECT_EQ(m.maxAnalogRpmIndicatorValue, 12000);
     EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "maxAnalogSpeedIndicatorValue"));
+}
+
+// The decal chosen in the garage is worn on the tank top in the ride too, in the bike's paint;
+// a bike that owns none, or a template of another bike than the rider's, shows plain paint.
+TEST(BikeArt, TheRidersBikeWearsTheDecalChosenInTheGarage) {
+    engine::Engine engine;
+    auto tankOf = [](GameObject* bike) -> engine::MeshRenderer* {
+        engine::Transform* t = bike->transform()->Find("Cockpit/tank");
+        return t ? t->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+    };
+    game::MotorProperties& chosen = *game::MotorManager::Instance()->GetMotoByIndex(3);
+    ASSERT_EQ(chosen.modelName, "cafe_650");
+    const game::MotorProperties saved = chosen;
+    const int savedIndex = game::GameStateManager::selectedMotorIndex;
+    game::GameStateManager::selectedMotorIndex = 3;
+
+    chosen.decalOwned.clear();
+    EXPECT_EQ(tankOf(game::BikeTemplate::Load("cafe_650").Instantiate()), nullptr) << "no decal owned";
+
+    chosen.decalOwned = {0, 4};
+    chosen.currentDecalIndex = 4;
+    chosen.currentColorIndex = 1;
+    engine::MeshRenderer* tank = tankOf(game::BikeTemplate::Load("cafe_650").Instantiate());
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->material()->mainTexture, game::DecalArt::Texture(4));
+    engine::Color paint;
+    ASSERT_TRUE(engine::ColorUtility::TryParseHtmlString(chosen.listColorByMoto[1], paint));
+    const auto& colours = tank->mesh->colors;
+    EXPECT_NE(std::find(colours.begin(), colours.end(), paint), colours.end());
+    // The design itself is mapped, not only the texture's blank border.
+    const auto& uvs = tank->mesh->uvs;
+    EXPECT_TRUE(std::any_of(uvs.begin(), uvs.end(), [](engine::Vector2 uv) { return uv.x > 0.9f; }));
+    EXPECT_TRUE(std::any_of(uvs.begin(), uvs.end(), [](engine::Vector2 uv) { return uv.y > 0.9f; }));
+
+    GameObject* other = game::BikeTemplate::Load("scoot_125").Instantiate();
+    EXPECT_EQ(tankOf(other), nullptr) << "another bike's template";
+
+    chosen = saved;
+    game::GameStateManager::selectedMotorIndex = savedIndex;
 }
 
 TEST(BikeArt, RoadLayoutsComeFromTheTrafficData) {
