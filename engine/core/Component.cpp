@@ -10,6 +10,7 @@ namespace engine {
 
 Component::~Component() {
     if (listedIn_) listedIn_->Remove(this);
+    if (gameObject_) UpdateLists::Detached();
 }
 
 void Component::FixedUpdate() {

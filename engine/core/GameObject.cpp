@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/UpdateLists.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     static std::uint64_t slots = 0;
     raw->gameObject_ = this;
     raw->attachSlot_ = ++slots;
+    UpdateLists::Attached();
     components_.push_back(std::move(c));
     ComponentList::OrderChanged();
     HierarchyChanged();

@@ -15,6 +15,7 @@ UpdateLists::~UpdateLists() {
 void UpdateLists::Add(Component* c) {
     c->listedIn_ = this;
     c->listIndex_ = started_.size();
+    if (started_.capacity() < attached_) started_.reserve(attached_);
     started_.push_back(c);
     ordered_ = false;
 }
@@ -61,7 +62,7 @@ const std::vector<Component*>& UpdateLists::Live(Hook hook, const Scene* active,
     if (!built_ || builtFor_ != version || builtHooks_ != hooksVersion_) {
         for (auto& list : live_) {
             list.clear();
-            list.reserve(started_.size());  // grows only with the started ones, never mid-ride
+            list.reserve(started_.capacity());
         }
         for (Component* c : started_) {
             if (!IsLive(c, active, persistent)) continue;

@@ -38,6 +38,10 @@ public:
 
     // A component found that it has nothing to do in a hook (its class leaves it as it is).
     static void HookUnused() { ++hooksVersion_; }
+    // Components joining and leaving objects: the lists keep room for all of them, so one
+    // starting mid-ride takes nothing from the heap.
+    static void Attached() { ++attached_; }
+    static void Detached() { --attached_; }
 
 private:
     void EnsureOrdered(const Scene* active, const Scene* persistent);
@@ -53,6 +57,7 @@ private:
     std::uint64_t builtFor_ = 0, builtHooks_ = 0;
     bool built_ = false;
     static inline std::uint64_t hooksVersion_ = 0;
+    static inline std::size_t attached_ = 0;
 };
 
 }  // namespace engine
