@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -17,7 +18,9 @@ Rect Graphic::screenRect() const { return RectTransform::ScreenRectOf(gameObject
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
 bool Graphic::Raycast(Vector2 screenPos) const {
-    return raycastTarget && isActiveAndEnabled() && screenRect().Contains(screenPos);
+    if (!raycastTarget || !isActiveAndEnabled() || !screenRect().Contains(screenPos)) return false;
+    Rect clip;
+    return !RectMask::ClipOf(gameObject(), clip) || clip.Contains(screenPos);
 }
 
 }  // namespace engine

@@ -62,8 +62,8 @@ void SnapScroll::ShowReachableItems() {
     for (engine::RectTransform* item : items) {
         if (!item) continue;
         const float x = item->anchoredPosition().x, half = itemLength * 0.5f;
-        // An item not wholly inside the view is neither drawn nor touched.
-        const bool reachable = x - half >= left - 1 && x + half <= right + 1;
+        // The view's mask cuts an item at its edge; one wholly outside is neither drawn nor touched.
+        const bool reachable = x + half > left + 1 && x - half < right - 1;
         auto* group = item->GetComponent<engine::CanvasGroup>();
         if (!group) group = item->gameObject()->AddComponent<engine::CanvasGroup>();
         group->alpha = reachable ? 1.0f : 0.0f;

@@ -13,9 +13,10 @@ class RectTransform;
 namespace game {
 
 // A horizontal list that snaps to one item. Its position runs from 0 (the content's left end at
-// the view's left edge) to 1 (its right end at the view's right edge). Items the view does not
-// reach are hidden, since the UI draws no clipping. A drag across it browses the list without
-// choosing anything, and settles where whole items fill the view.
+// the view's left edge) to 1 (its right end at the view's right edge). The view clips its items
+// (an engine::RectMask on it), so one at its edge shows in part; items wholly outside are hidden.
+// A drag across it browses the list without choosing anything, and settles where whole items
+// fill the view.
 class SnapScroll : public engine::Component,
                    public engine::IBeginDragHandler,
                    public engine::IDragHandler,

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -72,6 +73,7 @@ SnapScroll* List(const std::string& name, GameObject* lists, float itemLength, f
                  engine::ToggleGroup*& group, GameObject*& content) {
     engine::Image* view = F::Panel(name, lists, {0, 0}, {0, 0}, S::kPanel);
     view->rectTransform()->Stretch();
+    view->gameObject()->AddComponent<engine::RectMask>();
     group = view->gameObject()->AddComponent<engine::ToggleGroup>();
     content = F::Element(name + "Content", view->gameObject(), {0, 0}, {0, 130}, {0, 0.5f});
     content->GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};

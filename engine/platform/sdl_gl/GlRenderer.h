@@ -118,6 +118,10 @@ private:
     void DrawImage(const class Image& image);
     void DrawText(const class Text& text);
     void DrawFocusFrame(Rect r, int screenHeight);
+    // A UI rectangle cut to the graphic's mask (uiClip_), when one clips it.
+    void AddUiRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, GlQuadBatch::Mode mode, GLuint texture = 0);
+    bool uiClipped_ = false;
+    Rect uiClip_;
     bool Visible(const View& v, const Drawable& d) const;
     // Pixels (origin bottom-left) to clip space, for screen-space quads.
     static Matrix4x4 PixelProjection(int width, int height);

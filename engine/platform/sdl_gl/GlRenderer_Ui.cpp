@@ -7,6 +7,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -22,11 +23,13 @@ void GlRenderer::DrawUi(int width, int height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // Back to front in one batch: runs split only where the texture changes.
     for (Graphic* g : list) {
+        uiClipped_ = RectMask::ClipOf(g->gameObject(), uiClip_);
         if (auto* img = dynamic_cast<Image*>(g))
             DrawImage(*img);
         else if (auto* txt = dynamic_cast<Text*>(g))
             DrawText(*txt);
     }
+    uiClipped_ = false;
     Rect focus;
     if (ui->focus().FocusRect(focus)) DrawFocusFrame(focus, height);
     if (!quads_.empty()) {
@@ -50,6 +53,18 @@ void GlRenderer::DrawFocusFrame(Rect r, int screenHeight) {
     frame(r, t, {0.55f, 0.92f, 1, 1});
 }
 
+void GlRenderer::AddUiRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, GlQuadBatch::Mode mode, GLuint texture) {
+    if (uiClipped_ && !RectMask::Cut(r, uv0, uv1, uiClip_)) return;
+    quads_.AddRect(r, uv0, uv1, color, mode, texture);
+}
+
+namespace {
+// Fans and turned images are not cut: within a mask they are drawn whole or, wholly outside, not at all.
+bool Outside(const Rect& r, const Rect& clip) {
+    return r.x >= clip.x + clip.width || r.x + r.width <= clip.x || r.y >= clip.y + clip.height || r.y + r.height <= clip.y;
+}
+}  // namespace
+
 void GlRenderer::DrawImage(const Image& image) {
     Color c = image.drawnColor();
     Rect r = image.screenRect();
@@ -57,6 +72,7 @@ void GlRenderer::DrawImage(const Image& image) {
     TexturePtr sprite = image.sprite.empty() ? nullptr : SpriteLibrary::Find(image.sprite);
     GLuint tex = sprite ? TextureOf(sprite) : 0;
     auto mode = sprite ? GlQuadBatch::Textured : GlQuadBatch::Solid;
+    if (uiClipped_ && Outside(r, uiClip_)) return;
     if (image.type == ImageType::Filled && image.fillMethod != FillMethod::Horizontal &&
         image.fillMethod != FillMethod::Vertical) {
         RadialFill fan = RadialFill::Of(r, image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
@@ -79,7 +95,7 @@ void GlRenderer::DrawImage(const Image& image) {
     Rect f = image.filledFraction();
     if (f.width <= 0 || f.height <= 0) return;
     Rect shown{r.x + f.x * r.width, r.y + f.y * r.height, f.width * r.width, f.height * r.height};
-    quads_.AddRect(shown, {f.x, f.y}, {f.x + f.width, f.y + f.height}, c, mode, tex);
+    AddUiRect(shown, {f.x, f.y}, {f.x + f.width, f.y + f.height}, c, mode, tex);
 }
 
 void GlRenderer::DrawText(const Text& text) {
@@ -117,8 +133,8 @@ void GlRenderer::DrawText(const Text& text) {
             edge.a *= q.color.a;
             const Rect at = placed(q);
             for (const auto& d : kAround)
-                quads_.AddRect({at.x + d[0] * w, at.y + d[1] * w, at.width, at.height}, {q.u0, q.v0}, {q.u1, q.v1}, edge,
-                               GlQuadBatch::FontAlpha, font_.texture());
+                AddUiRect({at.x + d[0] * w, at.y + d[1] * w, at.width, at.height}, {q.u0, q.v0}, {q.u1, q.v1}, edge,
+                          GlQuadBatch::FontAlpha, font_.texture());
         }
     }
     for (const GlFont::Quad& q : lay.quads) {
@@ -127,12 +143,12 @@ void GlRenderer::DrawText(const Text& text) {
             TexturePtr s = SpriteLibrary::FindInSheet(text.spriteSheet, q.sprite);
             Color tint{1, 1, 1, q.color.a};
             if (s)
-                quads_.AddRect(at, {0, 0}, {1, 1}, tint, GlQuadBatch::Textured, TextureOf(s));
+                AddUiRect(at, {0, 0}, {1, 1}, tint, GlQuadBatch::Textured, TextureOf(s));
             else
-                quads_.AddRect(at, {0, 0}, {1, 1}, q.color, GlQuadBatch::SoftDisc);
+                AddUiRect(at, {0, 0}, {1, 1}, q.color, GlQuadBatch::SoftDisc);
             continue;
         }
-        quads_.AddRect(at, {q.u0, q.v0}, {q.u1, q.v1}, q.color, GlQuadBatch::FontAlpha, font_.texture());
+        AddUiRect(at, {q.u0, q.v0}, {q.u1, q.v1}, q.color, GlQuadBatch::FontAlpha, font_.texture());
     }
 }
 

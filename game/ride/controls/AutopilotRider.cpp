@@ -33,6 +33,8 @@ void AutopilotRider::Start() {
         bikeLength_ = c->size.z;
     }
     phaseTimer_ = engine::Random::Range(8.0f, 20.0f);
+    // Relax scores nothing for a near miss: there the rider keeps to the middle of its lane.
+    huntsCloseCalls = GameStateManager::gameMode != GameMode::Relax;
 }
 
 void AutopilotRider::Update() {
@@ -94,7 +96,9 @@ AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float spee
         const engine::Vector3 p = n.position;
         const float gap = p.z - tm->frontLength - (z + bikeLength_ * 0.5f);
         const float half = n.halfWidth;
-        const float reach = half + bikeHalfWidth_ + clearance;
+        // An oncoming vehicle passes too fast to be shaved: it is given room whatever the look.
+        const float side = tm->isOnOppositeLane ? std::max(clearance, oncomingClearance) : clearance;
+        const float reach = half + bikeHalfWidth_ + side;
         // Oncoming vehicles close in with both speeds; others with the difference.
         auto closingAt = [&](float v) { return tm->isOnOppositeLane ? v + tm->curSpeed : v - tm->curSpeed; };
         auto timeTo = [&](float v) {
@@ -163,10 +167,14 @@ void AutopilotRider::ChooseLane(float dt) {
     auto score = [&](float x, bool isOncoming) {
         const LaneView view = Look(bike_->GetPosX(), x, flatOut);
         float s = std::min(view.timeToTrouble, clearTime);
-        if (view.passesBeside) s += closeCallBonus;
+        if (view.passesBeside && huntsCloseCalls) s += closeCallBonus;
+        // A vehicle that can no longer be braked for by the time it is reached makes no way.
+        if (!isOncoming && view.timeToTrouble < ShedTime(view)) s -= clearTime;
         if (isOncoming) {
-            // Oncoming vehicles count double already; a lane with one close is no way through.
-            if (!fastEnough || view.timeToTrouble < oncomingSafeTime)
+            // Oncoming vehicles count double already; a lane with one close is no way through,
+            // and one is entered only with more time to spare than it is kept.
+            const bool there = std::fabs(bike_->GetPosX() - x) < layout->laneWidth * 0.5f;
+            if (!fastEnough || view.timeToTrouble < oncomingSafeTime * (there ? 1.0f : 1.4f))
                 s -= clearTime;
             else
                 s = std::min(view.timeToTrouble * 2, clearTime) + (onOncomingPhase ? oncomingBonus : -oncomingCost);
@@ -182,20 +190,28 @@ void AutopilotRider::ChooseLane(float dt) {
     const float keep = best;
     for (float x : own)
         if (const float s = score(x, false); s > best) best = s, bestX = x;
-    for (float x : oncoming)
-        if (const float s = score(x, true); s > best) best = s, bestX = x;
+    // Only the oncoming lane next to the centre line: the way back from an outer one crosses it.
+    if (!oncoming.empty())
+        if (const float s = score(oncoming.front(), true); s > best) best = s, bestX = oncoming.front();
     // Trouble close ahead makes any better lane worth the switch.
     const float gain = keep < clearTime * 0.5f ? 0 : laneChangeGain;
     if (!targetListed || best > keep + gain) targetX = bestX;
 
     // Near misses score: aim beside a vehicle being passed, clear of its side by a margin.
     aimX = targetX;
+    // Not from the oncoming side, where the way back must stay open.
     const LaneView there = Look(targetX, targetX, bike_->curSpeed);
-    if (there.passesBeside && there.timeToTrouble > brakeTime * 2) {
+    const bool hunting = huntsCloseCalls && !listed(oncoming, targetX);
+    if (hunting && there.passesBeside && there.timeToTrouble > brakeTime * 2) {
         const float side = targetX > there.besideX ? 1.0f : -1.0f;
         const float close = there.besideX + side * (there.besideHalfWidth + bikeHalfWidth_ + closeCallMargin);
         if (std::fabs(close - targetX) < layout->laneWidth * 0.4f) aimX = close;
     }
+}
+
+float AutopilotRider::ShedTime(const LaneView& view) const {
+    const float excess = view.closing - 40 * GameStateManager::oneOverMsToKmhFactor;
+    return excess > 0 && bike_->braking > 0 ? excess / bike_->braking : 0;
 }
 
 // Taps the steering buttons so the tilt follows the sideways speed that would bring the bike
@@ -213,11 +229,7 @@ void AutopilotRider::Steer(float /*dt*/) {
 
 void AutopilotRider::Pedals() {
     // Brake early enough to be within a safe speed of what is ahead by the time it is reached.
-    auto needsBrake = [&](const LaneView& view) {
-        const float excess = view.closing - 40 * GameStateManager::oneOverMsToKmhFactor;
-        const float shedTime = excess > 0 && bike_->braking > 0 ? excess / bike_->braking : 0;
-        return view.timeToTrouble < brakeTime + shedTime;
-    };
+    auto needsBrake = [&](const LaneView& view) { return view.timeToTrouble < brakeTime + ShedTime(view); };
     // Braking does not help against an oncoming vehicle ahead: it only slows the way out.
     const bool boxedIn = (!current_.oncoming && needsBrake(current_)) ||
                          needsBrake(Look(bike_->GetPosX(), targetX, bike_->curSpeed));

@@ -13,9 +13,10 @@ class TrafficMover;
 
 // Rides the bike through the same sources the on-screen controls press: the steering buttons,
 // throttle and brake, and the wheelie button. It picks the lane with the most time before
-// trouble, an oncoming one too while nothing comes in it (to get past a wall of traffic, and
-// for a while now and then for the bonus). It likes passing close to vehicles at speed,
-// wheelies when the charge is full and the road is clear, and brakes when boxed in.
+// trouble, the oncoming lane next to the centre line too while nothing comes in it (to get past
+// a wall of traffic, and for a while now and then for the bonus). It likes passing close to
+// vehicles at speed (not in Relax, which scores no near miss), wheelies when the charge is full
+// and the road is clear, and brakes when boxed in.
 // Decisions take a frame to reach the bike, as a player's would. Random draws come from the
 // engine's seeded generator, so a seeded ride replays exactly. It rides as the keys do, or,
 // `throughScreen`, with a thumb on each on-screen button, through the whole touch path.
@@ -36,11 +37,13 @@ public:
 
     float closeCallMargin = 0.45f;  // side clearance kept when passing close
     float aheadClearance = 0.12f;   // side clearance that still counts as in the way straight ahead
+    float oncomingClearance = 0.6f; // side clearance always kept to an oncoming vehicle
     float sidewaysSpeed = 5;        // world units per second the rider counts on when changing lane
 
     float targetX = 0;  // the chosen lane's centre
     float aimX = 0;     // where the bike is steered: the lane, or close beside a vehicle
     bool onOncomingPhase = false;
+    bool huntsCloseCalls = true;  // rides close beside vehicles for the near miss
     bool throughScreen = false;
 
 private:
@@ -65,6 +68,8 @@ private:
     LaneView Look(float fromX, float toX, float speed, float clearance = kLaneClearance) const;
     static constexpr float kLaneClearance = 0.35f;
     void ChooseLane(float dt);
+    // Seconds of braking that bring the bike within a safe speed of the trouble in `view`.
+    float ShedTime(const LaneView& view) const;
     void Steer(float dt);
     void Pedals();
     void Wheelie();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
@@ -58,6 +61,22 @@ TEST(SnapScroll, AMiddleItemIsCentredAndTheNumberStaysInTheList) {
     world.RunFor(0.6f, 1.0f / 60);
     EXPECT_FLOAT_EQ(list->position(), 1);
     EXPECT_FLOAT_EQ(list->content->anchoredPosition().x, -570);
+}
+
+// Scrolled part-way, the view shows the slots at its edges in part rather than a gap where a
+// slot stands half in view; only slots wholly outside are hidden.
+TEST(SnapScroll, ASlotAtTheViewsEdgeShowsInPartAndOnesOutsideAreHidden) {
+    engine::Engine world;
+    SnapScroll* list = MakeList(300, 8);
+    for (int i = 0; i < 8; ++i)
+        list->items.push_back(
+            UiFactory::Element("Item" + std::to_string(i), list->content->gameObject(), {0, 0}, {100, 100}, {0, 0.5f})
+                ->GetComponent<engine::RectTransform>());
+    list->SetupList();
+    list->UpdateScroll(3, false);  // item 3 centred: 230 … 530 of the content in view
+    auto shown = [&](int i) { return list->items[i]->GetComponent<engine::CanvasGroup>()->alpha > 0; };
+    for (int i : {2, 3, 4}) EXPECT_TRUE(shown(i)) << i;   // 2 and 4 cut by the edges
+    for (int i : {0, 1, 5, 6, 7}) EXPECT_FALSE(shown(i)) << i;
 }
 
 TEST(SnapScroll, TheArrowsStopAtTheEnds) {

@@ -9,8 +9,11 @@
 namespace game::testing {
 namespace {
 
-// A two-way road (own lanes at 1.48 and 4.44, oncoming at -1.48 and -4.44) with vehicles placed
-// by hand; they stand still, so only the rider moves.
+// A two-way road (own lanes at 1.48, 4.44 and 7.40, oncoming at -1.48, -4.44 and -7.40) with
+// vehicles placed by hand; they stand still, so only the rider moves.
+constexpr float kEveryLane[] = {-7.4046f, -4.44276f, -1.48092f, 1.48092f, 4.44276f, 7.4046f};
+constexpr float kOwnLanes[] = {1.48092f, 4.44276f, 7.4046f};
+constexpr float kRoadEdge = 8.88552f;
 class Autopilot : public BikeTest {
 protected:
     void SetUp() override {
@@ -19,6 +22,8 @@ protected:
         traffic->SetEnabled(false);  // no spawning: the road holds only what a test parks on it
         traffic->SetTrafficSegment("Generic_TwoWay");
         ASSERT_NE(traffic->GetTrafficSegment(), nullptr);
+        road->terrainLeftBorder = -kRoadEdge;  // the layout's own borders, outer lanes included
+        road->terrainRightBorder = kRoadEdge;
         bike->maxSpeed = 200 * kKmh;
         rider = engine::GameObject::Create("AutopilotRider")->AddComponent<AutopilotRider>();
         Steps(1);
@@ -54,7 +59,7 @@ TEST_F(Autopilot, SteersAroundAVehicleStandingInItsLane) {
     EXPECT_FALSE(bike->hasHitVehicle);
     EXPECT_GT(std::fabs(xWhenPassing - laneX), car->halfWidth + 0.3f);
     // It rode there through the steering buttons, inside the road.
-    EXPECT_LT(std::fabs(bike->GetPosX()), kBorder - bike->quarterWidth);
+    EXPECT_LT(std::fabs(bike->GetPosX()), kRoadEdge - bike->quarterWidth);
 }
 
 // Whatever steering the player stored, the rider steers as the keys do.
@@ -69,7 +74,7 @@ TEST_F(Autopilot, SteersWithTheButtonsWhateverSteeringIsStored) {
 }
 
 TEST_F(Autopilot, BrakesWhenEveryLaneIsBlockedJustAhead) {
-    for (float x : {-4.44276f, -1.48092f, 1.48092f, 4.44276f}) Parked(x, 12);
+    for (float x : kEveryLane) Parked(x, 12);
     bike->curSpeed = 80 * kKmh;
     Steps(2);
     EXPECT_TRUE(input->brakePressed);
@@ -77,7 +82,7 @@ TEST_F(Autopilot, BrakesWhenEveryLaneIsBlockedJustAhead) {
 }
 
 TEST_F(Autopilot, BrakesSoonEnoughThatAWallOfTrafficAheadIsNoCrash) {
-    for (float x : {-4.44276f, -1.48092f, 1.48092f, 4.44276f}) Parked(x, 150);
+    for (float x : kEveryLane) Parked(x, 150);
     bike->curSpeed = 120 * kKmh;
     Steps(6 * 50);
     EXPECT_FALSE(bike->isCrashed);
@@ -104,16 +109,15 @@ TEST_F(Autopilot, WheeliesWhenChargedAndLetsGoWhenTroubleComes) {
     ASSERT_EQ(bike->wheelieState, WheelieState::Wheeling);
 
     // Something in every lane, close enough that the rider gives up the wheelie.
-    for (float x : {-4.44276f, -1.48092f, 1.48092f, 4.44276f}) Parked(x, bike->GetPosZ() + 40);
+    for (float x : kEveryLane) Parked(x, bike->GetPosZ() + 40);
     RideAt(80, 0.1f);
     EXPECT_EQ(bike->wheelieState, WheelieState::Charging);
 }
 
 TEST_F(Autopilot, TakesTheOncomingSideDuringItsTurnWhenItIsClear) {
     rider->onOncomingPhase = true;
-    // Both own lanes blocked further ahead; the oncoming side is empty.
-    Parked(1.48092f, 90);
-    Parked(4.44276f, 90);
+    // Every own lane blocked further ahead; the oncoming side is empty.
+    for (float x : kOwnLanes) Parked(x, 90);
     bool wasOncoming = false;
     for (int i = 0; i < 100 && !wasOncoming; ++i) {
         RideAt(140, kStep);
@@ -135,8 +139,7 @@ TEST_F(Autopilot, OutsideItsTurnKeepsToAClearOwnLane) {
 // A wall across the own side: it passes on the oncoming side while that is empty, and stays
 // behind the wall while something comes towards it there.
 TEST_F(Autopilot, PassesAWallOnTheOncomingSideWhileNothingComes) {
-    Parked(1.48092f, 60);
-    Parked(4.44276f, 60);
+    for (float x : kOwnLanes) Parked(x, 60);
     bool wasOncoming = false;
     for (int i = 0; i < 60 && !wasOncoming; ++i) {
         RideAt(100, kStep);
@@ -147,17 +150,44 @@ TEST_F(Autopilot, PassesAWallOnTheOncomingSideWhileNothingComes) {
 }
 
 TEST_F(Autopilot, StaysBehindAWallWhileTheOncomingSideIsBusy) {
-    Parked(1.48092f, 60);
-    Parked(4.44276f, 60);
-    for (float x : {-1.48092f, -4.44276f}) {
-        TrafficMover* tm = Parked(x, 140);
+    for (float x : kOwnLanes) Parked(x, 90);
+    for (float x : {-1.48092f, -4.44276f, -7.4046f}) {
+        TrafficMover* tm = Parked(x, 170);
         tm->isOnOppositeLane = true;
         tm->curSpeed = 50 * kKmh;
     }
-    for (int i = 0; i < 60; ++i) {
-        RideAt(100, kStep);
+    bike->curSpeed = 100 * kKmh;  // then its own pedals
+    for (int i = 0; i < 150; ++i) {
+        Steps(1);
         ASSERT_FALSE(bike->isOnOppositeLane) << i;
     }
+    EXPECT_FALSE(bike->isCrashed);
+    EXPECT_LT(bike->GetPosZ(), 90);
+}
+
+// A car in the next lane: in the scoring modes the rider passes it close for the near miss; in
+// Relax, which scores none, it keeps to the middle of its own lane.
+TEST_F(Autopilot, PassesCloseForTheNearMissExceptInRelax) {
+    auto nearestPass = [&](GameMode mode) {
+        GameStateManager::gameMode = mode;
+        rider->SetEnabled(false);
+        rider = engine::GameObject::Create("Rider")->AddComponent<AutopilotRider>();
+        Steps(1);
+        TrafficMover* car = Parked(4.44276f, bike->GetPosZ() + 80);
+        float nearest = 1e6f;
+        for (int i = 0; i < 200 && bike->GetPosZ() < car->GetPosZ() + 5; ++i) {
+            RideAt(140, kStep);
+            if (std::fabs(bike->GetPosZ() - car->GetPosZ()) < car->frontLength)
+                nearest = std::min(nearest, std::fabs(bike->GetPosX() - car->GetPosX()));
+        }
+        EXPECT_FALSE(bike->isCrashed);
+        car->Deactivate(false);
+        return nearest;
+    };
+    const float scoring = nearestPass(GameMode::Endless);
+    const float relaxed = nearestPass(GameMode::Relax);
+    EXPECT_NEAR(relaxed, 2.96184f, 0.15f) << "a lane's width from the car";
+    EXPECT_LT(scoring, relaxed - 0.25f);
 }
 
 }  // namespace

@@ -163,10 +163,10 @@ TEST(BikeArt, TheRidersBikeWearsTheDecalChosenInTheGarage) {
 
 TEST(BikeArt, RoadLayoutsComeFromTheTrafficData) {
     game::RoadLayout city = game::RoadLayout::FromSegment("City_TwoWay", game::Location::City);
-    EXPECT_NEAR(city.leftBorder, -2.96184f, 1e-4f);
-    EXPECT_NEAR(city.rightBorder, 2.96184f, 1e-4f);
+    EXPECT_NEAR(city.leftBorder, -5.92368f, 1e-4f);
+    EXPECT_NEAR(city.rightBorder, 5.92368f, 1e-4f);
     ASSERT_EQ(game::RoadArt::CentreLines(city).size(), 1u);
-    EXPECT_TRUE(game::RoadArt::DashedLines(city).empty());
+    EXPECT_EQ(game::RoadArt::DashedLines(city).size(), 2u);  // one between the two lanes of each side
 
     LogCapture log;
     game::RoadLayout fallback = game::RoadLayout::FromSegment("Nowhere", game::Location::Winter);
