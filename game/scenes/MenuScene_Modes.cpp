@@ -111,10 +111,12 @@ void MenuScene::BuildModes(TitleController& title, GameObject* canvas) {
         l.modes = panel;
         l.btnBack = BackButton(m, "btnMissionsBack");
         for (int i = 0; i < 8; ++i) MissionCard(l, m, i);
-        l.btnPrev = F::MenuButton("btnPrevPage", m, {-150, -310}, {90, 52}, F::kNeutral, "");
+        // The page row just under the cards, clear of a banner's room at the bottom.
+        constexpr float kPageRow = TitleController::kBannerRoom + 26 - 360;
+        l.btnPrev = F::MenuButton("btnPrevPage", m, {-150, kPageRow}, {90, 52}, F::kNeutral, "");
         F::FitLabel("btnPrevPageLabel", l.btnPrev->gameObject(), {0, 0}, {80, 44}, 34, "←");
-        l.txtPage = F::FitLabel("txtPage", m, {0, -310}, {180, 44}, 26);
-        l.btnNext = F::MenuButton("btnNextPage", m, {150, -310}, {90, 52}, F::kNeutral, "");
+        l.txtPage = F::FitLabel("txtPage", m, {0, kPageRow}, {180, 44}, 26);
+        l.btnNext = F::MenuButton("btnNextPage", m, {150, kPageRow}, {90, 52}, F::kNeutral, "");
         F::FitLabel("btnNextPageLabel", l.btnNext->gameObject(), {0, 0}, {80, 44}, 34, "→");
     });
 }

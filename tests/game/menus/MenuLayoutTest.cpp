@@ -79,6 +79,17 @@ TEST_P(MenuLayout, WithABannerTheGarageStaysClearOfIt) {
     for (const char* name : {"Lists", "BtnListPrev", "BtnListNext", "BtnUpgrade", "Tabs"})
         EXPECT_GE(RectOf(name).y, banner) << name << " under the banner";
     EXPECT_FALSE(Overlap(RectOf("Tabs"), RectOf("InfoPanel")));
+
+    // The mission list's page row too, under its cards.
+    ASSERT_TRUE(Click("TabMoto"));
+    ASSERT_TRUE(Click("BtnRace"));
+    Run(1);
+    ASSERT_TRUE(Click("btnMissionList"));
+    Run(1);
+    for (const char* name : {"btnPrevPage", "txtPage", "btnNextPage"}) {
+        EXPECT_GE(RectOf(name).y, banner) << name << " under the banner";
+        EXPECT_FALSE(Overlap(RectOf(name), RectOf("MissionCard7"))) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayout,
