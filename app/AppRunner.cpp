@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/RenderScaleSetting.h"
 #include "app/ServiceSettings.h"
 #include "app/WindowSetting.h"
 #include "engine/core/Application.h"
@@ -27,6 +28,7 @@ bool AppRunner::Open() {
     auto store = std::make_unique<engine::FilePrefStore>();
     ServiceSettings::Install(options_, store->FilePath().parent_path());
     engine::PlayerPrefs::UseStore(std::move(store));
+    RenderScaleSetting::Apply();
     platform_ = MakePlatform(options_);
     if (!platform_) return false;
     engine_.AddSystem<engine::PlatformRenderSystem>(platform_.get());

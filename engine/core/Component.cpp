@@ -4,10 +4,29 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/UpdateLists.h"
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (listedIn_) listedIn_->Remove(this);
+    if (gameObject_) UpdateLists::Detached();
+}
+
+void Component::FixedUpdate() {
+    unusedHooks_ |= 1u << UpdateLists::kFixedUpdate;
+    UpdateLists::HookUnused();
+}
+
+void Component::Update() {
+    unusedHooks_ |= 1u << UpdateLists::kUpdate;
+    UpdateLists::HookUnused();
+}
+
+void Component::LateUpdate() {
+    unusedHooks_ |= 1u << UpdateLists::kLateUpdate;
+    UpdateLists::HookUnused();
+}
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }

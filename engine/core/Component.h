@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class UpdateLists;
 
 // Behaviour attached to a GameObject. Lifecycle hooks are empty virtuals; override what you need.
 // Awake runs when the component is created (or when its object first becomes active),
@@ -41,9 +43,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Left as they are, these tell the engine to stop calling them.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider* /*other*/) {}
@@ -54,12 +57,16 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class UpdateLists;
     GameObject* gameObject_ = nullptr;
+    UpdateLists* listedIn_ = nullptr;  // where it is listed once started
+    std::size_t listIndex_ = 0;
     std::uint64_t attachSlot_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    std::uint8_t unusedHooks_ = 0;  // bit per UpdateLists::Hook its class does nothing in
 };
 
 }  // namespace engine

@@ -3,32 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneOrder.h"
 
 namespace engine {
-
-namespace {
-
-// Where a component sorts: its scene (active 0, persistent 1, elsewhere or unattached 2), its
-// object's place in that scene, then its place on the object.
-struct Key {
-    int rank;
-    std::uint64_t slot;
-    std::uint64_t id;
-    bool operator<(const Key& o) const {
-        if (rank != o.rank) return rank < o.rank;
-        if (slot != o.slot) return slot < o.slot;
-        return id < o.id;
-    }
-};
-
-Key KeyOf(const Component* c, const Scene* active, const Scene* persistent) {
-    const GameObject* g = c->gameObject();
-    if (!g) return {2, 0, 0};
-    const int rank = g->scene() == active ? 0 : g->scene() == persistent ? 1 : 2;
-    return {rank, g->sceneSlot(), c->attachSlot()};
-}
-
-}  // namespace
 
 ComponentList::Entry::Entry(ComponentList& list, Component* owner) : list_(list), owner_(owner) { list_.Add(this); }
 
@@ -57,15 +34,15 @@ void ComponentList::Sort() {
     // it needs no memory of its own.
     for (std::size_t i = 1; i < entries_.size(); ++i) {
         Entry* e = entries_[i];
-        const Key k = KeyOf(e->owner_, active, persistent);
+        const SceneOrder k = SceneOrder::Of(e->owner_, active, persistent);
         std::size_t j = i;
-        for (; j > 0 && k < KeyOf(entries_[j - 1]->owner_, active, persistent); --j) entries_[j] = entries_[j - 1];
+        for (; j > 0 && k < SceneOrder::Of(entries_[j - 1]->owner_, active, persistent); --j) entries_[j] = entries_[j - 1];
         entries_[j] = e;
     }
     ordered_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         entries_[i]->index_ = i;
-        if (KeyOf(entries_[i]->owner_, active, persistent).rank < 2) ordered_.push_back(entries_[i]->owner_);
+        if (SceneOrder::Of(entries_[i]->owner_, active, persistent).rank < 2) ordered_.push_back(entries_[i]->owner_);
     }
     dirty_ = false;
     sortedAt_ = orderVersion_;

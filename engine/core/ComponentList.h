@@ -36,6 +36,7 @@ public:
     // Bumped when an object joins a scene or a component its object: the scene order may have
     // changed for every list.
     static void OrderChanged() { ++orderVersion_; }
+    static std::uint64_t OrderVersion() { return orderVersion_; }
 
 private:
     void Add(Entry* e);

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/TriggerSystem.h"
+#include "engine/core/UpdateLists.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ Engine::Engine(EngineConfig config)
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
       routines_(std::make_unique<RoutineScheduler>()),
       triggers_(std::make_unique<TriggerSystem>()),
+      updateLists_(std::make_unique<UpdateLists>()),
       previous_(current) {
     current = this;
     Time::Reset();
@@ -96,12 +98,15 @@ void Engine::OnComponentDestroyed(Component* c) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-    const std::vector<Component*> list = Snapshot();  // rare: a copy keeps it safe from changes
+    std::vector<Component*> list;  // rare: a list of its own keeps it safe from changes
+    updateLists_->AllLive(list, active_.get(), persistent_.get());
     for (Component* c : list) c->OnApplicationPause(paused);
 }
 
 void Engine::SetApplicationFocus(bool focused) {
-    for (Component* c : Snapshot()) c->OnApplicationFocus(focused);
+    std::vector<Component*> list;
+    updateLists_->AllLive(list, active_.get(), persistent_.get());
+    for (Component* c : list) c->OnApplicationFocus(focused);
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
@@ -152,50 +157,26 @@ void Engine::ActivateScene(const std::string& name) {
     for (auto& l : sceneLoaded_) l(*active_);
 }
 
-const std::vector<Component*>& Engine::Snapshot() {
-    // Rebuilt only when the world changed shape: most frames reuse the last walk. A pass that
-    // runs walks the list it started with, so none is rebuilt under it.
-    const std::uint64_t version = GameObject::HierarchyVersion();
-    if (version == snapshotVersion_ || passes_ > 0) return snapshot_;
-    snapshot_.clear();
-    // Room for every component, shown or not, so a world busier than ever before does not grow it.
-    std::size_t all = 0;
-    for (Scene* s : {active_.get(), persistent_.get()})
-        for (GameObject* g : s->Objects()) all += g->components().size();
-    snapshot_.reserve(all);
-    for (Scene* s : {active_.get(), persistent_.get()})
-        for (GameObject* g : s->Objects()) {
-            if (!g->activeInHierarchy()) continue;
-            for (auto& c : g->components())
-                if (c->enabled_ && c->started_ && !c->destroyRequested_) snapshot_.push_back(c.get());
-        }
-    snapshotVersion_ = version;
-    return snapshot_;
-}
-
 template <class F>
-void Engine::ForEachLive(F&& call) {
+void Engine::ForEachLive(UpdateLists::Hook hook, F&& call) {
     if (passes_ > 0) {
         // A pass started from inside another (rare): it walks a list of its own.
         std::vector<Component*> list;
-        for (Scene* s : {active_.get(), persistent_.get()})
-            for (GameObject* g : s->Objects())
-                if (g->activeInHierarchy())
-                    for (auto& c : g->components())
-                        if (c->enabled_ && c->started_ && !c->destroyRequested_) list.push_back(c.get());
+        updateLists_->AllLive(list, active_.get(), persistent_.get());
         for (Component* c : list)
             if (c->isActiveAndEnabled()) call(c);
         return;
     }
-    const std::vector<Component*>& list = Snapshot();
-    const std::uint64_t built = snapshotVersion_;
+    const std::vector<Component*>& list = updateLists_->Live(hook, active_.get(), persistent_.get());
+    const std::uint64_t built = updateLists_->builtFor();
     struct Pass {
         int& depth;
         explicit Pass(int& d) : depth(d) { ++depth; }
         ~Pass() { --depth; }
     } pass(passes_);
     // While the world keeps its shape every listed component is still live; after a change
-    // (one of them disabled or destroyed another) each is checked again.
+    // (one of them disabled or destroyed another) each is checked again. The list itself is
+    // not remade while a pass walks it.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (GameObject::HierarchyVersion() == built || c->isActiveAndEnabled()) call(c);
@@ -217,6 +198,7 @@ void Engine::RunStarts() {
                 continue;
             }
             c->started_ = true;
+            updateLists_->Add(c);
             GameObject::HierarchyChanged();
             c->Start();
         }
@@ -233,7 +215,7 @@ void Engine::RunStarts() {
 
 void Engine::FixedStep() {
     Time::inFixedStep_ = true;
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    ForEachLive(UpdateLists::kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
     triggers_->Step();
     routines_->ResumeFixed();
     ForEachSystem(&EngineSystem::AfterFixedStep);
@@ -271,10 +253,10 @@ void Engine::Frame(float realDt) {
         FixedStep();
     }
 
-    ForEachLive([](Component* c) { c->Update(); });
+    ForEachLive(UpdateLists::kUpdate, [](Component* c) { c->Update(); });
     ForEachSystem(&EngineSystem::Update);
     routines_->ResumeAfterUpdate();
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    ForEachLive(UpdateLists::kLateUpdate, [](Component* c) { c->LateUpdate(); });
     ForEachSystem(&EngineSystem::LateUpdate);
     ForEachSystem(&EngineSystem::Render);
     routines_->ResumeEndOfFrame();

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/UpdateLists.h"
 
 namespace engine {
 
@@ -98,13 +99,11 @@ private:
     void ActivateScene(const std::string& name);
     void RunStarts();
     void FixedStep();
-    const std::vector<Component*>& Snapshot();
-    // Calls `call` on every started, enabled component of an active object, as of the call.
+    // Calls `call` on every started, enabled component of an active object that uses the
+    // hook, as of the call.
     template <class F>
-    void ForEachLive(F&& call);
-    std::vector<Component*> snapshot_;
-    std::uint64_t snapshotVersion_ = 0;
-    int passes_ = 0;  // passes over the snapshot now running
+    void ForEachLive(UpdateLists::Hook hook, F&& call);
+    int passes_ = 0;  // passes over an update list now running
     void CollectDestroyed();
     // By index: a hook may add a system (a tween started from a UI click creates the tween manager).
     void ForEachSystem(void (EngineSystem::*hook)()) {
@@ -115,6 +114,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TriggerSystem> triggers_;
+    std::unique_ptr<UpdateLists> updateLists_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::unique_ptr<AsyncOperation>> loads_;

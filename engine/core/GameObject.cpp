@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/UpdateLists.h"
 
 namespace engine {
 
@@ -14,7 +15,10 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 GameObject::~GameObject() {
     // Free order within a destroyed hierarchy is arbitrary: unlink both ways first.
     if (transform_.parent_) transform_.parent_->DetachChild(&transform_);
-    for (Transform* c : transform_.children_) c->parent_ = nullptr;
+    for (Transform* c : transform_.children_) {
+        c->parent_ = nullptr;
+        c->gameObject()->RefreshActive();
+    }
     HierarchyChanged();
     components_.clear();
 }
@@ -33,14 +37,13 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return g;
 }
 
-bool GameObject::activeInHierarchy() const {
-    const std::uint64_t version = hierarchyVersion_.load(std::memory_order_relaxed);
-    const std::uint64_t cached = activeCache_.load(std::memory_order_relaxed);
-    if ((cached >> 1) == version) return (cached & 1) != 0;
+void GameObject::RefreshActive() {
     const Transform* parent = transform_.parent();
     const bool active = activeSelf_ && !destroyRequested_ && (!parent || parent->gameObject()->activeInHierarchy());
-    activeCache_.store(version << 1 | static_cast<std::uint64_t>(active), std::memory_order_relaxed);
-    return active;
+    // Below an object whose state stands, every state stands too.
+    if (active == activeInHierarchy()) return;
+    activeInHierarchy_.store(active, std::memory_order_relaxed);
+    for (Transform* c : transform_.children_) c->gameObject()->RefreshActive();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
@@ -48,6 +51,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     static std::uint64_t slots = 0;
     raw->gameObject_ = this;
     raw->attachSlot_ = ++slots;
+    UpdateLists::Attached();
     components_.push_back(std::move(c));
     ComponentList::OrderChanged();
     HierarchyChanged();
@@ -58,6 +62,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActive();
     HierarchyChanged();
     bool now = activeInHierarchy();
     if (was != now) PropagateActive(now);
@@ -147,6 +152,8 @@ void GameObject::MarkDestroyed() {
             e->OnComponentDestroyed(c);
         }
     destroyRequested_ = true;
+    ++destructionsRequested_;
+    RefreshActive();
     HierarchyChanged();
 }
 

@@ -37,7 +37,7 @@ public:
     std::uint64_t sceneSlot() const { return sceneSlot_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_.load(std::memory_order_relaxed); }
     void SetActive(bool active);
 
     template <class T, class... Args>
@@ -115,14 +115,20 @@ public:
     // or a destruction makes the cached states (active flags, the engine's update lists) stale.
     static void HierarchyChanged() { hierarchyVersion_.fetch_add(1, std::memory_order_relaxed); }
     static std::uint64_t HierarchyVersion() { return hierarchyVersion_.load(std::memory_order_relaxed); }
+    // Counts the objects whose destruction was requested: scenes look for the dead only after one.
+    static std::uint64_t DestructionsRequested() { return destructionsRequested_; }
 
 private:
     friend class Scene;
     friend class Engine;
     friend class Component;
+    friend class Transform;
     GameObject(std::string name, Scene* scene);
     void Attach(std::unique_ptr<Component> c);
     void PropagateActive(bool becameActive);
+    // Works out activeInHierarchy again here and below, after its own flag, its destruction or
+    // its parent changed.
+    void RefreshActive();
     void MarkDestroyed();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
@@ -139,10 +145,11 @@ private:
     Transform transform_;
     bool activeSelf_ = true;
     std::vector<std::unique_ptr<Component>> components_;
-    // activeInHierarchy is asked for every object several times a frame; it is cached as
-    // (hierarchy version << 1 | state). Atomic because searches may run off the main thread.
     static inline std::atomic<std::uint64_t> hierarchyVersion_{1};
-    mutable std::atomic<std::uint64_t> activeCache_{0};
+    static inline std::uint64_t destructionsRequested_ = 0;
+    // Asked for every object several times a frame, so kept up to date where it changes rather
+    // than worked out up the parents. Atomic because searches may run off the main thread.
+    std::atomic<bool> activeInHierarchy_{true};
 };
 
 template <class T>

@@ -13,6 +13,7 @@ Scene::~Scene() = default;
 void Scene::Adopt(std::unique_ptr<GameObject> obj) {
     static std::uint64_t slots = 0;
     obj->sceneSlot_ = ++slots;
+    if (obj->IsDestroyed()) collectedAt_ = 0;  // look again: it came in dead
     ComponentList::OrderChanged();
     objects_.push_back(obj.get());
     owned_.push_back(std::move(obj));
@@ -35,10 +36,10 @@ std::vector<GameObject*> Scene::RootObjects() const {
 }
 
 void Scene::CollectDestroyed() {
-    // A destruction changes the world's shape; without one there is nothing to look for.
-    if (collectedAt_ == GameObject::HierarchyVersion()) return;
+    // Without a destruction requested since the last look there is nothing to look for.
+    if (collectedAt_ == GameObject::DestructionsRequested()) return;
+    collectedAt_ = GameObject::DestructionsRequested();
     bool any = std::any_of(objects_.begin(), objects_.end(), [](GameObject* g) { return g->IsDestroyed(); });
-    collectedAt_ = GameObject::HierarchyVersion();
     if (!any) return;
     std::vector<std::unique_ptr<GameObject>> dead;
     std::vector<std::unique_ptr<GameObject>> alive;
@@ -47,7 +48,6 @@ void Scene::CollectDestroyed() {
     objects_.clear();
     for (auto& p : owned_) objects_.push_back(p.get());
     dead.clear();
-    collectedAt_ = GameObject::HierarchyVersion();
 }
 
 void Scene::DestroyAll() {

@@ -33,7 +33,7 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> objects_;
-    std::uint64_t collectedAt_ = 0;  // world version of the last look for destroyed objects
+    std::uint64_t collectedAt_ = 0;  // destructions requested as of the last look for them
 };
 
 }  // namespace engine

@@ -1,15 +1,11 @@
 #include "engine/platform/RenderScaleControl.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
 namespace {
-float Quantised(float scale) {
-    const float steps = std::round(scale / RenderScaleControl::kStep);
-    return std::clamp(steps * RenderScaleControl::kStep, RenderScaleControl::kMin, RenderScaleControl::kMax);
-}
+constexpr double kPays = 0.9;
 }  // namespace
 
 void RenderScaleControl::SetFixed(float scale) { fixed_ = scale > 0 ? std::clamp(scale, kMin, kMax) : 0; }
@@ -21,14 +17,37 @@ void RenderScaleControl::AddFrame(double seconds) {
     count_ = 0;
     std::array<double, kWindow> sorted = frames_;
     std::nth_element(sorted.begin(), sorted.begin() + kWindow / 2, sorted.end());
-    const double median = sorted[kWindow / 2];
-    if (median > kTargetSeconds * 1.15) {
-        // Drawing cost goes with the pixels, the square of the scale.
-        const float wanted = automatic_ * static_cast<float>(std::sqrt(kTargetSeconds / median));
-        automatic_ = std::min(Quantised(wanted), Quantised(automatic_ - kStep));
-    } else if (median < kTargetSeconds * 0.7 && automatic_ < kMax) {
-        automatic_ = Quantised(automatic_ + kStep);
+    Judge(sorted[kWindow / 2]);
+}
+
+void RenderScaleControl::Judge(double median) {
+    for (Measured& m : seen_)
+        if (m.age >= 0) ++m.age;
+    seen_[level_] = {median, 0};
+    if (median > kTargetSeconds) {
+        // Too slow: try the smaller views not measured lately, sharpest first.
+        for (std::size_t lower = level_ + 1; lower < kLevels.size(); ++lower)
+            if (!Fresh(lower)) {
+                level_ = lower;
+                return;
+            }
+    } else if (level_ > 0 && !Fresh(level_ - 1)) {
+        --level_;  // time to spare: a sharper view may fit too
+        return;
     }
+    level_ = Best();
+}
+
+std::size_t RenderScaleControl::Best() const {
+    for (std::size_t i = 0; i < kLevels.size(); ++i)
+        if (Fresh(i) && seen_[i].median <= kTargetSeconds) return i;
+    std::size_t best = level_;  // measured just now, so fresh
+    for (std::size_t i = 0; i < kLevels.size(); ++i)
+        if (Fresh(i) && seen_[i].median < seen_[best].median) best = i;
+    // A smaller view only where it saves a tenth over the sharpest one nearly as fast.
+    for (std::size_t i = 0; i < best; ++i)
+        if (Fresh(i) && seen_[best].median >= seen_[i].median * kPays) return i;
+    return best;
 }
 
 }  // namespace engine

@@ -44,7 +44,7 @@ engine::Text* Text(const std::string& name, GameObject* parent, Vector2 pos, Vec
 MenuScreen* Popup(const std::string& name, GameObject* parent, const std::string& screenName, Vector2 boxSize,
                   GameObject*& box) {
     MenuScreen* screen = F::Screen(name, parent, screenName, true);
-    box = F::Panel(name + "Box", screen->gameObject(), {0, 0}, boxSize, S::kPanel)->gameObject();
+    box = F::Panel(name + "Box", screen->gameObject(), {0, 0}, boxSize, F::kPopup)->gameObject();
     return screen;
 }
 

@@ -26,7 +26,7 @@ using F = UiFactory;
 
 Message* BuildMessage(GameObject* canvas) {
     MenuScreen* screen = F::Screen("MessagePopup", canvas, "Message", true);
-    GameObject* box = F::Panel("MessageBox", screen->gameObject(), {0, 0}, {640, 320}, F::kPanel)->gameObject();
+    GameObject* box = F::Panel("MessageBox", screen->gameObject(), {0, 0}, {640, 320}, F::kPopup)->gameObject();
     // On an object that stays active, so that the message is found while it is hidden.
     GameObject* holder = F::Element("Message", canvas, {0, 0}, {0, 0});
     return holder->AddComponentWith<Message>([&](Message& m) {
@@ -40,7 +40,7 @@ Message* BuildMessage(GameObject* canvas) {
 
 // The popups start at scale 0 on their hosts; the reward panel grows them in and out.
 GameObject* PopupBox(MenuScreen* host, const std::string& name) {
-    GameObject* box = F::Panel(name, host->gameObject(), {0, 0}, {660, 440}, F::kPanel)->gameObject();
+    GameObject* box = F::Panel(name, host->gameObject(), {0, 0}, {660, 440}, F::kPopup)->gameObject();
     box->SetActive(false);
     return box;
 }

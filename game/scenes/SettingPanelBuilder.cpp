@@ -83,7 +83,7 @@ void Pair(GameObject* box, float y, const std::string& name, const std::string& 
 
 void BuildLanguages(SettingPanel& p, GameObject* canvas) {
     MenuScreen* screen = F::Screen("LanguagePanel", canvas, "Languages", true);
-    GameObject* box = F::Panel("LanguageBox", screen->gameObject(), {0, 0}, {900, 580}, F::kPanel)->gameObject();
+    GameObject* box = F::Panel("LanguageBox", screen->gameObject(), {0, 0}, {900, 580}, F::kPopup)->gameObject();
     F::LocalizedLabel("txtLanguageTitle", box, {0, 245}, {500, 56}, 40, "Language");
     const auto& all = Languages::All();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -100,7 +100,7 @@ void BuildLanguages(SettingPanel& p, GameObject* canvas) {
 SettingPanel* SettingPanelBuilder::Build(GameObject* canvas, bool inRide) {
     MenuScreen* screen = F::Screen(inRide ? "PausePanel" : "SettingsPanel", canvas, inRide ? "Pause" : "Settings", true);
     GameObject* root = screen->gameObject();
-    GameObject* box = F::Panel("SettingBox", root, {0, 0}, {1040, 660}, F::kPanel)->gameObject();
+    GameObject* box = F::Panel("SettingBox", root, {0, 0}, {1040, 660}, F::kPopup)->gameObject();
     auto* panel = root->AddComponentWith<SettingPanel>([&](SettingPanel& p) {
         p.isInRide = inRide;
         p.screen = screen;

@@ -24,6 +24,8 @@ class UiFactory {
 public:
     // The menus' palette.
     static constexpr engine::Color kPanel{0.08f, 0.09f, 0.12f, 0.96f};
+    // A popup's box: solid, so nothing beneath reads through it.
+    static constexpr engine::Color kPopup{0.08f, 0.09f, 0.12f, 1};
     static constexpr engine::Color kCard{0.14f, 0.16f, 0.21f, 1};
     static constexpr engine::Color kGo{0.16f, 0.62f, 0.33f, 1};
     static constexpr engine::Color kStop{0.75f, 0.22f, 0.25f, 1};

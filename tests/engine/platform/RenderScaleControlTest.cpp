@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/platform/RenderScaleControl.h"
 
@@ -8,8 +9,17 @@ using engine::RenderScaleControl;
 
 namespace {
 
-void Frames(RenderScaleControl& c, int n, double seconds) {
-    for (int i = 0; i < n; ++i) c.AddFrame(seconds);
+constexpr double kTarget = RenderScaleControl::kTargetSeconds;
+
+// Runs `frames` frames whose time the machine model gives for the scale in use; returns the share
+// of them drawn at `scale`.
+double Drive(RenderScaleControl& c, int frames, const std::function<double(float)>& cost, float scale) {
+    int at = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (c.scale() == scale) ++at;
+        c.AddFrame(cost(c.scale()));
+    }
+    return static_cast<double>(at) / frames;
 }
 
 TEST(RenderScaleControl, ASetScaleIsKeptWhateverTheFramesTake) {
@@ -19,37 +29,52 @@ TEST(RenderScaleControl, ASetScaleIsKeptWhateverTheFramesTake) {
     for (const Case k : {Case{1, 1}, Case{0.8f, 0.8f}, Case{0.1f, 0.5f}, Case{3, 1}}) {
         RenderScaleControl c;
         c.SetFixed(k.set);
-        Frames(c, 200, 0.05);
+        for (int i = 0; i < 200; ++i) c.AddFrame(0.05);
         EXPECT_FLOAT_EQ(c.scale(), k.used) << k.set;
     }
 }
 
-TEST(RenderScaleControl, UnsetItFollowsTheFrameTimeWithinItsBounds) {
+// Machines as the control meets them: what a frame costs at each scale.
+struct Machine {
+    const char* name;
+    std::function<double(float)> cost;
+    float settles;     // the scale it ends on
+    double atLeast;    // share of a long run spent there, probes of other levels included
+};
+
+TEST(RenderScaleControl, UnsetItSettlesOnTheSharpestScaleThatPaysOnEachMachine) {
+    const Machine machines[] = {
+        {"time to spare", [](float) { return kTarget * 0.5; }, 1.0f, 0.99},
+        // Drawing cost goes with the pixels: the first level within the target.
+        {"pixels pay", [](float s) { return 0.010 * s * s; }, 0.75f, 0.95},
+        {"only the smallest fits", [](float s) { return 0.024 * s * s; }, 0.5f, 0.95},
+        // A software rasteriser: the stretch of a smaller view costs what it saves.
+        {"stretch eats the saving", [](float s) { return s < 1 ? 0.0125 : 0.012; }, 1.0f, 0.9},
+        // Over the target everywhere, but the smallest view still saves more than a tenth.
+        {"only the smallest saves", [](float s) { return s < 0.6f ? 0.009 : s < 1 ? 0.0118 : 0.012; }, 0.5f, 0.9},
+    };
+    for (const Machine& m : machines) {
+        RenderScaleControl c;
+        Drive(c, 200, m.cost, 0);  // finding its way
+        EXPECT_FLOAT_EQ(c.scale(), m.settles) << m.name;
+        EXPECT_GE(Drive(c, 4000, m.cost, m.settles), m.atLeast) << m.name;
+    }
+}
+
+TEST(RenderScaleControl, ItFollowsTheSceneWhenTheCostChanges) {
     RenderScaleControl c;
-    const float start = c.scale();
-    Frames(c, 19, 0.030);
-    EXPECT_FLOAT_EQ(c.scale(), start) << "judged over whole windows of frames";
-    Frames(c, 1, 0.030);
-    EXPECT_LT(c.scale(), start);
-    Frames(c, 400, 0.030);
-    EXPECT_FLOAT_EQ(c.scale(), RenderScaleControl::kMin) << "slow frames stop at the floor";
+    Drive(c, 400, [](float) { return kTarget * 0.5; }, 0);
+    EXPECT_FLOAT_EQ(c.scale(), 1);
+    auto heavy = [](float s) { return 0.010 * s * s; };
+    Drive(c, 100, heavy, 0);
+    EXPECT_FLOAT_EQ(c.scale(), 0.75f) << "a heavier scene draws smaller";
+    // Lighter again: full size is tried once its old figure is stale, and kept.
+    Drive(c, static_cast<int>(RenderScaleControl::kWindow) * (RenderScaleControl::kStaleWindows + 5), [](float) { return kTarget * 0.5; }, 0);
+    EXPECT_FLOAT_EQ(c.scale(), 1);
 
-    Frames(c, 2000, 0.002);
-    EXPECT_FLOAT_EQ(c.scale(), RenderScaleControl::kMax) << "time to spare climbs back to full size";
-    Frames(c, 400, RenderScaleControl::kTargetSeconds);
-    EXPECT_FLOAT_EQ(c.scale(), RenderScaleControl::kMax) << "on target it stays";
-
-    // A scale that costs pixels: the frame time falls with its square; it settles on the target.
-    RenderScaleControl s;
-    for (int i = 0; i < 2000; ++i) s.AddFrame(0.016 * s.scale() * s.scale());
-    const double settled = 0.016 * s.scale() * s.scale();
-    EXPECT_LT(settled, RenderScaleControl::kTargetSeconds * 1.15);
-    EXPECT_GT(settled, RenderScaleControl::kTargetSeconds * 0.6);
-    EXPECT_NEAR(std::round(s.scale() / RenderScaleControl::kStep) * RenderScaleControl::kStep, s.scale(), 1e-6);
-
-    Frames(s, 20, 0.0);  // a frame that took no time says nothing
-    Frames(s, 20, std::nan(""));
-    EXPECT_NEAR(0.016 * s.scale() * s.scale(), settled, 1e-9);
+    const float before = c.scale();
+    for (int i = 0; i < 100; ++i) c.AddFrame(i % 2 ? 0.0 : std::nan(""));  // say nothing
+    EXPECT_FLOAT_EQ(c.scale(), before);
 }
 
 }  // namespace
