@@ -60,7 +60,9 @@ void ChoiceModePanel::Open() {
     for (ChoiceModeItem* item : items) item->ResetShown();
     starting_ = false;
     MenuSound::Click();
-    if (titleScreen) titleScreen->Hide();
+    MenuScreen* top = MenuScreen::Top();
+    if (top != rootAnim) covered_ = top ? top : titleScreen;
+    if (covered_) covered_->Hide();
     if (rootAnim) rootAnim->Show();
 }
 
@@ -68,7 +70,7 @@ void ChoiceModePanel::Close() {
     if (starting_) return;
     MenuSound::Click();
     if (rootAnim) rootAnim->Hide();
-    if (titleScreen) titleScreen->Show();
+    if (MenuScreen* back = covered_ ? covered_ : titleScreen) back->Show();
 }
 
 void ChoiceModePanel::Play(GameMode mode) {

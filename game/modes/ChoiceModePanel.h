@@ -31,7 +31,9 @@ public:
     engine::Text* txtMissionGoal = nullptr;
     engine::Button* btnMissionList = nullptr;
     MissionListPanel* missionList = nullptr;
-    MenuScreen* titleScreen = nullptr;  // makes way for this screen, and comes back after it
+    // Makes way for this screen and comes back after it, unless another screen (the garage)
+    // was on top when it opened: that one does.
+    MenuScreen* titleScreen = nullptr;
 
     void Awake() override;
     void Init();
@@ -47,6 +49,7 @@ public:
 private:
     engine::Routine StartRide();
     bool starting_ = false;
+    MenuScreen* covered_ = nullptr;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/LensFlare.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/CallAdsManager.h"
 #include "game/menus/MenuButton.h"
 #include "game/menus/MenuGlobals.h"
 #include "game/menus/MenuScreen.h"
@@ -95,6 +96,13 @@ GarageParts GarageBuilder::Build(engine::Scene& scene, TitleController& title, e
 
     parts.screen = UiFactory::Screen("Garage", title.screensRoot, "Garage", false);
     engine::GameObject* screen = parts.screen->gameObject();
+    // With a banner at the bottom the lists rise clear of it (they reach down to 42 units).
+    if (CallAdsManager::IsBannerEnabled()) {
+        constexpr float kLift = TitleController::kBannerRoom - 42;
+        auto* rt = screen->GetComponent<engine::RectTransform>();
+        rt->sizeDelta = {rt->sizeDelta.x, -kLift};
+        rt->SetAnchoredPosition({rt->anchoredPosition().x, kLift / 2});
+    }
     // Under the header and every other screen: its drag area covers the whole screen.
     screen->transform()->SetSiblingIndex(0);
     TitleController* owner = &title;

@@ -97,8 +97,16 @@ void BaseStepSplash::LoadNative() {
 void BaseStepSplash::ShowCurrentNative() { StartCoroutine(ShowCurrentNativeIE()); }
 
 engine::Routine BaseStepSplash::ShowCurrentNativeIE() {
-    // Every view used: the one on screen stays.
-    if (indexNative < 0 || indexNative >= static_cast<int>(nativeUIManagers.size())) co_return;
+    // Every view used: the one on screen stays, and the last one comes back when something (the
+    // intro's full-screen ad) took it off the screen.
+    if (indexNative < 0 || indexNative >= static_cast<int>(nativeUIManagers.size())) {
+        NativeUIManager* last = currentNativeUIManager;
+        if (!last || last->ShowingUI()) co_return;
+        last->Request(nativePosition + "_" + std::to_string(nativeUIManagers.size() - 1));
+        co_await engine::WaitUntil([last] { return last->IsReady(); });
+        last->Show();
+        co_return;
+    }
     FinishCurrentNative();
     NativeUIManager* view = nativeUIManagers[indexNative];
     currentNativeUIManager = view;

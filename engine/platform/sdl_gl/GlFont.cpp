@@ -139,8 +139,10 @@ bool GlFont::Bake(const std::string& path, int pixelSize) {
     return true;
 }
 
-bool GlFont::Load(const std::string& path, int pixelSize) {
-    if (!Bake(path, pixelSize)) return false;
+bool GlFont::Load(const std::string& path, int pixelSize) { return Bake(path, pixelSize) && MakeTexture(); }
+
+bool GlFont::MakeTexture() {
+    if (!baked()) return false;
     if (!texture_) glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

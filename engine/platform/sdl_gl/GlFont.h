@@ -55,6 +55,8 @@ public:
     bool Bake(const std::string& path, int pixelSize);
     // Bake, then makes the atlas texture (needs the context).
     bool Load(const std::string& path, int pixelSize);
+    // The atlas texture of a baked font (needs the context); false when nothing is baked.
+    bool MakeTexture();
     bool loaded() const { return texture_ != 0; }
     bool baked() const;
     GLuint texture() const { return texture_; }

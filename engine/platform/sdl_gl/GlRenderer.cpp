@@ -27,15 +27,22 @@ constexpr int kInstanceFloats = 24;  // model matrix, colour, emission
 constexpr int kBatchesPerFlush = 12;
 constexpr const char* kGlslVersion = "#version 330 core\n";
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kFontSize = 40;
 }  // namespace
 
-GlRenderer::GlRenderer() {
-    if (font_.Load(kFontPath, 40)) {
+std::unique_ptr<GlFont> GlRenderer::BakeFont() {
+    auto font = std::make_unique<GlFont>();
+    font->Bake(kFontPath, kFontSize);
+    return font;
+}
+
+GlRenderer::GlRenderer(std::unique_ptr<GlFont> font) : font_(font && font->baked() ? std::move(font) : BakeFont()) {
+    if (font_->MakeTexture()) {
         // Layout (text widths) then agrees with what is drawn.
         Text::SetMeasure([this](const std::vector<Text::Run>& runs, float size, float maxWidth) {
             std::vector<GlFont::Run> glRuns;
             for (const Text::Run& run : runs) glRuns.push_back({run.text, run.sprite, run.color});
-            const GlFont::Layout lay = font_.LayOut(glRuns, size, maxWidth);
+            const GlFont::Layout lay = font_->LayOut(glRuns, size, maxWidth);
             return Text::Extent{lay.width, lay.lines};
         });
     } else {
@@ -288,11 +295,14 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     stream_.BeginFrame();
     if (++frameCounter_ % 120 == 0) ReleaseUnused();
     Collect();
+    ListUi(width, height);
+    // Under an opaque backdrop (the splash, loading pictures) nothing of the scene shows.
+    const bool hidden = backdrop_ >= 0;
     // The 3D view at `scale` of the window, stretched over it; flares and UI at full size on top.
     // A view with nothing in it but its clear (the splash, menus without a model) is drawn
     // straight to the window: the stretch would cost more than it saves.
-    const bool empty3d = frame_.drawables.empty() && frame_.particles.empty() && frame_.texts.empty() &&
-                         frame_.sprites.empty();
+    const bool empty3d = hidden || (frame_.drawables.empty() && frame_.particles.empty() &&
+                                    frame_.texts.empty() && frame_.sprites.empty());
     if (empty3d) scale = 1;
     const int sceneW = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int sceneH = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
@@ -301,32 +311,36 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     const int viewW = scaled ? sceneW : width, viewH = scaled ? sceneH : height;
     std::vector<Camera*>& cams = cameras_;
     Camera::GetAllCameras(cams);
-    // Cameras that draw into textures first, so the screen's cameras show what they saw.
-    for (const Camera* cam : cams)
-        if (cam->targetTexture && cam->DrawsThisFrame()) DrawIntoTarget(*cam);
-    if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
-    glViewport(0, 0, viewW, viewH);
-    glDisable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // Meshes are wound counter-clockwise seen from outside in the engine's left-handed world,
-    // which the view flip turns clockwise on screen.
-    glFrontFace(GL_CW);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (cams.empty() && !warnedNoCamera_) {
-        Debug::LogWarning("renderer: no enabled camera in the loaded scenes; only the UI is drawn");
-        warnedNoCamera_ = true;
+    if (!hidden) {
+        // Cameras that draw into textures first, so the screen's cameras show what they saw.
+        for (const Camera* cam : cams)
+            if (cam->targetTexture && cam->DrawsThisFrame()) DrawIntoTarget(*cam);
+        if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
+        glViewport(0, 0, viewW, viewH);
+        glDisable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Meshes are wound counter-clockwise seen from outside in the engine's left-handed world,
+        // which the view flip turns clockwise on screen.
+        glFrontFace(GL_CW);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (cams.empty() && !warnedNoCamera_) {
+            Debug::LogWarning("renderer: no enabled camera in the loaded scenes; only the UI is drawn");
+            warnedNoCamera_ = true;
+        }
+        if (!cams.empty()) warnedNoCamera_ = false;
+        GlCameraPlan::Of(cams, passes_);
+        for (const GlCameraPlan::Pass& pass : passes_) DrawCamera(*pass.camera, pass.sky, viewW, viewH);
+        if (scaled) DrawUpscaled(width, height);
+    } else {
+        glViewport(0, 0, width, height);
     }
-    if (!cams.empty()) warnedNoCamera_ = false;
-    GlCameraPlan::Of(cams, passes_);
-    for (const GlCameraPlan::Pass& pass : passes_) DrawCamera(*pass.camera, pass.sky, viewW, viewH);
-    if (scaled) DrawUpscaled(width, height);
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (Camera* main = Camera::main()) DrawFlares(*main, width, height);
+    if (Camera* main = Camera::main(); main && !hidden) DrawFlares(*main, width, height);
     DrawUi(width, height);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -407,7 +421,8 @@ void GlRenderer::DrawCamera(const Camera& cam, bool withSky, int width, int heig
     glDepthFunc(GL_LEQUAL);
     Clear(cam);
     bool sky = withSky && Sky().valid();
-    if (SceneProgram(0, false, 0).valid())
+    // The scene shader is built when there is a mesh to draw: the splash has none.
+    if (!frame_.drawables.empty() && SceneProgram(0, false, 0).valid())
         DrawBatches(v, cam, sky);
     else if (sky)
         DrawSky();

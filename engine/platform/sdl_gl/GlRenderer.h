@@ -33,16 +33,23 @@ public:
         int drawCalls = 0, instances = 0, culled = 0;
     };
 
-    GlRenderer();
+    // `font`: one baked already (BakeFont, which needs no context, so it can run while the
+    // window opens); none, or one that did not bake, is read here.
+    explicit GlRenderer(std::unique_ptr<GlFont> font = nullptr);
+    // The UI font, read and laid out without GL.
+    static std::unique_ptr<GlFont> BakeFont();
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // `scale` (0 … 1] of the window's size for the 3D view; 1 draws it straight to the window.
     void RenderFrame(int width, int height, float scale = 1);
-    GlFont& font() { return font_; }
+    GlFont& font() { return *font_; }
     const Stats& stats() const { return stats_; }
     GLuint TextureOf(const TexturePtr& t);
+    // An opaque plain image over the whole window, as the UI's backdrop: what lies under it is
+    // hidden and not drawn.
+    static bool Covers(const class Image& image, int width, int height);
 
 private:
     struct GpuMesh {
@@ -113,7 +120,10 @@ private:
     void DrawTexts(const View& v, const Camera& cam);
     void DrawSprites(const Camera& cam);
     void DrawFlares(const Camera& cam, int width, int height);
-    // The UI model over the scene, in pixels with the origin bottom-left.
+    // This frame's UI draw list and its backdrop: the last opaque plain image over the whole
+    // window, which hides the 3D view, the flares and the UI before it.
+    void ListUi(int width, int height);
+    // The UI model over the scene, in pixels with the origin bottom-left; from the backdrop on.
     void DrawUi(int width, int height);
     void DrawImage(const class Image& image);
     void DrawText(const class Text& text);
@@ -121,6 +131,8 @@ private:
     // A UI rectangle cut to the graphic's mask (uiClip_), when one clips it.
     void AddUiRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, GlQuadBatch::Mode mode, GLuint texture = 0);
     bool uiClipped_ = false;
+    std::vector<class Graphic*> uiList_;
+    int backdrop_ = -1;
     Rect uiClip_;
     bool Visible(const View& v, const Drawable& d) const;
     // Pixels (origin bottom-left) to clip space, for screen-space quads.
@@ -130,7 +142,7 @@ private:
     GlProgram sky_, upscale_;
     bool skyBuilt_ = false, upscaleBuilt_ = false;
     std::map<int, GlProgram> scenePrograms_;
-    GlFont font_;
+    std::unique_ptr<GlFont> font_;
     GlStreamBuffers stream_;
     GlQuadBatch quads_{stream_};
     Matrix4x4 quadMvp_;  // the 3D quads' view of the camera being drawn

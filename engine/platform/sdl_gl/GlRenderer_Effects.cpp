@@ -62,22 +62,22 @@ void GlRenderer::DrawSprites(const Camera& cam) {
 }
 
 void GlRenderer::DrawTexts(const View& /*v*/, const Camera& cam) {
-    if (!font_.loaded()) return;
+    if (!font_->loaded()) return;
     for (const TextMesh* t : frame_.texts) {
         if (!cam.DrawsLayer(t->gameObject()->layer)) continue;
         const float px = 40;
-        GlFont::Layout lay = font_.LayOut(t->text, px, t->color);
-        float k = t->characterSize / font_.lineHeight(px);
+        GlFont::Layout lay = font_->LayOut(t->text, px, t->color);
+        float k = t->characterSize / font_->lineHeight(px);
         int col = static_cast<int>(t->anchor) % 3, row = static_cast<int>(t->anchor) / 3;
         float ox = -lay.width * 0.5f * static_cast<float>(col);
-        float top = font_.ascender(px);
+        float top = font_->ascender(px);
         float oy = row == 0 ? -top : row == 1 ? -top + lay.height * 0.5f : -top + lay.height;
         Matrix4x4 w = t->transform()->localToWorldMatrix();
         auto P = [&](float x, float y) { return w.MultiplyPoint({(x + ox) * k, (y + oy) * k, 0}); };
         for (const GlFont::Quad& q : lay.quads) {
             if (q.sprite >= 0) continue;
             quads_.Add(P(q.x0, q.y0), P(q.x1, q.y0), P(q.x1, q.y1), P(q.x0, q.y1), {q.u0, q.v0}, {q.u1, q.v1},
-                       q.color, GlQuadBatch::FontAlpha, font_.texture());
+                       q.color, GlQuadBatch::FontAlpha, font_->texture());
         }
     }
     if (quads_.empty()) return;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/RadialFill.h"
@@ -14,15 +15,47 @@
 
 namespace engine {
 
+void GlRenderer::ListUi(int width, int height) {
+    UISystem* ui = UISystem::Current();
+    uiList_ = ui ? ui->DrawList() : std::vector<Graphic*>{};
+    backdrop_ = -1;
+    for (std::size_t i = uiList_.size(); i-- > 0;) {
+        const auto* img = dynamic_cast<const Image*>(uiList_[i]);
+        if (img && Covers(*img, width, height)) {
+            backdrop_ = static_cast<int>(i);
+            break;
+        }
+    }
+}
+
+bool GlRenderer::Covers(const Image& image, int width, int height) {
+    if (!image.sprite.empty() || image.type == ImageType::Filled || image.drawnColor().a < 1) return false;
+    const float degrees = image.transform()->eulerAngles().z;
+    if (std::fabs(degrees) > 0.01f && std::fabs(degrees - 360) > 0.01f) return false;
+    auto whole = [&](Rect r) {
+        return r.x <= 0 && r.y <= 0 && r.x + r.width >= static_cast<float>(width) &&
+               r.y + r.height >= static_cast<float>(height);
+    };
+    Rect clip;
+    return whole(image.screenRect()) && (!RectMask::ClipOf(image.gameObject(), clip) || whole(clip));
+}
+
 void GlRenderer::DrawUi(int width, int height) {
     UISystem* ui = UISystem::Current();
-    if (!ui) return;
-    std::vector<Graphic*> list = ui->DrawList();
-    if (list.empty()) return;
+    if (!ui || uiList_.empty()) return;
     Matrix4x4 ortho = PixelProjection(width, height);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    auto first = uiList_.begin();
+    if (backdrop_ >= 0) {
+        // An opaque plain image over the whole window hides all before it: it is a clear.
+        first += backdrop_;
+        const Color c = (*first)->drawnColor();
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ++first;
+    }
     // Back to front in one batch: runs split only where the texture changes.
-    for (Graphic* g : list) {
+    for (Graphic* g : std::span(first, uiList_.end())) {
         uiClipped_ = RectMask::ClipOf(g->gameObject(), uiClip_);
         if (auto* img = dynamic_cast<Image*>(g))
             DrawImage(*img);
@@ -99,7 +132,7 @@ void GlRenderer::DrawImage(const Image& image) {
 }
 
 void GlRenderer::DrawText(const Text& text) {
-    if (!font_.loaded() || text.text.empty()) return;
+    if (!font_->loaded() || text.text.empty()) return;
     RectTransform::Frame frame = RectTransform::FrameOf(text.gameObject());
     Rect r = frame.ScreenRect();
     float groupAlpha = CanvasGroup::AlphaAt(text.gameObject());
@@ -111,10 +144,10 @@ void GlRenderer::DrawText(const Text& text) {
         runs.push_back({run.text, run.sprite, c});
     }
     float px = text.drawnFontSize() * frame.scale.y;
-    GlFont::Layout lay = font_.LayOut(runs, px, text.wordWrap ? r.width : 0);
-    font_.Upload();
+    GlFont::Layout lay = font_->LayOut(runs, px, text.wordWrap ? r.width : 0);
+    font_->Upload();
     int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
-    float lineH = font_.lineHeight(px), asc = font_.ascender(px);
+    float lineH = font_->lineHeight(px), asc = font_->ascender(px);
     float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + lay.height) / 2 : r.y + lay.height;
     float baseline = top - asc + (lineH - asc) * 0.25f;
     auto placed = [&](const GlFont::Quad& q) {
@@ -134,7 +167,7 @@ void GlRenderer::DrawText(const Text& text) {
             const Rect at = placed(q);
             for (const auto& d : kAround)
                 AddUiRect({at.x + d[0] * w, at.y + d[1] * w, at.width, at.height}, {q.u0, q.v0}, {q.u1, q.v1}, edge,
-                          GlQuadBatch::FontAlpha, font_.texture());
+                          GlQuadBatch::FontAlpha, font_->texture());
         }
     }
     for (const GlFont::Quad& q : lay.quads) {
@@ -148,7 +181,7 @@ void GlRenderer::DrawText(const Text& text) {
                 AddUiRect(at, {0, 0}, {1, 1}, q.color, GlQuadBatch::SoftDisc);
             continue;
         }
-        AddUiRect(at, {q.u0, q.v0}, {q.u1, q.v1}, q.color, GlQuadBatch::FontAlpha, font_.texture());
+        AddUiRect(at, {q.u0, q.v0}, {q.u1, q.v1}, q.color, GlQuadBatch::FontAlpha, font_->texture());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_gl/SdlGlPlatform.h"
 
+#include <future>
 #include <string>
 #include <vector>
 #ifdef __GLIBC__
@@ -21,6 +22,8 @@ std::unique_ptr<SdlGlPlatform> SdlGlPlatform::Create(const PlatformConfig& confi
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
 #endif
+    // The font is read while SDL, the window and the GL driver start (the longest part of a start).
+    std::future<std::unique_ptr<GlFont>> font = std::async(std::launch::async, &GlRenderer::BakeFont);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
         Debug::LogError(std::string("SDL: cannot start video (") + SDL_GetError() + ")");
         return nullptr;
@@ -60,7 +63,7 @@ std::unique_ptr<SdlGlPlatform> SdlGlPlatform::Create(const PlatformConfig& confi
     if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync)
         Debug::LogWarning("sdl_gl: vsync not available, frames are paced by the app");
     p->vsync_ = config.vsync;
-    p->renderer_ = std::make_unique<GlRenderer>();
+    p->renderer_ = std::make_unique<GlRenderer>(font.get());
     if (config.audio) p->audio_ = std::make_unique<SdlAudioOut>();
     p->pads_ = std::make_unique<SdlGamepads>();
     for (int i = 0; i < SDL_NumSensors(); ++i)

@@ -4,6 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/CallAdsManager.h"
+#include "game/analytics/NetConfigsSO.h"
+#include "game/scenes/AdsBuilder.h"
 #include "services/ads/AdScreen.h"
 #include "tests/game/menus/MenuFixture.h"
 
@@ -59,6 +63,22 @@ TEST_P(MenuLayout, TheGarageFitsTheWindowWithoutOverlaps) {
         {"BtnListNext", "BtnUpgrade"}, {"BtnPrevBike", "InfoPanel"}, {"BtnShop", "BtnSetting"},
         {"BtnShop", "txtGoldBox"},    {"BtnGarageBack", "InfoPanel"}, {"BtnGarageBack", "LevelBox"}};
     for (const auto& [a, b] : neighbours) EXPECT_FALSE(Overlap(RectOf(a), RectOf(b))) << a << " over " << b;
+}
+
+// With banners on, nothing of the garage lies under the banner at the bottom.
+TEST_P(MenuLayout, WithABannerTheGarageStaysClearOfIt) {
+    engine::Screen::SetSize(GetParam().first, GetParam().second);
+    AdsBuilder::Build(*engine::SceneManager::GetActiveScene());
+    AdsManager::InitAdsConfig(NetConfigsSO::Ins().AdsConfigsDefault());
+    ASSERT_TRUE(CallAdsManager::IsBannerEnabled());
+    OpenMenu();
+    ASSERT_TRUE(Click("BtnGarage"));
+    Run(1);
+    ASSERT_TRUE(Click("TabUpgrade"));  // its action button shows
+    const float banner = services::AdScreen::AdaptiveBannerSizeDp().y * services::AdScreen::Density();
+    for (const char* name : {"Lists", "BtnListPrev", "BtnListNext", "BtnUpgrade", "Tabs"})
+        EXPECT_GE(RectOf(name).y, banner) << name << " under the banner";
+    EXPECT_FALSE(Overlap(RectOf("Tabs"), RectOf("InfoPanel")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayout,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,39 @@ TEST_F(Splash, IntroWithTheFullScreenAdReportsItsPagesInOrder) {
     EXPECT_EQ(funnel, (std::vector<std::string>{"fn_onboarding_01_show", "fn_onboarding_01_next", "fn_onboarding_02_show",
                                                 "fn_show_native_full", "fn_onboarding_02_next",
                                                 "fn_onboarding_03_show", "fn_onboarding_03_next"}));
+}
+
+// The intro's small native ads take turns, page by page; the full-screen ad takes the last one
+// off the screen, and once it is closed the last page shows a small one again, not an empty half.
+TEST_F(Splash, AfterTheFullScreenAdTheLastIntroPageShowsASmallNativeAgain) {
+    Start(R"({"loadIntro": true, "timeoutMin": 1, "timeoutMax": 1, "splashConfigs": [{"type": "Intro"}],
+              "introConfig": {"tutorialCount": 4, "isShowNativeFull": true, "delayShowClose": 0}})");
+    AdsManager::InitDataNetwork(NetConfigsSO::Ins().DataNetworkDefault());
+    AdsManager::InitAdsConfig(NetConfigsSO::Ins().AdsConfigsDefault());
+    AdsManager::InitMediation();
+    Run(6.5f);
+    auto* intro = Shown<StepIntro>();
+    ASSERT_NE(intro, nullptr);
+    auto smallShown = [&] {
+        return std::any_of(intro->nativeUIManagers.begin(), intro->nativeUIManagers.end(),
+                           [](NativeUIManager* v) { return v->ShowingUI(); });
+    };
+    auto runUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) Run(0.02f);
+        return done();
+    };
+    ASSERT_TRUE(runUntil(smallShown)) << "no small native ad on the first page";
+    for (int page = 0; page < 2; ++page) {
+        intro->NextOnClick();
+        Run(3);
+    }
+    ASSERT_TRUE(runUntil([&] { return intro->nativeFull->IsReady(); }));
+    intro->NextOnClick();  // leaving the next-to-last page: the full-screen ad
+    ASSERT_TRUE(intro->nativeFull->ShowingUI());
+    EXPECT_FALSE(smallShown());
+    intro->HideNativeFull();
+    EXPECT_EQ(intro->index, 3);
+    EXPECT_TRUE(runUntil(smallShown)) << "the last page's ad half stays empty";
 }
 
 TEST_F(Splash, IntroPagesAdvanceByThemselvesWithAutoNext) {
