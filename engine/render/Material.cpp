@@ -5,6 +5,12 @@ namespace engine {
 Material::Material(std::string shaderName, std::string name)
     : shaderName_(std::move(shaderName)), name_(std::move(name)) {}
 
+void Material::SetColor(const std::string& property, Color c) {
+    colors_[property] = c;
+    if (property == "_Color") main_ = c;
+    if (property == "_EmissionColor") emission_ = c;
+}
+
 Color Material::GetColor(const std::string& property) const {
     auto it = colors_.find(property);
     if (it != colors_.end()) return it->second;

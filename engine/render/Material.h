@@ -19,10 +19,12 @@ public:
     const std::string& name() const { return name_; }
 
     // "_Color"; white when never set.
-    Color color() const { return GetColor("_Color"); }
+    Color color() const { return main_; }
+    // "_EmissionColor"; clear black when never set.
+    Color emission() const { return emission_; }
     void SetColorMain(Color c) { SetColor("_Color", c); }
 
-    void SetColor(const std::string& property, Color c) { colors_[property] = c; }
+    void SetColor(const std::string& property, Color c);
     // Unset "_Color" reads white, any other unset colour reads clear black.
     Color GetColor(const std::string& property) const;
     bool HasColor(const std::string& property) const { return colors_.count(property) != 0; }
@@ -43,6 +45,7 @@ public:
 private:
     std::string shaderName_, name_;
     std::map<std::string, Color> colors_;
+    Color main_ = Color::White(), emission_ = Color::Clear();  // read for every instance drawn
     std::map<std::string, Vector4> vectors_;
     std::map<std::string, float> floats_;
 };

@@ -23,15 +23,14 @@ void NativeUIIcon::Setup(services::MobileAdsNativeAd& ad, NativeUIManager& manag
 
 void NativeUIIcon::SetDefaultWhenDestroy(NativeUIManager& manager) { SetSprite(manager.defaultIcon); }
 
-// Left-aligned texts keep their right edge and reach over to the icon's left edge.
+// Left-aligned texts keep their right edge and reach over the icon's place.
 void NativeUIIcon::LayOut(bool withIcon) {
     if (homes_.empty())
-        for (engine::RectTransform* rt : besideIcon)
-            homes_.push_back(rt ? Home{rt->anchoredPosition(), rt->sizeDelta} : Home{});
-    const float gain = withIcon ? 0 : room;
+        for (const Beside& b : besideIcon) homes_.push_back(b.text ? Home{b.text->anchoredPosition(), b.text->sizeDelta} : Home{});
     for (std::size_t i = 0; i < besideIcon.size(); ++i) {
-        engine::RectTransform* rt = besideIcon[i];
+        engine::RectTransform* rt = besideIcon[i].text;
         if (!rt) continue;
+        const float gain = withIcon ? 0 : besideIcon[i].room;
         rt->sizeDelta = {homes_[i].size.x + gain, homes_[i].size.y};
         rt->SetAnchoredPosition({homes_[i].position.x - gain / 2, homes_[i].position.y});
     }

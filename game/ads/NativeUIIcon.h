@@ -14,8 +14,11 @@ namespace game {
 // Without an icon the texts beside it (`besideIcon`) widen over its room, so no empty corner shows.
 class NativeUIIcon : public NativeUIBase {
 public:
-    std::vector<engine::RectTransform*> besideIcon;
-    float room = 0;  // what the icon takes from the texts' left, in canvas units
+    struct Beside {
+        engine::RectTransform* text = nullptr;
+        float room = 0;  // how far it reaches left over the icon's place, in canvas units
+    };
+    std::vector<Beside> besideIcon;
 
     void Setup(services::MobileAdsNativeAd& nativeAd, NativeUIManager& manager) override;
     void SetDefaultWhenDestroy(NativeUIManager& manager) override;

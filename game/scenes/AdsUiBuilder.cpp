@@ -126,8 +126,10 @@ NativeUIManager* AdsUiBuilder::NativeAdView(const std::string& name, GameObject*
     engine::Text* advertiser = Left(UiFactory::FitLabel("NativeAdvertiser", view, Span(textLeft, advertiserRight, top - 44),
                                                         {advertiserRight - textLeft, 22}, 16), kFaint);
     AddElement<NativeUIAdvertiser>(advertiser->gameObject(), elements);
-    iconElement->besideIcon = {headline->GetComponent<engine::RectTransform>(), advertiser->GetComponent<engine::RectTransform>()};
-    iconElement->room = textLeft - left;
+    // Without an icon the advertiser takes its corner and the headline stops clear of the "Ad" badge.
+    const float badgeRight = -w / 2 + 34 + 6;
+    iconElement->besideIcon = {{headline->GetComponent<engine::RectTransform>(), textLeft - badgeRight},
+                               {advertiser->GetComponent<engine::RectTransform>(), textLeft - left}};
     GameObject* stars = UiFactory::Element("NativeStars", view, {right - starsWidth / 2, top - 44}, {starsWidth, 24});
     auto* starElement = AddElement<NativeUIStar>(stars, elements);
     const std::string star = services::AdCreative::StarSprite();

@@ -463,11 +463,8 @@ void GlRenderer::PickLights(const View& v) {
     sun_ = Color::Black();
     locals_.clear();
     bool haveSun = false;
-    struct Near {
-        const Light* l;
-        float d;
-    };
-    std::vector<Near> near;
+    std::vector<NearLight>& near = nearLights_;
+    near.clear();
     for (const Light* l : frame_.lights) {
         if (l->type == LightType::Directional) {
             if (haveSun) continue;
@@ -479,7 +476,7 @@ void GlRenderer::PickLights(const View& v) {
         }
     }
     // The lights nearest the camera win the few slots the shader has.
-    std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.d < b.d; });
+    std::sort(near.begin(), near.end(), [](const NearLight& a, const NearLight& b) { return a.d < b.d; });
     for (std::size_t i = 0; i < near.size() && i < static_cast<std::size_t>(gl_shaders::kMaxLocalLights); ++i)
         locals_.push_back(near[i].l);
 }
@@ -548,14 +545,9 @@ void GlRenderer::SetSceneUniforms(GlProgram& p, const View& v, bool withLights) 
 }
 
 void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
-    struct Item {
-        BatchKey key;
-        float depth;
-        const Drawable* d;
-    };
     PickLights(v);
-    std::vector<Item> items;
-    items.reserve(frame_.drawables.size());
+    std::vector<Item>& items = items_;
+    items.clear();
     for (const Drawable& d : frame_.drawables) {
         if (!cam.DrawsLayer(d.layer)) continue;
         if (!Visible(v, d)) {
@@ -569,7 +561,7 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
         // piece reaching back past the camera then sorts by its visible part, after the cockpit.
         float z = -v.view.MultiplyPoint(d.center).z;
         float depth = (std::max(z - d.radius, v.nearZ) + std::min(z + d.radius, v.farZ)) * 0.5f;
-        items.push_back({{d.mesh, tex, pass, m->unlit}, depth, &d});
+        items.push_back({{d.mesh, tex, pass, m->unlit}, depth, &d, 0});
     }
     if (items.empty()) {
         if (sky) DrawSky();
@@ -581,34 +573,49 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
         if (pa != pb) return pa < pb;
         return pa == 0 ? a.depth < b.depth : a.depth > b.depth;
     });
-    // Batches in order of their first (nearest or farthest) instance.
-    std::vector<BatchKey> order;
-    std::map<BatchKey, std::vector<float>> batches;
-    std::map<BatchKey, bool> lit;  // some instance lies within a local light's reach
-    for (const Item& it : items) {
-        auto [slot, fresh] = batches.try_emplace(it.key);
-        if (fresh) order.push_back(it.key);
-        bool& l = lit[it.key];
-        l = l || (!std::get<3>(it.key) && TouchedByLocalLight(*it.d));
-        const Material* m = it.d->renderer->material();
-        slot->second.insert(slot->second.end(), it.d->world.m, it.d->world.m + 16);
-        Color c = m->color(), e = m->GetColor("_EmissionColor");
-        slot->second.insert(slot->second.end(), {c.r, c.g, c.b, c.a, e.r, e.g, e.b, e.a});
+    // Batches in order of their first (nearest or farthest) instance. A frame has a few dozen,
+    // so a look back through them beats a map that allocates.
+    std::vector<Batch>& batches = batches_;
+    batches.clear();
+    for (Item& it : items) {
+        std::size_t b = batches.size();
+        for (std::size_t i = 0; i < batches.size(); ++i)
+            if (batches[i].key == it.key) {
+                b = i;
+                break;
+            }
+        if (b == batches.size()) batches.push_back({it.key, 0, 0, false});
+        Batch& batch = batches[b];
+        ++batch.count;
+        // Some instance lies within a local light's reach.
+        batch.lit = batch.lit || (!std::get<3>(it.key) && TouchedByLocalLight(*it.d));
+        it.batch = b;
     }
     // One upload for every instance of this camera; each batch draws from its own offset.
-    std::vector<float> all;
-    std::vector<std::pair<const BatchKey*, std::size_t>> offsets;
-    for (const BatchKey& key : order) {
-        const std::vector<float>& data = batches[key];
-        offsets.emplace_back(&key, all.size());
-        all.insert(all.end(), data.begin(), data.end());
+    std::size_t total = 0;
+    for (Batch& b : batches) {
+        b.offset = total;
+        total += b.count * kInstanceFloats;
+    }
+    std::vector<float>& all = instances_;
+    all.resize(total);
+    for (Batch& b : batches) b.count = 0;  // refilled as the cursor of each batch
+    for (const Item& it : items) {
+        Batch& b = batches[it.batch];
+        float* out = all.data() + b.offset + b.count++ * kInstanceFloats;
+        const Material* m = it.d->renderer->material();
+        std::copy(it.d->world.m, it.d->world.m + 16, out);
+        const Color c = m->color(), e = m->emission();
+        const float tail[8] = {c.r, c.g, c.b, c.a, e.r, e.g, e.b, e.a};
+        std::copy(tail, tail + 8, out + 16);
     }
     const int fogMode = !RenderSettings::fog                              ? 0
                         : RenderSettings::fogMode == FogMode::Linear      ? 1
                         : RenderSettings::fogMode == FogMode::Exponential ? 2
                                                                           : 3;
     const int lights = static_cast<int>(locals_.size());
-    std::vector<GlProgram*> prepared;  // uniforms set for this camera
+    std::vector<GlProgram*>& prepared = prepared_;  // uniforms set for this camera
+    prepared.clear();
     GlProgram* current = nullptr;
     int sinceFlush = 0;
     glEnable(GL_CULL_FACE);  // meshes only: quads and UI are not wound consistently
@@ -626,10 +633,11 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
         } else if (pass == 2) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         }
-        for (auto& [key, offset] : offsets) {
-            auto [mesh, tex, keyPass, unlit] = *key;
+        for (const Batch& batch : batches) {
+            auto [mesh, tex, keyPass, unlit] = batch.key;
             if (keyPass != pass) continue;
-            auto count = static_cast<GLsizei>(batches[*key].size() / kInstanceFloats);
+            auto count = static_cast<GLsizei>(batch.count);
+            const std::size_t offset = batch.offset;
             glBindVertexArray(mesh->vao);
             glBindBuffer(GL_ARRAY_BUFFER, instances);
             const GLsizei stride = kInstanceFloats * sizeof(float);
@@ -637,13 +645,13 @@ void GlRenderer::DrawBatches(const View& v, const Camera& cam, bool sky) {
                 glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride,
                                       reinterpret_cast<void*>((offset + a * 4) * sizeof(float)));
             glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
-            GlProgram* want = &SceneProgram(lit[*key] ? lights : 0, tex != 0, fogMode);
-            if (lit[*key] && !want->valid()) want = &SceneProgram(0, tex != 0, fogMode);  // sun-lit only
+            GlProgram* want = &SceneProgram(batch.lit ? lights : 0, tex != 0, fogMode);
+            if (batch.lit && !want->valid()) want = &SceneProgram(0, tex != 0, fogMode);  // sun-lit only
             if (!want->valid()) continue;
             if (want != current) {
                 current = want;
                 if (std::find(prepared.begin(), prepared.end(), want) == prepared.end()) {
-                    SetSceneUniforms(*want, v, lit[*key]);
+                    SetSceneUniforms(*want, v, batch.lit);
                     prepared.push_back(want);
                 } else {
                     current->Use();

@@ -95,6 +95,21 @@ private:
     };
     // (mesh, texture, pass, unlit): pass 0 opaque, 1 alpha-blended, 2 additive.
     using BatchKey = std::tuple<GpuMesh*, GLuint, int, bool>;
+    struct Item {
+        BatchKey key;
+        float depth;
+        const Drawable* d;
+        std::size_t batch;
+    };
+    struct Batch {
+        BatchKey key;
+        std::size_t count, offset;  // instances; first float in the frame's instance data
+        bool lit;                   // some instance lies within a local light's reach
+    };
+    struct NearLight {
+        const Light* l;
+        float d;
+    };
 
     void Collect();
     static Drawable Place(GpuMesh* mesh, const MeshRenderer* renderer, const GameObject* g);
@@ -165,6 +180,12 @@ private:
     Vector3 sunDir_{0, -1, 0};
     Color sun_ = Color::Black();
     std::vector<const Light*> locals_;
+    // Per-camera working lists, kept so that a frame allocates nothing once warmed up.
+    std::vector<Item> items_;
+    std::vector<Batch> batches_;
+    std::vector<float> instances_;
+    std::vector<GlProgram*> prepared_;
+    std::vector<NearLight> nearLights_;
     Stats stats_;
     int frameCounter_ = 0;
     bool warnedNoCamera_ = false;

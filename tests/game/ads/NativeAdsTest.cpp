@@ -138,10 +138,13 @@ TEST_F(NativeAdsThread, WithoutAnIconTheTextsTakeItsCorner) {
             (icon ? withIcon : without) = true;
             SCOPED_TRACE(icon ? "with an icon" : "without an icon");
             EXPECT_EQ(view->transform()->FindDeep("NativeIcon")->gameObject()->activeSelf(), icon);
-            for (const char* name : {"NativeHeadline", "NativeAdvertiser"}) {
-                const engine::Rect r = rectOf(name);
-                if (icon) EXPECT_GE(r.x, iconRight) << name;
-                else EXPECT_NEAR(r.x, iconLeft, 0.5f) << name;
+            if (icon) {
+                for (const char* name : {"NativeHeadline", "NativeAdvertiser"}) EXPECT_GE(rectOf(name).x, iconRight) << name;
+            } else {
+                EXPECT_NEAR(rectOf("NativeAdvertiser").x, iconLeft, 0.5f);
+                const engine::Rect badge = rectOf("NativeBadge");
+                EXPECT_GE(rectOf("NativeHeadline").x, badge.x + badge.width) << "the headline runs into the Ad badge";
+                EXPECT_LT(rectOf("NativeHeadline").x, iconRight) << "the headline leaves the icon's place empty";
             }
             EXPECT_NEAR(rectOf("NativeHeadline").x + rectOf("NativeHeadline").width, textsRight, 0.5f);
         }
