@@ -78,6 +78,7 @@ void Engine::DeliverEnable(Component* c) {
     c->OnEnable();
     if (r && !c->started_) {
         pendingStart_.push_back(r);
+        ++startsQueued_;
         GameObject::HierarchyChanged();
     }
 }
@@ -184,8 +185,9 @@ void Engine::ForEachLive(UpdateLists::Hook hook, F&& call) {
 }
 
 void Engine::RunStarts() {
-    // What still waits is disabled or inactive; only a change of the world can let it start.
-    if (startsCheckedAt_ == GameObject::HierarchyVersion()) return;
+    // What still waits is disabled or inactive; it can start only after an OnEnable, which
+    // queues it again.
+    if (startsCheckedAt_ == startsQueued_) return;
     // Start may create components; they start in the same pass.
     for (size_t guard = 0; !pendingStart_.empty() && guard < 64; ++guard) {
         // Swapped, not moved: both lists keep their memory for the next starts.
@@ -210,7 +212,7 @@ void Engine::RunStarts() {
     }
     const bool settled =
         std::none_of(pendingStart_.begin(), pendingStart_.end(), [](auto& r) { return r && r->isActiveAndEnabled(); });
-    if (settled) startsCheckedAt_ = GameObject::HierarchyVersion();
+    if (settled) startsCheckedAt_ = startsQueued_;
 }
 
 void Engine::FixedStep() {

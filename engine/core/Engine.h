@@ -121,6 +121,7 @@ private:
     std::vector<std::function<void(Scene&)>> sceneLoaded_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startBatch_;
+    std::uint64_t startsQueued_ = 0;  // components queued to start, ever
     std::uint64_t startsCheckedAt_ = 0;
     std::vector<Ref<Component>> deferredAwake_;
     // Weak: a scene unloaded in the same frame frees its objects before they are swept here.

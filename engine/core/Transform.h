@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,21 +17,48 @@ public:
     GameObject* gameObject() const { return owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!KeptSince(positionAt_)) {
+            worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+            positionAt_ = clock_;
+        }
+        return worldPosition_;
+    }
     void SetPosition(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!KeptSince(rotationAt_)) {
+            worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+            rotationAt_ = clock_;
+        }
+        return worldRotation_;
+    }
     void SetRotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        if (!KeptSince(scaleAt_)) {
+            lossyScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+            scaleAt_ = clock_;
+        }
+        return lossyScale_;
+    }
 
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
     Vector3 right() const { return rotation() * Vector3::Right(); }
@@ -65,12 +93,32 @@ private:
     friend class GameObject;
     void DetachChild(Transform* child);
 
+    // The world pose is worked out once and kept until this transform or one above it moves.
+    // Every move takes a tick of one clock; a kept figure holds while nothing from here up moved
+    // after it was made. Each is computed exactly as it would be afresh, so keeping it changes
+    // nothing, and a move costs the same however much hangs below.
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+    bool KeptSince(std::uint64_t at) const {
+        if (at == kNever) return false;
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->movedAt_ > at) return false;
+        return true;
+    }
+    void Moved() { movedAt_ = ++clock_; }
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::One();
+    static inline std::uint64_t clock_ = 0;
+    std::uint64_t movedAt_ = 0;
+    mutable std::uint64_t positionAt_ = kNever, rotationAt_ = kNever, scaleAt_ = kNever, matrixAt_ = kNever;
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vector3 lossyScale_{};
+    mutable Matrix4x4 localToWorld_{};
 };
 
 }  // namespace engine

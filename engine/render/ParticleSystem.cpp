@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 
@@ -76,7 +77,8 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Update() {
-    if (seen) Simulate(Time::deltaTime());
+    // Unseen, emitters still play and stop, but no particle is made or moved.
+    if (RenderSettings::worldSeen) Simulate(Time::deltaTime());
 }
 
 }  // namespace engine

@@ -51,11 +51,6 @@ public:
 
     // Advances by dt seconds (called from Update with the frame time).
     void Simulate(float dt);
-    // False in a world nobody sees (a headless ride): emitters still play and stop, but no
-    // particle is made or moved. Particles draw from their own generators, never the game's,
-    // so leaving them out changes nothing else.
-    static inline bool seen = true;
-
     void Awake() override;
     void Update() override;
 

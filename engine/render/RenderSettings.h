@@ -18,6 +18,10 @@ struct RenderSettings {
     // Share of the window's size the 3D view is drawn at, 0.5 … 1; 0 lets the window choose from
     // its frame times. A player setting: Reset leaves it.
     static inline float renderScale = 0;
+    // False in a world nobody sees (a headless ride): work done only for the picture (particles,
+    // street lamps, the rider's hands) may rest. None of it draws from the game's random
+    // generator, so leaving it out changes nothing else.
+    static inline bool worldSeen = true;
     static void Reset();
     // Fraction of the surface colour left after fog at a view distance (1 = no fog).
     static float FogFactor(float distance);

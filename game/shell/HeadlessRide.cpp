@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/data/MemoryPrefStore.h"
 #include "engine/data/PrefStore.h"
 #include "game/progress/PlayerDataPref.h"
@@ -54,8 +54,8 @@ HeadlessRideSummary HeadlessRide::Ride(const HeadlessRideOptions& options) {
     // change no outcome.
     PlayerDataPref::SetGameGraphicSetting(static_cast<int>(GraphicsQuality::Low));
     struct Unseen {
-        Unseen() { engine::ParticleSystem::seen = false; }
-        ~Unseen() { engine::ParticleSystem::seen = true; }
+        Unseen() { engine::RenderSettings::worldSeen = false; }
+        ~Unseen() { engine::RenderSettings::worldSeen = true; }
     } unseen;
     engine::Random::InitState(static_cast<int>(options.seed));
     Globals::InitializeSettings();

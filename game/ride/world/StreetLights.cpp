@@ -5,10 +5,12 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 
 namespace game {
 
 void StreetLights::Update() {
+    if (!engine::RenderSettings::worldSeen) return;
     const engine::Camera* cam = engine::Camera::main();
     const engine::Vector3 eyes = cam ? cam->transform()->position() : engine::Vector3{};
     for (const engine::Ref<engine::Light>& ref : lamps) {

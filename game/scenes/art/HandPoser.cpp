@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void HandPoser::Start() {
 }
 
 void HandPoser::Update() {
-    if (!animator_) return;
+    if (!animator_ || !engine::RenderSettings::worldSeen) return;
     static const int throttle = engine::Animator::StringToHash("throttle");
     static const int brake = engine::Animator::StringToHash("brake");
     static const int clutch = engine::Animator::StringToHash("activateClutch");
