@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/audio/AudioSource.h"
 
@@ -38,6 +37,7 @@ void AudioMixdown::Release(Voice v) {
     if (v.done || !v.clip || v.envelope <= 0) return;
     const float fadeFrames = std::max(v.fadeOutSeconds * static_cast<float>(rate_), 1.0f);
     v.envelopeStep = -1.0f / fadeFrames;
+    v.target = v.gain;  // fades at the level it had
     tails_.push_back(std::move(v));
 }
 
@@ -67,19 +67,23 @@ void AudioMixdown::MixVoice(std::vector<float>& out, Voice& v, float gain, int f
     v.gain = gain;
 }
 
-void AudioMixdown::PlayUnheard(std::vector<float>& out, Voice v, float gain, int frames) {
+void AudioMixdown::PlayUnheard(Voice v, float gain) {
     v.cursor = 0;
-    MixVoice(out, v, gain, frames);
-    if (!v.done) tails_.push_back(std::move(v));
+    v.target = gain;
+    tails_.push_back(std::move(v));
 }
 
 void AudioMixdown::Mix(std::vector<float>& out, int frames) {
-    frames = std::max(frames, 0);
-    out.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
+    Sync();
+    Render(out, frames);
+}
+
+void AudioMixdown::Sync() {
+    std::lock_guard<std::mutex> lock(mutex_);
     Vector3 ears = AudioListener::ListenerPosition();
     for (auto& [id, v] : voices_) v.seen = false;
     for (auto& [id, v] : shots_) v.seen = false;
-    std::unordered_set<unsigned> endedShots;
+    endedShots_.clear();
     for (AudioSource* s : AudioSource::All()) {
         bool held = AudioListener::pause && !s->ignoreListenerPause;
         float gain = s->EffectiveGain(ears);
@@ -102,7 +106,7 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
             v.loop = s->loop;
             v.pitch = s->pitch;
             v.fadeOutSeconds = s->fadeOutSeconds;
-            if (!v.done) MixVoice(out, v, gain, frames);
+            v.target = gain;
         } else if (!s->isPlaying() && !s->loop && s->clip && s->clip->ready() && !held && s->playId() != 0 &&
                    s->endedPlayId() == s->playId() && heard_[s->GetInstanceID()] != s->playId()) {
             heard_[s->GetInstanceID()] = s->playId();
@@ -110,17 +114,17 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
             v.clip = s->clip;
             v.pitch = s->pitch;
             v.fadeOutSeconds = s->fadeOutSeconds;
-            PlayUnheard(out, std::move(v), gain, frames);
+            PlayUnheard(std::move(v), gain);
         }
         for (const AudioSource::OneShot& o : s->endedShots()) {
-            endedShots.insert(o.id);
+            endedShots_.insert(o.id);
             // A shot already heard fades out below.
             if (held || !o.clip->ready() || shots_.count(o.id) || !heardShots_.insert(o.id).second) continue;
             Voice v = Start(0, 0, 0);
             v.clip = o.clip;
             v.pitch = s->pitch;
             v.fadeOutSeconds = s->fadeOutSeconds;
-            PlayUnheard(out, std::move(v), gain * o.volumeScale, frames);
+            PlayUnheard(std::move(v), gain * o.volumeScale);
         }
         for (const AudioSource::OneShot& o : s->oneShots()) {
             if (!o.clip->ready()) {
@@ -134,7 +138,7 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
             v.clip = o.clip;
             v.pitch = s->pitch;
             v.fadeOutSeconds = s->fadeOutSeconds;
-            if (!held && !v.done) MixVoice(out, v, gain * o.volumeScale, frames);
+            v.target = gain * o.volumeScale;
         }
     }
     // Voices whose source stopped, paused or went away fade out from where they are.
@@ -148,10 +152,20 @@ void AudioMixdown::Mix(std::vector<float>& out, int frames) {
             it = voices.erase(it);
         }
     };
-    std::erase_if(heardShots_, [&](unsigned id) { return !endedShots.count(id); });
+    std::erase_if(heardShots_, [&](unsigned id) { return !endedShots_.count(id); });
     releaseUnseen(voices_);
     releaseUnseen(shots_);
-    for (Voice& v : tails_) MixVoice(out, v, v.gain, frames);
+}
+
+void AudioMixdown::Render(std::vector<float>& out, int frames) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    frames = std::max(frames, 0);
+    out.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
+    for (auto& [id, v] : voices_)
+        if (!v.done) MixVoice(out, v, v.target, frames);
+    for (auto& [id, v] : shots_)
+        if (!v.done) MixVoice(out, v, v.target, frames);
+    for (Voice& v : tails_) MixVoice(out, v, v.target, frames);
     std::erase_if(tails_, [](const Voice& v) { return v.done; });
     // Linear up to 0.6, then rounds off towards 1.
     for (float& x : out) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <atomic>
 
 #include "engine/audio/AudioMixdown.h"
 #include "engine/audio/AudioSource.h"
@@ -217,4 +219,44 @@ TEST(AudioMixdown, ASoundBegunLastFrameStartsFromItsTop) {
     std::vector<float> out;
     m.Mix(out, 100);
     EXPECT_NEAR(out[2 * 40], 0.04f, 0.003f);  // 40 ms into the clip, not 90
+}
+
+// The device renders on its own thread whenever it needs sound; a long frame brings no sync.
+// What was playing plays on, a looping sound without end, and what the next sync changes is heard.
+TEST(AudioMixdownThread, SoundsPlayOnBetweenSyncsAndRenderBesideThem) {
+    Engine engine;
+    AudioSource* loop = Source(0.3f, 0.5f, true);
+    loop->Play();
+    AudioMixdown m(kRate);
+    m.Sync();
+    std::vector<float> out;
+    for (int block = 0; block < 20; ++block) {  // two seconds, four times the clip, no sync
+        m.Render(out, 100);
+        if (block > 0) {
+            EXPECT_NEAR(Peak(out), 0.3f, 0.01f) << block;
+        }
+    }
+
+    // A render thread beside a main thread that keeps changing the sources.
+    std::atomic<bool> stop{false};
+    std::atomic<int> blocks{0};
+    std::atomic<float> loudest{0};
+    std::thread device([&] {
+        std::vector<float> buffer;
+        while (!stop) {
+            m.Render(buffer, 50);
+            loudest = std::max(loudest.load(), Peak(buffer));
+            ++blocks;
+        }
+    });
+    AudioSource* shot = Source(0.2f, 0.05f);
+    for (int i = 0; i < 200 || blocks < 20; ++i) {
+        if (i % 20 == 0) shot->Play();
+        loop->volume = i % 2 ? 1.0f : 0.5f;
+        m.Sync();
+        std::this_thread::yield();
+    }
+    stop = true;
+    device.join();
+    EXPECT_GT(loudest.load(), 0.1f);
 }
