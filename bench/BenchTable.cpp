@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
         rows.push_back({"start to first frame (the splash): ms (median of 5)", OrNone(Median(first), 1)});
         // The ride itself: a launch straight into a ride opens with a full-screen ad over it.
         const std::string ride = "--no-ads --ride Endless --seed 7 --scene map1Day --location Desert --frames 600 --stats";
-        for (const std::string& scale : {std::string(""), std::string("1")}) {
+        // The fixed scales show what a smaller view saves once it is stretched over the window.
+        for (const std::string& scale : {std::string(""), std::string("1"), std::string("0.75"), std::string("0.5")}) {
             const std::string env = "LP_NUM_THREADS=2" + (scale.empty() ? "" : " LANESPLIT_RENDER_SCALE=" + scale);
             const std::string out = RunGame(env, ride);
             const std::string label = scale.empty() ? "automatic render scale" : "render scale " + scale;
