@@ -1,5 +1,7 @@
 #include "engine/core/Collider.h"
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -7,10 +9,18 @@ namespace engine {
 
 Collider::Bounds Collider::bounds() const {
     Transform* t = transform();
+    // Bit for bit: a box that only changed the sign of a zero is worked out again.
+    if (t->UnmovedSince(boundsAt_) && std::memcmp(&center, &boundsCenter_, sizeof center) == 0 &&
+        std::memcmp(&size, &boundsSize_, sizeof size) == 0)
+        return bounds_;
     Vector3 s = t->lossyScale();
     Vector3 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
     Vector3 c = t->TransformPoint(center);
-    return {c - half, c + half};
+    bounds_ = {c - half, c + half};
+    boundsAt_ = Transform::Now();
+    boundsCenter_ = center;
+    boundsSize_ = size;
+    return bounds_;
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -27,6 +28,10 @@ public:
     Rigidbody* attachedRigidbody() const;
 
 private:
+    // Kept while the transform stays put and the box is the same: most of the road stands still.
+    mutable Bounds bounds_{};
+    mutable std::uint64_t boundsAt_ = Transform::kNever;
+    mutable Vector3 boundsCenter_{}, boundsSize_{};
     Listed<Collider> listed_{this};
 };
 

@@ -73,6 +73,12 @@ public:
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     Matrix4x4 localToWorldMatrix() const;
 
+    // For figures derived from the world pose: the tick to keep one with, and whether nothing
+    // from here up moved since that tick.
+    static std::uint64_t Now() { return clock_; }
+    bool UnmovedSince(std::uint64_t tick) const { return KeptSince(tick); }
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+
     Transform* parent() const { return parent_; }
     // worldPositionStays keeps the world pose; otherwise the local values are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -97,7 +103,6 @@ private:
     // Every move takes a tick of one clock; a kept figure holds while nothing from here up moved
     // after it was made. Each is computed exactly as it would be afresh, so keeping it changes
     // nothing, and a move costs the same however much hangs below.
-    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
     bool KeptSince(std::uint64_t at) const {
         if (at == kNever) return false;
         for (const Transform* t = this; t; t = t->parent_)

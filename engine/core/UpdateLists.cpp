@@ -24,7 +24,7 @@ void UpdateLists::Remove(Component* c) {
     started_[c->listIndex_] = nullptr;
     c->listedIn_ = nullptr;
     ordered_ = false;
-    built_ = false;
+    built_ = hooked_ = false;
 }
 
 void UpdateLists::Order(const Scene* active, const Scene* persistent) {
@@ -42,7 +42,7 @@ void UpdateLists::Order(const Scene* active, const Scene* persistent) {
     orderedAt_ = ComponentList::OrderVersion();
     orderedFor_ = active;
     orderedWith_ = persistent;
-    built_ = false;
+    built_ = hooked_ = false;
 }
 
 void UpdateLists::EnsureOrdered(const Scene* active, const Scene* persistent) {
@@ -58,13 +58,23 @@ bool UpdateLists::IsLive(const Component* c, const Scene* active, const Scene* p
 
 const std::vector<Component*>& UpdateLists::Live(Hook hook, const Scene* active, const Scene* persistent) {
     EnsureOrdered(active, persistent);
+    if (!hooked_ || builtHooks_ != hooksVersion_) {
+        // Most components (renderers, colliders, lights) use no hook at all: they are left out
+        // of every remake.
+        withHooks_.clear();
+        withHooks_.reserve(started_.capacity());
+        for (Component* c : started_)
+            if (c->unusedHooks_ != (1u << kHooks) - 1) withHooks_.push_back(c);
+        hooked_ = true;
+        built_ = false;
+    }
     const std::uint64_t version = GameObject::HierarchyVersion();
     if (!built_ || builtFor_ != version || builtHooks_ != hooksVersion_) {
         for (auto& list : live_) {
             list.clear();
             list.reserve(started_.capacity());
         }
-        for (Component* c : started_) {
+        for (Component* c : withHooks_) {
             if (!IsLive(c, active, persistent)) continue;
             for (int h = 0; h < kHooks; ++h)
                 if (!(c->unusedHooks_ & (1u << h))) live_[h].push_back(c);

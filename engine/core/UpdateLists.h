@@ -53,6 +53,8 @@ private:
     std::uint64_t orderedAt_ = 0;  // the object order version the list was ordered for
     const Scene* orderedFor_ = nullptr;
     const Scene* orderedWith_ = nullptr;
+    std::vector<Component*> withHooks_;  // the started ones that use some hook, in scene order
+    bool hooked_ = false;
     std::vector<Component*> live_[kHooks];
     std::uint64_t builtFor_ = 0, builtHooks_ = 0;
     bool built_ = false;
