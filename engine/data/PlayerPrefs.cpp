@@ -16,6 +16,7 @@ std::unique_ptr<PrefStore>& Current() {
 
 void PlayerPrefs::UseStore(std::unique_ptr<PrefStore> store) {
     Current() = store ? std::move(store) : std::make_unique<MemoryPrefStore>();
+    Changed();
 }
 
 PrefStore& PlayerPrefs::Store() { return *Current(); }

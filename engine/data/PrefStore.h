@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,18 +32,41 @@ public:
     static void UseStore(std::unique_ptr<PrefStore> store);
     static PrefStore& Store();
 
-    static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-    static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
-    static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+    // Grows with every change made through this front (and with a new store), so a setting read
+    // every frame can be kept as a copy until the revision moves.
+    static std::uint64_t revision() { return revision_.load(std::memory_order_relaxed); }
+
+    static void SetInt(const std::string& key, int value) {
+        Store().SetInt(key, value);
+        Changed();
+    }
+    static void SetFloat(const std::string& key, float value) {
+        Store().SetFloat(key, value);
+        Changed();
+    }
+    static void SetString(const std::string& key, const std::string& value) {
+        Store().SetString(key, value);
+        Changed();
+    }
     static int GetInt(const std::string& key, int fallback = 0) { return Store().GetInt(key, fallback); }
     static float GetFloat(const std::string& key, float fallback = 0) { return Store().GetFloat(key, fallback); }
     static std::string GetString(const std::string& key, const std::string& fallback = "") {
         return Store().GetString(key, fallback);
     }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
-    static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
-    static void DeleteAll() { Store().DeleteAll(); }
+    static void DeleteKey(const std::string& key) {
+        Store().DeleteKey(key);
+        Changed();
+    }
+    static void DeleteAll() {
+        Store().DeleteAll();
+        Changed();
+    }
     static void Save() { Store().Save(); }
+
+private:
+    static void Changed() { revision_.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<std::uint64_t> revision_{1};
 };
 
 }  // namespace engine

@@ -2,36 +2,63 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/data/PrefStore.h"
 #include "game/progress/PlayerDataPref.h"
 
 namespace game {
 
+namespace {
+
 // A stored number that names no steering type reads as the default, so a damaged entry cannot
 // leave the ride without a steering source.
-SteeringType ControllerStates::steeringType() {
+SteeringType ReadSteeringType() {
     const int v = PlayerDataPref::SteeringType();
     return v >= 0 && v <= static_cast<int>(SteeringType::Gamepad) ? static_cast<SteeringType>(v) : SteeringType::Buttons;
 }
+
+ThrottleType ReadThrottleType() {
+    return PlayerDataPref::ThrottleType() == static_cast<int>(ThrottleType::Auto) ? ThrottleType::Auto
+                                                                                   : ThrottleType::Manual;
+}
+
+// A damaged entry outside 0 … 1 would make the steering numb or violent: it reads clamped.
+float ReadSensitivity() {
+    const float v = PlayerDataPref::Sensitivity();
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.5f;
+}
+
+// The ride asks for these every frame: they are read from the store again only after a write.
+struct StoredControls {
+    std::uint64_t revision = 0;
+    SteeringType steering = SteeringType::Buttons;
+    ThrottleType throttle = ThrottleType::Manual;
+    float sensitivity = 0.5f;
+};
+
+const StoredControls& Stored() {
+    static StoredControls stored;
+    const std::uint64_t now = engine::PlayerPrefs::revision();
+    if (stored.revision != now) stored = {now, ReadSteeringType(), ReadThrottleType(), ReadSensitivity()};
+    return stored;
+}
+
+}  // namespace
+
+SteeringType ControllerStates::steeringType() { return Stored().steering; }
 void ControllerStates::SetSteeringType(SteeringType v) {
     PlayerDataPref::SetSteeringType(static_cast<int>(v));
     onControlsChanged.Invoke();
 }
 
-ThrottleType ControllerStates::throttleType() {
-    return PlayerDataPref::ThrottleType() == static_cast<int>(ThrottleType::Auto) ? ThrottleType::Auto
-                                                                                   : ThrottleType::Manual;
-}
+ThrottleType ControllerStates::throttleType() { return Stored().throttle; }
 void ControllerStates::SetThrottleType(ThrottleType v) {
     PlayerDataPref::SetThrottleType(static_cast<int>(v));
     onControlsChanged.Invoke();
 }
 
-// A damaged entry outside 0 … 1 would make the steering numb or violent: it reads clamped.
-float ControllerStates::sensitivity() {
-    const float v = PlayerDataPref::Sensitivity();
-    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.5f;
-}
+float ControllerStates::sensitivity() { return Stored().sensitivity; }
 void ControllerStates::SetSensitivity(float v) { PlayerDataPref::SetSensitivity(v); }
 
 bool ControllerStates::IsDefaultState() {

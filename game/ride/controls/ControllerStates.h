@@ -9,7 +9,8 @@ enum class ThrottleType { Auto = 0, Manual = 1 };
 // the on-screen controls or the tilt) or a gamepad.
 enum class ControlDevice { None, Keyboard, Screen, Gamepad };
 
-// The stored control settings. Each property reads and writes the preference store directly.
+// The stored control settings. Each property writes the preference store directly; the types and
+// the sensitivity are read from it again only once it has changed.
 class ControllerStates {
 public:
     static SteeringType steeringType();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/data/MemoryPrefStore.h"
 #include "engine/platform/DeviceMapping.h"
 #include "game/ride/run/RideFixture.h"
 
@@ -232,6 +234,16 @@ TEST_F(Controls, StoredSettingsAndTheirDefaults) {
     EXPECT_FLOAT_EQ(ControllerStates::sensitivity(), 0);
     engine::PlayerPrefs::SetFloat("Sensitivity", std::nanf(""));
     EXPECT_FLOAT_EQ(ControllerStates::sensitivity(), 0.5f);
+
+    // A store put in place (another save loaded) is read afresh, not from what was read before.
+    auto other = std::make_unique<engine::MemoryPrefStore>();
+    other->SetFloat("Sensitivity", 0.25f);
+    other->SetInt("ThrottleType", 0);
+    other->SetInt("SteeringType", 2);
+    engine::PlayerPrefs::UseStore(std::move(other));
+    EXPECT_FLOAT_EQ(ControllerStates::sensitivity(), 0.25f);
+    EXPECT_EQ(ControllerStates::throttleType(), ThrottleType::Auto);
+    EXPECT_EQ(ControllerStates::steeringType(), SteeringType::Handlebar);
 }
 
 // The device in hand decides over the stored type, and the stored type comes back with the screen.
