@@ -21,19 +21,78 @@ void TriggerSystem::Deliver(Collider* self, Collider* other, bool enter) {
     if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject()) send(rb->gameObject());
 }
 
-void TriggerSystem::Step() {
+bool TriggerSystem::Touch(const Entry& a, const Entry& b) {
+    if (a.collider->gameObject() == b.collider->gameObject()) return false;
+    if (!a.collider->isTrigger && !b.collider->isTrigger) return false;
+    if (!a.body && !b.body) return false;
+    if (a.body && a.body == b.body) return false;
+    return a.bounds.Intersects(b.bounds);
+}
+
+TriggerSystem::Key TriggerSystem::KeyOf(const Entry& a, const Entry& b) {
+    const int ia = a.collider->GetInstanceID(), ib = b.collider->GetInstanceID();
+    return ia < ib ? Key{ia, ib} : Key{ib, ia};
+}
+
+void TriggerSystem::ListColliders() {
     // Live colliders and their bodies change only with the world's shape; their bounds every step.
-    if (collidersVersion_ != GameObject::HierarchyVersion()) {
-        colliders_.clear();
-        // Room for every collider of the world, so a road fuller than ever before does not grow it.
-        colliders_.reserve(Listed<Collider>::Count());
-        entries_.reserve(Listed<Collider>::Count());
-        Listed<Collider>::ForEach([&](Collider* col) {
-            if (col->gameObject()->activeInHierarchy() && col->enabled() && !col->IsDestroyed())
-                colliders_.push_back({col, col->attachedRigidbody()});
-        });
-        collidersVersion_ = GameObject::HierarchyVersion();
+    if (collidersVersion_ == GameObject::HierarchyVersion()) return;
+    colliders_.clear();
+    bodies_ = 0;
+    // Room for every collider of the world, so a road fuller than ever before does not grow it.
+    colliders_.reserve(Listed<Collider>::Count());
+    entries_.reserve(Listed<Collider>::Count());
+    Listed<Collider>::ForEach([&](Collider* col) {
+        if (col->gameObject()->activeInHierarchy() && col->enabled() && !col->IsDestroyed()) {
+            colliders_.push_back({col, col->attachedRigidbody()});
+            bodies_ += colliders_.back().second != nullptr;
+        }
+    });
+    collidersVersion_ = GameObject::HierarchyVersion();
+}
+
+bool TriggerSystem::PairsOfBodies() {
+    entries_.clear();
+    for (auto [col, body] : colliders_)
+        if (body) entries_.push_back({col, col->bounds(), body});
+    bool began = false;
+    auto pair = [&](const Entry& a, const Entry& b) {
+        if (!Touch(a, b)) return;
+        const Key k = KeyOf(a, b);
+        now_.push_back(k);
+        began = began || !std::binary_search(current_.begin(), current_.end(), k);
+    };
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        for (std::size_t j = i + 1; j < entries_.size(); ++j) pair(entries_[i], entries_[j]);
+    if (entries_.empty()) return false;
+    for (auto [col, body] : colliders_) {
+        if (body) continue;
+        const Entry other{col, col->bounds(), nullptr};
+        for (const Entry& e : entries_) pair(e, other);
     }
+    return began;
+}
+
+void TriggerSystem::Sweep() {
+    now_.clear();
+    began_.clear();
+    entries_.clear();
+    for (auto [col, body] : colliders_) entries_.push_back({col, col->bounds(), body});
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& a, const Entry& b) { return a.bounds.min.z < b.bounds.min.z; });
+    for (size_t i = 0; i < entries_.size(); ++i)
+        for (size_t j = i + 1; j < entries_.size() && entries_[j].bounds.min.z <= entries_[i].bounds.max.z; ++j) {
+            const Entry &a = entries_[i], &b = entries_[j];
+            if (!Touch(a, b)) continue;
+            const Key k = KeyOf(a, b);
+            now_.push_back(k);
+            if (!std::binary_search(current_.begin(), current_.end(), k))
+                began_.push_back({k, Contact{a.collider, b.collider}});
+        }
+}
+
+void TriggerSystem::Step() {
+    ListColliders();
     // Room for a few contacts per collider of the world, active or not (pooled vehicles keep
     // theirs), so the lists do not grow as the road fills.
     const std::size_t room = 4 * Listed<Collider>::Count() + 16;
@@ -43,27 +102,10 @@ void TriggerSystem::Step() {
         began_.reserve(room);
         ended_.reserve(room);
     }
-    entries_.clear();
-    for (auto [col, body] : colliders_) entries_.push_back({col, col->bounds(), body});
-    std::sort(entries_.begin(), entries_.end(),
-              [](const Entry& a, const Entry& b) { return a.bounds.min.z < b.bounds.min.z; });
-
     now_.clear();
     began_.clear();
-    for (size_t i = 0; i < entries_.size(); ++i)
-        for (size_t j = i + 1; j < entries_.size() && entries_[j].bounds.min.z <= entries_[i].bounds.max.z; ++j) {
-            const Entry &a = entries_[i], &b = entries_[j];
-            if (a.collider->gameObject() == b.collider->gameObject()) continue;
-            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-            if (!a.body && !b.body) continue;
-            if (a.body && a.body == b.body) continue;
-            if (!a.bounds.Intersects(b.bounds)) continue;
-            int ia = a.collider->GetInstanceID(), ib = b.collider->GetInstanceID();
-            Key k = ia < ib ? Key{ia, ib} : Key{ib, ia};
-            now_.push_back(k);
-            if (!std::binary_search(current_.begin(), current_.end(), k))
-                began_.push_back({k, Contact{a.collider, b.collider}});
-        }
+    // Only a contact that begins needs the sweep's order; the same pairs touch either way.
+    if (bodies_ > kFewBodies || PairsOfBodies()) Sweep();
     std::sort(now_.begin(), now_.end());
 
     ended_.clear();

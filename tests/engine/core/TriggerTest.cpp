@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -76,4 +79,41 @@ TEST(Triggers, DeactivationEndsTheContact) {
     engine.RunFor(0.1f);
     EXPECT_EQ(count->enters, 2);
     EXPECT_EQ(count->exits, 1);
+}
+
+namespace {
+// Every contact heard in the world, as "listener<other".
+std::vector<std::string> heard;
+struct Recorder : Component {
+    void OnTriggerEnter(Collider* other) override { heard.push_back(gameObject()->name() + "<" + other->gameObject()->name()); }
+};
+}  // namespace
+
+// Contacts that begin in the same step come in the order of their boxes along z, the nearer box
+// of a pair hearing first, whether the world holds one body or many.
+TEST(Triggers, ContactsBeginningTogetherComeInOrderAlongZ) {
+    for (int extraBodies : {0, 12}) {
+        SCOPED_TRACE(extraBodies);
+        heard.clear();
+        Engine engine;
+        auto place = [](const std::string& name, float z, bool body) {
+            GameObject* g = GameObject::Create(name);
+            g->transform()->SetPosition({0, 0, z});
+            g->AddComponent<Collider>()->size = {1, 1, 4};
+            if (body) g->AddComponent<Rigidbody>();
+            g->AddComponent<Recorder>();
+            return g;
+        };
+        for (int i = 0; i < extraBodies; ++i) place("far" + std::to_string(i), 1000.0f + 10 * i, true);
+        GameObject* bike = place("bike", 100, true);
+        // Listed out of their order along z; the bike lands among them.
+        place("c", 2.5f, false);
+        place("a", -1, false);
+        place("b", 1, false);
+        engine.RunFor(0.05f);
+        EXPECT_TRUE(heard.empty());
+        bike->transform()->SetPosition({0, 0, 0.5f});
+        engine.RunFor(0.02f);
+        EXPECT_EQ(heard, (std::vector<std::string>{"a<bike", "bike<a", "bike<b", "b<bike", "bike<c", "c<bike"}));
+    }
 }
