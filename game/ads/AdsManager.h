@@ -77,6 +77,11 @@ public:
     static bool IsNativeAble();
     // Medium rectangles are on: ads allowed and the format enabled (whether one is loaded or not).
     static bool MrecOn();
+    // Rewarded videos cannot be had this session: the ads are switched off or the format is
+    // disabled (the developer switch that pays without a video keeps them). Screens hide their
+    // video offers then instead of leaving buttons that can only answer "no video". False while
+    // there is no front end: nothing is known to be off.
+    static bool RewardedOff();
     // The interval an interstitial at `pos` waits for now; negative when `pos` is not a placement.
     static float IntervalFor(const std::string& pos);
 

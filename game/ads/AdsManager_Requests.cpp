@@ -118,6 +118,11 @@ bool AdsManager::MrecOn() {
     return m && FormatOn(m->adsConfig.mrec.isEnable);
 }
 
+bool AdsManager::RewardedOff() {
+    AdsManager* m = Ins();
+    return m && !ignoreReward && !FormatOn(m->adsConfig.rewarded.isEnable);
+}
+
 bool AdsManager::IsMrecReady() {
     AdsManager* m = Ins();
     if (!m || !FormatOn(m->adsConfig.mrec.isEnable)) return false;

@@ -21,6 +21,7 @@ void CallAdsManager::ShowInter(const std::string& pos, const std::function<void(
 }
 
 bool CallAdsManager::RewardedIsReady() { return AdsManager::IsRewardedReady(); }
+bool CallAdsManager::RewardedOff() { return AdsManager::RewardedOff(); }
 
 bool CallAdsManager::IsBannerEnabled() {
     const AdsManager* m = AdsManager::Ins();

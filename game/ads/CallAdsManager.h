@@ -23,6 +23,8 @@ public:
     // once: callers never wait for the ad.
     static void ShowInter(const std::string& pos, const std::function<void()>& actionDone = {});
     static bool RewardedIsReady();
+    // No rewarded video can be had this session (AdsManager::RewardedOff): hide the video offers.
+    static bool RewardedOff();
     // Whether the ad configuration shows banners (the menu keeps room for one).
     static bool IsBannerEnabled();
     // `actionDone` runs only when the reward is earned. Without a ready video it raises

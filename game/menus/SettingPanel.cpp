@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/Localization.h"
+#include "engine/data/PrefStore.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Slider.h"
@@ -41,6 +43,8 @@ void SettingPanel::Bind() {
             if (on) action();
         });
     };
+    for (size_t i = 0; i < kRenderScales.size(); ++i)
+        onSwitch(renderScaleToggles[i], [this, i] { SelectRenderScale(kRenderScales[i]); });
     onSwitch(toggleKmh, [this] { SelectSpeedUnit(SpeedUnit::Kmh); });
     onSwitch(toggleMph, [this] { SelectSpeedUnit(SpeedUnit::Mph); });
     onSwitch(toggleDriveRight, [this] { SelectDriveOnLeft(false); });
@@ -85,6 +89,7 @@ void SettingPanel::SetValue() {
     ShowPercent(txtSensitivity, ControllerStates::sensitivity());
     ShowSteering();
     for (ToggleQuality* q : qualityToggles) q->ShowStored();
+    ShowRenderScale();
     const bool mph = Globals::speedUnit == SpeedUnit::Mph;
     if (toggleKmh) toggleKmh->SetIsOnWithoutNotify(!mph);
     if (toggleMph) toggleMph->SetIsOnWithoutNotify(mph);
@@ -101,6 +106,16 @@ void SettingPanel::ShowSteering() {
     const int chosen = static_cast<int>(ControllerStates::steeringType());
     for (int i = 0; i < kSteeringTypes; ++i)
         if (engine::GameObject* mark = steeringMarks[static_cast<size_t>(i)]) mark->SetActive(i == chosen);
+}
+
+// The running scale may come from elsewhere (the environment): the nearest choice is marked.
+void SettingPanel::ShowRenderScale() {
+    const float running = engine::RenderSettings::renderScale;
+    size_t nearest = 0;
+    for (size_t i = 1; i < kRenderScales.size(); ++i)
+        if (running > 0 && std::fabs(kRenderScales[i] - running) < std::fabs(kRenderScales[nearest] - running)) nearest = i;
+    for (size_t i = 0; i < kRenderScales.size(); ++i)
+        if (engine::Toggle* t = renderScaleToggles[i]) t->SetIsOnWithoutNotify(i == nearest);
 }
 
 void SettingPanel::Open() {
@@ -135,6 +150,13 @@ void SettingPanel::SelectSteering(SteeringType type) {
     CallAdsManager::ShowInter("click_setting_param");
     ControllerStates::SetSteeringType(type);
     ShowSteering();
+}
+
+void SettingPanel::SelectRenderScale(float scale) {
+    MenuSound::Click();
+    CallAdsManager::ShowInter("click_setting_param");
+    engine::PlayerPrefs::SetFloat(kRenderScalePref, scale);
+    engine::RenderSettings::renderScale = scale;
 }
 
 void SettingPanel::Language_OnClick() {

@@ -29,6 +29,11 @@ class ToggleQuality;
 class SettingPanel : public engine::Component {
 public:
     static constexpr int kSteeringTypes = 4;
+    // The 3D view's render scale: stored as "RenderScale" (read at the next start too) and applied
+    // to the running session at once; 0 lets the window choose from its frame times. The UI is
+    // always drawn at full size.
+    static constexpr const char* kRenderScalePref = "RenderScale";
+    static constexpr std::array<float, 4> kRenderScales{0, 1, 0.75f, 0.5f};
 
     bool isInRide = false;
     MenuScreen* screen = nullptr;
@@ -40,6 +45,8 @@ public:
     std::array<engine::Button*, kSteeringTypes> steeringPictures{};
     std::array<engine::GameObject*, kSteeringTypes> steeringMarks{};
     std::vector<ToggleQuality*> qualityToggles;
+    // One choice per entry of kRenderScales, in that order.
+    std::array<engine::Toggle*, kRenderScales.size()> renderScaleToggles{};
     engine::Toggle* toggleKmh = nullptr;
     engine::Toggle* toggleMph = nullptr;
     engine::Toggle* toggleDriveRight = nullptr;
@@ -75,6 +82,7 @@ public:
     void VolumeValueChange(float value);
     void SensitivityValueChanged(float value);
     void SelectSteering(SteeringType type);
+    void SelectRenderScale(float scale);
     void Language_OnClick();
     void SelectLanguage(const std::string& name);
     void SelectSpeedUnit(SpeedUnit unit);
@@ -91,6 +99,7 @@ public:
 
 private:
     void ShowSteering();
+    void ShowRenderScale();
     void ShowPercent(engine::Text* label, float value);
     engine::Routine SceneChange(bool backToMenu);
     void Bind();

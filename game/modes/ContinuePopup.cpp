@@ -44,7 +44,8 @@ void ContinuePopup::ShowPopup() {
     transform()->SetLocalScale({0, 0, 1});
     anim_.Kill();
     anim_ = engine::TransformTweens::Scale(transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack).SetUpdate(true);
-    if (freeBtn) freeBtn->gameObject()->SetActive(GameStateManager::usedLifeCount == 0);
+    // The free try is a video: without videos this session there is none to offer.
+    if (freeBtn) freeBtn->gameObject()->SetActive(GameStateManager::usedLifeCount == 0 && !CallAdsManager::RewardedOff());
     startCount = true;
     isContinueActive = true;
     // The offer's seconds tick away audibly: no dead air between the crash and the results.

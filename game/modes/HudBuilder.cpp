@@ -1,5 +1,6 @@
 #include "game/modes/HudBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,7 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/CallAdsManager.h"
 #include "game/menus/SettingPanel.h"
+#include "game/menus/TitleController.h"
 #include "game/modes/ContinuePopup.h"
 #include "game/modes/GameOverPanel.h"
 #include "game/modes/HudData.h"
@@ -46,6 +49,9 @@ UIMover* Mover(const std::string& name, GameObject* parent, Vector2 pos, Vector2
     });
 }
 
+// A banner takes the bottom of the window while it is up: what stands at the bottom rises above it.
+float BannerRoom() { return CallAdsManager::IsBannerEnabled() ? TitleController::kBannerRoom : 0; }
+
 const Color kDim{0, 0, 0, 0.6f};
 const Color kBox{0.08f, 0.09f, 0.12f, 0.92f};
 const Color kCrashFlash{0.85f, 0.08f, 0.05f, 0};
@@ -67,22 +73,23 @@ void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
     group->objTimeLeft = UiFactory::Element("objTimeLeft", info, {230, 0}, {220, 80});
     auto* infoUI = root->AddComponent<InfoUI>();
     infoUI->txtScore = UiFactory::Label("txtScore", group->objScore, {0, -10}, {220, 50}, 36, "0");
-    UiFactory::Label("lblScore", group->objScore, {0, 25}, {220, 24}, 18, d.captionScore);
+    UiFactory::LocalizedLabel("lblScore", group->objScore, {0, 25}, {220, 24}, 18, d.captionScore);
     infoUI->txtDistance = UiFactory::Label("txtDistance", group->objDistance, {0, -10}, {220, 50}, 36, "0.00");
-    infoUI->lblDistance = UiFactory::Label("lblDistance", group->objDistance, {0, 25}, {220, 24}, 18, d.captionDistance);
+    infoUI->lblDistance = UiFactory::FitLabel("lblDistance", group->objDistance, {0, 25}, {220, 24}, 18, "");
     infoUI->captionDistance = d.captionDistance;
     infoUI->txtTime = UiFactory::Label("txtTime", group->objTimeLeft, {0, -10}, {220, 50}, 36, "");
-    UiFactory::Label("lblTime", group->objTimeLeft, {0, 25}, {220, 24}, 18, d.captionTime);
+    UiFactory::LocalizedLabel("lblTime", group->objTimeLeft, {0, 25}, {220, 24}, 18, d.captionTime);
     for (GameObject* g : {group->objScore, group->objTimeLeft}) g->SetActive(false);
     infoUI->timeLeftElement = group->objTimeLeft;
 
-    group->uiMoverSpeed = Mover("SpeedGroup", root, {-150, 110}, {240, 150}, {1, 0}, 120);
+    const float lift = BannerRoom();
+    group->uiMoverSpeed = Mover("SpeedGroup", root, {-150, 110 + lift}, {240, 150}, {1, 0}, 120);
     GameObject* speed = UiFactory::Panel("SpeedBox", group->uiMoverSpeed->gameObject(), {0, 0}, {240, 150}, kBox)->gameObject();
     infoUI->txtSpeed = UiFactory::Label("txtSpeed", speed, {-20, 25}, {160, 70}, 60, "0");
-    infoUI->lblSpeed = UiFactory::Label("lblSpeed", speed, {-20, -18}, {160, 24}, 18, d.captionSpeed);
+    infoUI->lblSpeed = UiFactory::FitLabel("lblSpeed", speed, {-24, -18}, {150, 24}, 18, "");
     infoUI->captionSpeed = d.captionSpeed;
     infoUI->txtGear = UiFactory::Label("txtGear", speed, {85, 25}, {50, 50}, 36, "1");
-    UiFactory::Label("lblGear", speed, {85, -18}, {50, 24}, 18, d.captionGear);
+    UiFactory::LocalizedLabel("lblGear", speed, {85, -18}, {62, 24}, 18, d.captionGear);
     engine::Image* rpmBack = UiFactory::Panel("rpmBack", speed, {0, -50}, {200, 14}, kNeutral);
     infoUI->imgSpeed = UiFactory::Fill("imgSpeed", rpmBack->gameObject(), {0, 0}, {200, 14}, kGold,
                                        engine::FillMethod::Horizontal);
@@ -94,9 +101,10 @@ void BuildRideGroups(UIController& ui, GameObject* root, const HudData& d) {
 
     // The on-screen controls of the ride sit inside these two groups.
     using C = ControlsBuilder;
-    group->_bottomControlLeft = Mover("BottomControlLeft", root, {C::kLeftX, C::kLeftY}, {C::kLeftW, C::kLeftH}, {0, 0}, 220);
+    group->_bottomControlLeft =
+        Mover("BottomControlLeft", root, {C::kLeftX, C::kLeftY + lift}, {C::kLeftW, C::kLeftH}, {0, 0}, 220);
     group->_bottomControlRight =
-        Mover("BottomControlRight", root, {C::kRightX, C::kRightY}, {C::kRightW, C::kRightH}, {1, 0}, 420);
+        Mover("BottomControlRight", root, {C::kRightX, C::kRightY + lift}, {C::kRightW, C::kRightH}, {1, 0}, 420);
     ui.motoControlButton = C::Build(UiFactory::Element("MotoControlButtons", root, {0, 0}, {0, 0}),
                                     group->_bottomControlLeft->gameObject(), group->_bottomControlRight->gameObject());
 
@@ -144,8 +152,8 @@ void BuildEffects(UIController& ui, GameObject* root, const HudData& d) {
     ui.combo = effect("TxtCombo", {0, 105});
     ui.opposingLane = effect("TxtOpposingLane", {0, 45});
 
-    ui.finish = UiFactory::Label("Finish", root, {0, 40}, {900, 160}, 96, d.bannerFinish)->gameObject();
-    ui.failed = UiFactory::Label("Failed", root, {0, 40}, {900, 160}, 96, d.bannerFailed)->gameObject();
+    ui.finish = UiFactory::LocalizedLabel("Finish", root, {0, 40}, {900, 160}, 96, d.bannerFinish)->gameObject();
+    ui.failed = UiFactory::LocalizedLabel("Failed", root, {0, 40}, {900, 160}, 96, d.bannerFailed)->gameObject();
     ui.finish->SetActive(false);
     ui.failed->SetActive(false);
 }
@@ -170,16 +178,16 @@ void BuildMissionPanel(UIController& ui, GameObject* root) {
 }
 
 void BuildContinuePopup(UIController& ui, GameObject* root, const HudData& d) {
-    engine::Image* box = UiFactory::Panel("ContinuePopup", root, {0, 0}, {620, 400}, kBox);
+    engine::Image* box = UiFactory::Panel("ContinuePopup", root, {0, 0}, {620, 400}, UiFactory::kPopup);
     GameObject* g = box->gameObject();
     engine::Text* reason = UiFactory::Label("continueReasonTxt", g, {0, 140}, {580, 60}, 44);
-    UiFactory::Label("continueQuestion", g, {0, 80}, {580, 40}, 28, d.continueQuestion);
+    UiFactory::LocalizedLabel("continueQuestion", g, {0, 80}, {580, 40}, 28, d.continueQuestion);
     engine::Image* bar = UiFactory::Panel("fillTimeBack", g, {0, 30}, {520, 16}, kNeutral);
     engine::Image* fill = UiFactory::Fill("fillTime", bar->gameObject(), {0, 0}, {520, 16}, kGold, engine::FillMethod::Horizontal);
-    engine::Button* yes = UiFactory::Button("btnYes", g, {-150, -60}, {240, 80}, kGo, d.buttonYes);
+    engine::Button* yes = UiFactory::MenuButton("btnYes", g, {-150, -60}, {240, 80}, kGo, d.buttonYes);
     engine::Text* price = UiFactory::Label("continuePriceTxt", yes->gameObject(), {70, -26}, {80, 28}, 22);
-    engine::Button* no = UiFactory::Button("btnNo", g, {150, -60}, {240, 80}, kStop, d.buttonNo);
-    engine::Button* free = UiFactory::Button("btnFree", g, {0, -155}, {300, 70}, kNeutral, d.buttonFree);
+    engine::Button* no = UiFactory::MenuButton("btnNo", g, {150, -60}, {240, 80}, kStop, d.buttonNo);
+    engine::Button* free = UiFactory::MenuButton("btnFree", g, {0, -155}, {300, 70}, kNeutral, d.buttonFree);
     AdsUiBuilder::FollowRewardReadiness(free);
     g->AddComponentWith<engine::FocusScope>([&](engine::FocusScope& s) {
         s.screenName = "Continue";
@@ -199,11 +207,13 @@ void BuildContinuePopup(UIController& ui, GameObject* root, const HudData& d) {
 void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
     // With medium rectangles on, the panel stands clear of the one shown at the screen's right edge.
     const float x = AdsManager::MrecOn() ? -150.0f : 0.0f;
-    engine::Image* box = UiFactory::Panel("GameOverPanel", root, {x, 0}, {900, 620}, kBox);
+    constexpr float kHalfHeight = 310;
+    const float y = std::max(0.0f, BannerRoom() - (360 - kHalfHeight));
+    engine::Image* box = UiFactory::Panel("GameOverPanel", root, {x, y}, {900, 2 * kHalfHeight}, UiFactory::kPopup);
     GameObject* g = box->gameObject();
     g->AddComponentWith<engine::FocusScope>([](engine::FocusScope& s) { s.screenName = "GameOver"; });
     auto row = [&](const std::string& name, float y, const std::string& caption) {
-        UiFactory::Label(name + "Caption", g, {-280, y}, {300, 40}, 26, caption);
+        UiFactory::LocalizedLabel(name + "Caption", g, {-280, y}, {300, 40}, 26, caption);
         return std::pair{UiFactory::Label(name, g, {20, y}, {260, 40}, 26), UiFactory::Label(name + "Reward", g, {290, y}, {260, 40}, 26)};
     };
     ui.gameOverPanel = g->AddComponentWith<GameOverPanel>([&](GameOverPanel& p) {
@@ -223,17 +233,17 @@ void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
         auto overtakes = row("txtOverTakes", -30, d.captionOvertakes);
         p.txtOverTakes = overtakes.first;
         p.txtOverTakesReward = overtakes.second;
-        p.txtMissionCaption = UiFactory::Label("txtMissionCaption", g, {-280, -80}, {300, 40}, 26, d.captionMission);
+        p.txtMissionCaption = UiFactory::LocalizedLabel("txtMissionCaption", g, {-280, -80}, {300, 40}, 26, d.captionMission);
         p.txtMissionReward = UiFactory::Label("txtMissionReward", g, {290, -80}, {260, 40}, 26);
-        UiFactory::Label("txtTotalCaption", g, {-280, -135}, {300, 44}, 32, d.captionTotal);
+        UiFactory::LocalizedLabel("txtTotalCaption", g, {-280, -135}, {300, 44}, 32, d.captionTotal);
         p.txtTotalReward = UiFactory::Label("txtTotalReward", g, {290, -135}, {260, 44}, 32);
         for (engine::Text* reward : {p.txtMissionReward, p.txtTotalDistanceReward, p.txtPointsReward, p.txtOverTakesReward,
                                      p.txtTotalReward})
             reward->spriteSheet = UiIcons::kCashSheet;
-        p.btnHome = UiFactory::Button("btnHome", g, {-300, -240}, {200, 80}, kNeutral, d.buttonHome);
+        p.btnHome = UiFactory::MenuButton("btnHome", g, {-300, -240}, {200, 80}, kNeutral, d.buttonHome);
         p.btnX3Coin = UiFactory::Button("btnX3Coin", g, {0, -240}, {240, 80}, kGold, d.buttonTriple);
-        p.btnRestart = UiFactory::Button("btnRestart", g, {300, -240}, {200, 80}, kGo, d.buttonRestart);
-        p.btnNext = UiFactory::Button("btnNext", g, {300, -240}, {200, 80}, kGo, d.buttonNext);
+        p.btnRestart = UiFactory::MenuButton("btnRestart", g, {300, -240}, {200, 80}, kGo, d.buttonRestart);
+        p.btnNext = UiFactory::MenuButton("btnNext", g, {300, -240}, {200, 80}, kGo, d.buttonNext);
         AdsUiBuilder::FollowRewardReadiness(p.btnX3Coin);
         p.mrecObject = AdsUiBuilder::MrecSlot(root, "game_over", {1, 0.5f}, false);
     });

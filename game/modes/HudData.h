@@ -22,24 +22,26 @@ struct HudData {
     std::vector<float> textOrangeColor{1, 0.702f, 0, 1};
     std::vector<float> textGreenColor{0.3098f, 0.9529f, 0.8275f, 1};
     std::vector<float> textWheelieColor{1, 0.5882f, 1, 1};
-    std::string captionScore = "SCORE";
-    std::string captionDistance = "DISTANCE";
-    std::string captionTime = "TIME";
-    std::string captionSpeed = "SPEED";
-    std::string captionGear = "GEAR";
-    std::string captionOvertakes = "OVERTAKES";
-    std::string captionMission = "MISSION";
-    std::string captionTotal = "TOTAL";
-    std::string bannerFinish = "FINISH";
-    std::string bannerFailed = "GAME OVER";
-    std::string continueQuestion = "CONTINUE?";
-    std::string buttonYes = "YES";
-    std::string buttonNo = "NO";
-    std::string buttonFree = "FREE";
-    std::string buttonHome = "HOME";
+    // Captions by dictionary key, in the chosen language; a caption no dictionary has shows as
+    // written. The results' "x3" is the same in every language.
+    std::string captionScore = "Score";
+    std::string captionDistance = "Distance";
+    std::string captionTime = "Time";
+    std::string captionSpeed = "Speed";
+    std::string captionGear = "Gear";
+    std::string captionOvertakes = "Overtakes";
+    std::string captionMission = "Mission";
+    std::string captionTotal = "Total";
+    std::string bannerFinish = "Finish";
+    std::string bannerFailed = "GameOver";
+    std::string continueQuestion = "ContinueQuestion";
+    std::string buttonYes = "Yes";
+    std::string buttonNo = "No";
+    std::string buttonFree = "Free";
+    std::string buttonHome = "Home";
     std::string buttonTriple = "x3";
-    std::string buttonRestart = "RESTART";
-    std::string buttonNext = "NEXT";
+    std::string buttonRestart = "Restart";
+    std::string buttonNext = "Next";
 
     // The authored values, or the built-in ones (logged) when the asset is missing or malformed;
     // a value outside its range, or a colour that is not four numbers, keeps its built-in value.

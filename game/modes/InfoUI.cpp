@@ -4,6 +4,8 @@
 #include "engine/data/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menus/LanguageHelper.h"
+#include "game/menus/SettingPanel.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/run/GameManager.h"
 #include "game/ride/run/GameStateManager.h"
@@ -15,7 +17,11 @@ namespace game {
 void InfoUI::Start() {
     if (!motorMover)
         if (engine::GameObject* bike = engine::GameObject::FindWithTag("Motor")) motorMover = bike->GetComponent<MotorMover>();
+    // A language picked in the pause panel: the captions are written again.
+    languageListener_ = SettingPanel::languageChanged.AddListener([this] { unitsShown_ = -1; });
 }
+
+void InfoUI::OnDestroy() { SettingPanel::languageChanged.RemoveListener(languageListener_); }
 
 void InfoUI::FixedUpdate() {
     GameManager* run = GameManager::Instance();
@@ -41,8 +47,8 @@ void InfoUI::FixedUpdate() {
 // The unit may change in the pause panel's settings; the captions follow it.
 void InfoUI::WriteUnits(bool mph) {
     unitsShown_ = static_cast<int>(mph);
-    if (lblDistance) lblDistance->text = captionDistance + (mph ? " (MI)" : " (KM)");
-    if (lblSpeed) lblSpeed->text = captionSpeed + (mph ? " (MPH)" : " (KM/H)");
+    if (lblDistance) lblDistance->text = LanguageHelper::GetTextFromKey(captionDistance) + (mph ? " (MI)" : " (KM)");
+    if (lblSpeed) lblSpeed->text = LanguageHelper::GetTextFromKey(captionSpeed) + (mph ? " (MPH)" : " (KM/H)");
 }
 
 }  // namespace game

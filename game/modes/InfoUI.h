@@ -22,19 +22,22 @@ public:
     engine::Text* txtTime = nullptr;
     engine::Text* txtGear = nullptr;
     engine::Image* imgSpeed = nullptr;
-    // The captions under distance and speed, written with the unit in use.
+    // The captions under distance and speed (dictionary keys), written in the chosen language
+    // with the unit in use.
     engine::Text* lblDistance = nullptr;
     engine::Text* lblSpeed = nullptr;
-    std::string captionDistance = "DISTANCE", captionSpeed = "SPEED";
+    std::string captionDistance = "Distance", captionSpeed = "Speed";
     engine::GameObject* timeLeftElement = nullptr;  // the time is written only while it shows
     MotorMover* motorMover = nullptr;
 
     void Start() override;
+    void OnDestroy() override;
     void FixedUpdate() override;
 
 private:
     void WriteUnits(bool mph);
     int unitsShown_ = -1;  // the unit the captions show: 0 km, 1 miles, -1 none yet
+    int languageListener_ = -1;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ std::string GarageScrollItem::StateLabel(const MotorProperties& bike, Moment mom
     }
     if (moment == Moment::SetUp && isSelected) return "SELECTED";
     if (PlayerStats::level < bike.requiredLevel) return engine::Format("REACH LEVEL {0}", bike.requiredLevel);
-    return bike.isReward ? "WATCH AD" : "LOCK";
+    return UpgradeController::UnlocksByVideo(bike) ? "WATCH AD" : "LOCK";
 }
 
 void GarageScrollItem::Awake() {

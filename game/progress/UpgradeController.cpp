@@ -256,8 +256,9 @@ void UpgradeController::RefreshBikeButtons() {
     const MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
     const bool onBikeTab = CurrentTab() == UpgradeType::Moto;
     SetShown(btnRace, onBikeTab && bike.isOwned);
-    SetShown(btnBuyMoto, onBikeTab && !bike.isOwned && !bike.isReward);
-    SetShown(btnAds, onBikeTab && !bike.isOwned && bike.isReward);
+    const bool byVideo = UnlocksByVideo(bike);
+    SetShown(btnBuyMoto, onBikeTab && !bike.isOwned && !byVideo);
+    SetShown(btnAds, onBikeTab && !bike.isOwned && byVideo);
     UpdatePrice();
     InitScrollBarItem();
 }

@@ -56,6 +56,8 @@ public:
     engine::Text* txtAds = nullptr;
     engine::GameObject* adsLock = nullptr;  // over the ad button while the level is too low
     engine::Text* txtAdsLock = nullptr;
+    engine::GameObject* buyLock = nullptr;  // over the buy button while the level is too low
+    engine::Text* txtBuyLock = nullptr;
     engine::Button* btnRace = nullptr;
     engine::Button* btnNext = nullptr;  // the arrows beside the stand
     engine::Button* btnBack = nullptr;
@@ -100,6 +102,9 @@ public:
     // One rewarded video watched to its end toward bike `index`: the ad's completion, which may
     // come after the garage (null then) is gone.
     static void CountUnlockVideo(int index, UpgradeController* garage);
+    // A video bike is unlocked by videos while they can be had; without any this session it is
+    // sold at its price like the others, so no bike is out of reach.
+    static bool UnlocksByVideo(const MotorProperties& bike);
     void UpdateMoto();
     void UpdatePrice();
     void BtnBuy_OnClick();

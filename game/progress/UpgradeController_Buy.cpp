@@ -79,7 +79,7 @@ void UpgradeController::BuyMoto_OnClick() {
     MenuSound::Click();
     MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
     // A bike is paid once: the button may still be on screen for the frame after the purchase.
-    if (bike.isOwned || PlayerStats::level < bike.requiredLevel) return;
+    if (bike.isOwned || PlayerStats::level < bike.requiredLevel || UnlocksByVideo(bike)) return;
     if (bike.isGold) {
         const int gold = PlayerDataPref::totalGem();
         if (gold < bike.price) {
@@ -134,6 +134,8 @@ void UpgradeController::CountUnlockVideo(int index, UpgradeController* garage) {
     garage->UpdateUI();
 }
 
+bool UpgradeController::UnlocksByVideo(const MotorProperties& bike) { return bike.isReward && !CallAdsManager::RewardedOff(); }
+
 void UpgradeController::UpdateMoto() {
     const MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
     if (MenuReady()) MenuSound::Click();
@@ -151,14 +153,15 @@ void UpgradeController::UpdateMoto() {
 void UpgradeController::UpdatePrice() {
     const MotorProperties& bike = MotorManager::Instance()->GetCurrentMotoDataIndex();
     if (bike.isOwned) return;
-    if (PlayerStats::level < bike.requiredLevel) {
+    const bool locked = PlayerStats::level < bike.requiredLevel;
+    if (adsLock) adsLock->SetActive(locked);
+    if (buyLock) buyLock->SetActive(locked);
+    if (locked) {
         const std::string level = engine::Format("LEVEL {0}", bike.requiredLevel);
-        if (adsLock) adsLock->SetActive(true);
-        if (txtAdsLock) txtAdsLock->text = level;
-        if (txtMotoPrice) txtMotoPrice->text = level;
+        for (engine::Text* t : {txtAdsLock, txtBuyLock, txtMotoPrice})
+            if (t) t->text = level;
         return;
     }
-    if (adsLock) adsLock->SetActive(false);
     if (txtAds) txtAds->text = engine::Format("WATCH {0}/{1}", bike.rewardWatched, bike.totalReward);
     if (txtMotoPrice) {
         txtMotoPrice->text = Morrel::Master::AbbreviateNumber(bike.price) + " <sprite=0>";

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/ads/CallAdsManager.h"
 #include "game/menus/MenuButton.h"
 #include "game/menus/UiSprites.h"
 #include "game/progress/BtnUpgrade.h"
@@ -310,8 +311,12 @@ void GarageBuilder::BuildButtons(GameObject* screen, UpgradeController& c, Garag
     });
 
     c.btnBuyMoto = F::Button("BtnBuyMoto", screen, at, size, S::kBuy, "", corner);
-    Text("txtBuy", c.btnBuyMoto->gameObject(), {0, 22}, {230, 34}, 26, "BUY");
+    F::Localize(Text("txtBuy", c.btnBuyMoto->gameObject(), {0, 22}, {230, 34}, 26, "BUY"), "Buy");
     c.txtMotoPrice = Text("txtMotoPrice", c.btnBuyMoto->gameObject(), {0, -18}, {230, 36}, 28, "", S::kGold);
+    // A bike the level does not reach yet reads as locked, as the video button does.
+    c.buyLock = F::Panel("BuyLock", c.btnBuyMoto->gameObject(), {0, 0}, size, S::kLocked)->gameObject();
+    Picture("BuyLockIcon", c.buyLock, {-84, 0}, {40, 40}, UiSprites::kLock)->raycastTarget = false;
+    c.txtBuyLock = Text("txtBuyLock", c.buyLock, {20, 0}, {180, 40}, 28, "", S::kMuted);
 
     c.btnAds = F::Button("BtnWatchUnlock", screen, at, size, S::kVideo, "", corner);
     AdsUiBuilder::FollowRewardReadiness(c.btnAds);
@@ -334,8 +339,11 @@ void GarageBuilder::BuildButtons(GameObject* screen, UpgradeController& c, Garag
     MenuButton::OnClick(listLeft, [&c] { c.StepList(-1); });
     MenuButton::OnClick(listRight, [&c] { c.StepList(1); });
 
+    // Every offer of the shop is a video: without videos this session the shop stays closed.
+    const bool shop = !CallAdsManager::RewardedOff();
     parts.btnShop = F::MenuButton("BtnShop", screen, {-84, -150}, {140, 60}, S::kVideo, "Shop", {1, 1});
-    parts.btnDaily = F::MenuButton("BtnDaily", screen, {-84, -222}, {140, 60}, S::kNeutral, "Daily", {1, 1});
+    parts.btnShop->gameObject()->SetActive(shop);
+    parts.btnDaily = F::MenuButton("BtnDaily", screen, {-84, shop ? -222.0f : -150.0f}, {140, 60}, S::kNeutral, "Daily", {1, 1});
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/scenes/SettingPanelBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/ads/CallAdsManager.h"
 #include "game/menus/Languages.h"
 #include "game/menus/MenuScreen.h"
 #include "game/menus/SettingPanel.h"
+#include "game/menus/TitleController.h"
 #include "game/menus/ToggleQuality.h"
 #include "game/scenes/UiFactory.h"
 #include "game/scenes/UiIcons.h"
@@ -63,22 +66,36 @@ void BuildQuality(SettingPanel& p, GameObject* box, float y) {
     const GraphicsQuality levels[] = {GraphicsQuality::High, GraphicsQuality::Medium, GraphicsQuality::Low};
     for (int i = 0; i < 3; ++i) {
         const std::string key = i == 0 ? "High" : i == 1 ? "Medium" : "Low";
-        engine::Toggle* t = F::Choice("toggleQuality" + key, box, {-230 + 160 * static_cast<float>(i), y}, {150, 52}, key, group);
+        engine::Toggle* t = F::Choice("toggleQuality" + key, box, {-230 + 160 * static_cast<float>(i), y}, {150, 48}, key, group);
         p.qualityToggles.push_back(t->gameObject()->AddComponentWith<ToggleQuality>([&](ToggleQuality& q) {
             q.type = levels[i];
             q.toggle = t;
             q.selectedMark = t->graphic->gameObject();
         }));
     }
-    engine::Text* hint = F::LocalizedLabel("txtQualityHint", box, {kControlsX, y - 40}, {490, 24}, 16, "QualityNextStart");
+    engine::Text* hint = F::LocalizedLabel("txtQualityHint", box, {kControlsX, y - 38}, {490, 22}, 16, "QualityNextStart");
     hint->color = F::kMuted;
+}
+
+// Automatic, then the fixed scales as percentages of the window (the same in every language).
+void BuildRenderScale(SettingPanel& p, GameObject* box, float y) {
+    auto* group = F::Element("RenderScaleGroup", box, {0, 0}, {0, 0})->AddComponent<engine::ToggleGroup>();
+    for (size_t i = 0; i < SettingPanel::kRenderScales.size(); ++i) {
+        const float scale = SettingPanel::kRenderScales[i];
+        const std::string percent = std::to_string(static_cast<int>(std::lround(scale * 100))) + "%";
+        const std::string name = scale > 0 ? "toggleRenderScale" + std::to_string(static_cast<int>(std::lround(scale * 100)))
+                                           : std::string("toggleRenderScaleAuto");
+        engine::Toggle* t = F::Choice(name, box, {-250 + 122 * static_cast<float>(i), y}, {112, 48}, scale > 0 ? "" : "Auto", group);
+        if (scale > 0) F::FitLabel(name + "Label", t->gameObject(), {0, 0}, {96, 40}, 24, percent);
+        p.renderScaleToggles[i] = t;
+    }
 }
 
 void Pair(GameObject* box, float y, const std::string& name, const std::string& keyA, const std::string& keyB,
           engine::Toggle*& a, engine::Toggle*& b) {
     auto* group = F::Element(name + "Group", box, {0, 0}, {0, 0})->AddComponent<engine::ToggleGroup>();
-    a = F::Choice("toggle" + keyA, box, {-230, y}, {150, 50}, keyA, group);
-    b = F::Choice("toggle" + keyB, box, {-70, y}, {150, 50}, keyB, group);
+    a = F::Choice("toggle" + keyA, box, {-230, y}, {150, 48}, keyA, group);
+    b = F::Choice("toggle" + keyB, box, {-70, y}, {150, 48}, keyB, group);
 }
 
 void BuildLanguages(SettingPanel& p, GameObject* canvas) {
@@ -100,25 +117,30 @@ void BuildLanguages(SettingPanel& p, GameObject* canvas) {
 SettingPanel* SettingPanelBuilder::Build(GameObject* canvas, bool inRide) {
     MenuScreen* screen = F::Screen(inRide ? "PausePanel" : "SettingsPanel", canvas, inRide ? "Pause" : "Settings", true);
     GameObject* root = screen->gameObject();
-    GameObject* box = F::Panel("SettingBox", root, {0, 0}, {1040, 660}, F::kPopup)->gameObject();
+    // A banner may take the bottom of the window: the box stands clear of it.
+    constexpr float kHalfHeight = 320;
+    const float lift = CallAdsManager::IsBannerEnabled() ? TitleController::kBannerRoom - (360 - kHalfHeight) : 0;
+    GameObject* box = F::Panel("SettingBox", root, {0, lift}, {1040, 2 * kHalfHeight}, F::kPopup)->gameObject();
     auto* panel = root->AddComponentWith<SettingPanel>([&](SettingPanel& p) {
         p.isInRide = inRide;
         p.screen = screen;
-        F::LocalizedLabel("settingTitle", box, {0, 285}, {600, 60}, 44, inRide ? "Paused" : "Settings");
+        F::LocalizedLabel("settingTitle", box, {0, 272}, {600, 56}, 44, inRide ? "Paused" : "Settings");
 
-        Caption(box, "txtVolumeCaption", 210, "Volume");
-        p.sliderVolume = PercentSlider(box, "sliderVolume", 210, p.txtVolume);
-        Caption(box, "txtSteeringCaption", 105, "Steering");
-        BuildSteering(p, box, 105);
-        Caption(box, "txtSensitivityCaption", 0, "Sensitivity");
-        p.sliderSensitivity = PercentSlider(box, "sliderSensitivity", 0, p.txtSensitivity);
-        Caption(box, "txtGraphicsCaption", -70, "Graphics");
-        BuildQuality(p, box, -70);
-        Caption(box, "txtLanguageCaption", -160, "Language");
-        p.btnLanguage = F::MenuButton("btnLanguage", box, {-155, -160}, {310, 54}, F::kNeutral, "");
-        p.txtLanguage = F::FitLabel("txtLanguage", p.btnLanguage->gameObject(), {0, 0}, {290, 46}, 26);
-        Caption(box, "txtSpeedCaption", -222, "SpeedUnit");
-        Pair(box, -222, "SpeedUnit", "Kmh", "Mph", p.toggleKmh, p.toggleMph);
+        Caption(box, "txtVolumeCaption", 212, "Volume");
+        p.sliderVolume = PercentSlider(box, "sliderVolume", 212, p.txtVolume);
+        Caption(box, "txtSteeringCaption", 118, "Steering");
+        BuildSteering(p, box, 118);
+        Caption(box, "txtSensitivityCaption", 26, "Sensitivity");
+        p.sliderSensitivity = PercentSlider(box, "sliderSensitivity", 26, p.txtSensitivity);
+        Caption(box, "txtGraphicsCaption", -34, "Graphics");
+        BuildQuality(p, box, -34);
+        Caption(box, "txtRenderScaleCaption", -114, "RenderScale");
+        BuildRenderScale(p, box, -114);
+        Caption(box, "txtLanguageCaption", -172, "Language");
+        p.btnLanguage = F::MenuButton("btnLanguage", box, {-155, -172}, {310, 50}, F::kNeutral, "");
+        p.txtLanguage = F::FitLabel("txtLanguage", p.btnLanguage->gameObject(), {0, 0}, {290, 44}, 26);
+        Caption(box, "txtSpeedCaption", -228, "SpeedUnit");
+        Pair(box, -228, "SpeedUnit", "Kmh", "Mph", p.toggleKmh, p.toggleMph);
         Caption(box, "txtDriveCaption", -284, "DriveOn");
         Pair(box, -284, "DriveSide", "DriveRight", "DriveLeft", p.toggleDriveRight, p.toggleDriveLeft);
 

@@ -149,8 +149,9 @@ engine::Toggle* UiFactory::Choice(const std::string& name, GameObject* parent, V
     lit->raycastTarget = false;
     engine::Image* inner = Panel(name + "Inner", lit->gameObject(), {0, 0}, {size.x - 8, size.y - 8}, kNeutral);
     inner->raycastTarget = false;
-    LocalizedLabel(name + "Label", back->gameObject(), {0, 0}, {size.x - 16, size.y - 8}, std::min(26.0f, size.y * 0.5f),
-                   captionKey);
+    if (!captionKey.empty())
+        LocalizedLabel(name + "Label", back->gameObject(), {0, 0}, {size.x - 16, size.y - 8}, std::min(26.0f, size.y * 0.5f),
+                       captionKey);
     auto* t = back->gameObject()->AddComponent<engine::Toggle>();
     t->targetGraphic = back;
     t->graphic = lit;

@@ -73,7 +73,8 @@ public:
     // A sprite that takes no touches.
     static engine::Image* Picture(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,
                                   engine::Vector2 size, const std::string& sprite);
-    // A choice of a group: a card that lights up while it is on, with the caption of `captionKey`.
+    // A choice of a group: a card that lights up while it is on, with the caption of `captionKey`
+    // (none for an empty key: the caller labels it).
     static engine::Toggle* Choice(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,
                                   engine::Vector2 size, const std::string& captionKey, engine::ToggleGroup* group);
     // A screen of the menus covering its parent: a dimmed backdrop that takes every touch (none

@@ -20,6 +20,16 @@ namespace game {
 
 namespace {
 constexpr float kNoTrouble = 1e6f;
+
+// Whether this transform and those above it leave what hangs below where it is, unturned and
+// unscaled.
+bool Untransformed(const engine::Transform* t) {
+    for (; t; t = t->parent())
+        if (t->localPosition() != engine::Vector3{} || t->localRotation() != engine::Quaternion::Identity() ||
+            t->localScale() != engine::Vector3::One())
+            return false;
+    return true;
+}
 }  // namespace
 
 void AutopilotRider::Start() {
@@ -42,7 +52,7 @@ void AutopilotRider::Update() {
     if (GameStateManager::gameState != GameState::Running || bike_->isCrashed) return;
     const float dt = engine::Time::deltaTime();
     FindNear();
-    current_ = Look(bike_->GetPosX(), bike_->GetPosX(), bike_->curSpeed, aheadClearance);
+    current_ = Look(bike_->GetPosX(), bike_->GetPosX(), Pace::Now, aheadClearance);
     ChooseLane(dt);
     Steer(dt);
     Pedals();
@@ -75,72 +85,86 @@ void AutopilotRider::FindNear() {
     near_.clear();
     const std::vector<TrafficVehicle>& pool = TrafficManager::Instance()->trafficVehicles;
     near_.reserve(pool.size());
+    fast_ = bike_->GetSpeedKmh() > GameStateManager::minOvertakeSpeed;
     const float z = bike_->GetPosZ();
+    const float now = bike_->curSpeed;
+    // Lanes are rated for riding flat out, so a slow vehicle ahead counts against its lane.
+    const float flatOut = std::max(bike_->curSpeed, bike_->maxSpeed);
+    // The vehicles hang under the traffic's object, which mostly stands at the world's origin:
+    // then where one stands within it is where it is in the world, and nothing need be worked out.
+    const engine::Transform* holder = TrafficManager::Instance()->transform();
+    const bool plain = Untransformed(holder);
     for (const TrafficVehicle& tv : pool) {
         const TrafficMover* tm = tv.trafficMover;
         if (!tm || !tm->isActive) continue;
-        const engine::Vector3 p = tv.trans ? tv.trans->position() : tm->transform()->position();
+        const engine::Transform* t = tv.trans ? tv.trans : tm->transform();
+        const engine::Vector3 p = plain && t->parent() == holder ? t->localPosition() : t->position();
         const float gap = p.z - tm->frontLength - (z + bikeLength_ * 0.5f);
         if (gap > lookAhead || p.z + tm->frontLength < z - bikeLength_ * 0.5f) continue;
-        near_.push_back({tm, p, tv.collider ? tv.collider->size.x * 0.5f : tm->halfWidth});
-    }
-}
-
-AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, float speed, float clearance) const {
-    LaneView view{kNoTrouble, kNoTrouble, false, 0};
-    const float z = bike_->GetPosZ();
-    const float lo = std::min(fromX, toX), hi = std::max(fromX, toX);
-    const bool fast = bike_->GetSpeedKmh() > GameStateManager::minOvertakeSpeed;
-    for (const Near& n : near_) {
-        const TrafficMover* tm = n.mover;
-        const engine::Vector3 p = n.position;
-        const float gap = p.z - tm->frontLength - (z + bikeLength_ * 0.5f);
-        const float half = n.halfWidth;
-        // An oncoming vehicle passes too fast to be shaved: it is given room whatever the look.
-        const float side = tm->isOnOppositeLane ? std::max(clearance, oncomingClearance) : clearance;
-        const float reach = half + bikeHalfWidth_ + side;
+        const bool oncoming = tm->isOnOppositeLane;
         // Oncoming vehicles close in with both speeds; others with the difference.
-        auto closingAt = [&](float v) { return tm->isOnOppositeLane ? v + tm->curSpeed : v - tm->curSpeed; };
+        auto closingAt = [&](float v) { return oncoming ? v + tm->curSpeed : v - tm->curSpeed; };
         auto timeTo = [&](float v) {
             const float closing = closingAt(v);
             return gap <= 0 ? 0 : (closing > 0.01f ? gap / closing : kNoTrouble);
         };
         // Braking does not help against an oncoming vehicle: it counts as twice as near.
-        const float t = timeTo(speed) * (tm->isOnOppositeLane ? 0.5f : 1.0f);
+        const float nearer = oncoming ? 0.5f : 1.0f;
+        const float closing = closingAt(now);
+        Near& n = near_.emplace_back();
+        n.x = p.x;
+        n.laneX = tm->occupyingLaneX;
+        n.gap = gap;
+        n.halfWidth = tv.collider ? tv.collider->size.x * 0.5f : tm->halfWidth;
+        n.widths = n.halfWidth + bikeHalfWidth_;
+        n.frontLength = tm->frontLength;
+        n.closing = closing;
+        n.reachedAt = timeTo(now);
+        n.hit[static_cast<int>(Pace::Now)] = n.reachedAt * nearer;
+        n.hit[static_cast<int>(Pace::FlatOut)] = timeTo(flatOut) * nearer;
+        n.overlapEnd =
+            std::fabs(closing) > 0.01f ? (gap + 2 * tm->frontLength + bikeLength_) / std::fabs(closing) : kNoTrouble;
+        n.oncoming = oncoming;
+        n.moving = tm->trafficState == TrafficState::ChangingLane;
+        n.passable = !oncoming && gap > -tm->frontLength && gap < 30;
+    }
+}
+
+AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, Pace pace, float clearance) const {
+    LaneView view{kNoTrouble, kNoTrouble, false, 0};
+    const float lo = std::min(fromX, toX), hi = std::max(fromX, toX);
+    // An oncoming vehicle passes too fast to be shaved: it is given room whatever the look.
+    const float oncomingSide = std::max(clearance, oncomingClearance);
+    const int at = static_cast<int>(pace);
+    for (const Near& n : near_) {
+        const float reach = n.widths + (n.oncoming ? oncomingSide : clearance);
         // A vehicle in the lane stays in the way; one on the way across when the bike would be
         // beside it while their lengths overlap.
         // One changing lane is in the way on both lanes until it has arrived.
-        const bool moving = tm->trafficState == TrafficState::ChangingLane;
-        const bool inLane = std::fabs(p.x - toX) < reach || (moving && std::fabs(tm->occupyingLaneX - toX) < reach);
+        const bool inLane = std::fabs(n.x - toX) < reach || (n.moving && std::fabs(n.laneX - toX) < reach);
         bool across = false;
-        if (!inLane && p.x - reach < hi && p.x + reach > lo) {
-            const float d = std::fabs(p.x - fromX);
-            const bool towards = (p.x - fromX) * (toX - fromX) > 0;
+        if (!inLane && n.x - reach < hi && n.x + reach > lo) {
+            const float d = std::fabs(n.x - fromX);
+            const bool towards = (n.x - fromX) * (toX - fromX) > 0;
             const float enter = std::max(0.0f, d - reach) / sidewaysSpeed;
             const float leave = (towards ? d + reach : reach - d) / sidewaysSpeed;
-            const float closing = closingAt(bike_->curSpeed);
-            const float overlapStart = timeTo(bike_->curSpeed);
-            const float overlapEnd = std::fabs(closing) > 0.01f
-                                         ? (gap + 2 * tm->frontLength + bikeLength_) / std::fabs(closing)
-                                         : kNoTrouble;
             // An oncoming vehicle cannot be braked for: cross its lane with time to spare.
-            const float spare = tm->isOnOppositeLane ? leave * 0.5f + 0.3f : 0;
-            across = (towards || d < reach) && overlapStart <= leave + spare && overlapEnd >= enter;
+            const float spare = n.oncoming ? leave * 0.5f + 0.3f : 0;
+            across = (towards || d < reach) && n.reachedAt <= leave + spare && n.overlapEnd >= enter;
         }
         if (inLane || across) {
-            const float hit = inLane ? t : timeTo(bike_->curSpeed) * (tm->isOnOppositeLane ? 0.5f : 1.0f);
+            const float hit = inLane ? n.hit[at] : n.hit[static_cast<int>(Pace::Now)];
             if (hit < view.timeToTrouble) {
                 view.timeToTrouble = hit;
-                view.gap = gap;
-                view.closing = closingAt(bike_->curSpeed);
-                view.oncoming = tm->isOnOppositeLane;
+                view.gap = n.gap;
+                view.closing = n.closing;
+                view.oncoming = n.oncoming;
             }
-        } else if (fast && !tm->isOnOppositeLane && std::fabs(p.x - toX) < reach + 3 && gap > -tm->frontLength &&
-                   gap < 30) {
+        } else if (fast_ && n.passable && std::fabs(n.x - toX) < reach + 3) {
             // A vehicle beside the lane about to be passed: ride close to it for the near miss.
             view.passesBeside = true;
-            view.besideX = p.x;
-            view.besideHalfWidth = half;
+            view.besideX = n.x;
+            view.besideHalfWidth = n.halfWidth;
         }
     }
     return view;
@@ -162,10 +186,8 @@ void AutopilotRider::ChooseLane(float dt) {
     const std::vector<float>& own = swapped ? layout->oppositeLanes : layout->lanes;
     const std::vector<float>& oncoming =
         layout->hasOppositeLanes ? (swapped ? layout->lanes : layout->oppositeLanes) : kNone;
-    // Lanes are rated for riding flat out, so a slow vehicle ahead counts against its lane.
-    const float flatOut = std::max(bike_->curSpeed, bike_->maxSpeed);
     auto score = [&](float x, bool isOncoming) {
-        const LaneView view = Look(bike_->GetPosX(), x, flatOut);
+        const LaneView view = Look(bike_->GetPosX(), x, Pace::FlatOut);
         float s = std::min(view.timeToTrouble, clearTime);
         if (view.passesBeside && huntsCloseCalls) s += closeCallBonus;
         // A vehicle that can no longer be braked for by the time it is reached makes no way.
@@ -186,12 +208,16 @@ void AutopilotRider::ChooseLane(float dt) {
     auto listed = [](const std::vector<float>& xs, float x) { return std::find(xs.begin(), xs.end(), x) != xs.end(); };
     const bool targetListed = listed(own, targetX) || listed(oncoming, targetX);
     float bestX = targetX;
-    float best = targetListed ? score(targetX, listed(oncoming, targetX)) : -kNoTrouble;
+    const bool targetOncoming = listed(oncoming, targetX);
+    float best = targetListed ? score(targetX, targetOncoming) : -kNoTrouble;
     const float keep = best;
+    // The lane kept is rated once: it cannot beat itself.
+    auto kept = [&](float x, bool isOncoming) { return targetListed && x == targetX && isOncoming == targetOncoming; };
     for (float x : own)
-        if (const float s = score(x, false); s > best) best = s, bestX = x;
+        if (!kept(x, false))
+            if (const float s = score(x, false); s > best) best = s, bestX = x;
     // Only the oncoming lane next to the centre line: the way back from an outer one crosses it.
-    if (!oncoming.empty())
+    if (!oncoming.empty() && !kept(oncoming.front(), true))
         if (const float s = score(oncoming.front(), true); s > best) best = s, bestX = oncoming.front();
     // Trouble close ahead makes any better lane worth the switch.
     const float gain = keep < clearTime * 0.5f ? 0 : laneChangeGain;
@@ -200,7 +226,7 @@ void AutopilotRider::ChooseLane(float dt) {
     // Near misses score: aim beside a vehicle being passed, clear of its side by a margin.
     aimX = targetX;
     // Not from the oncoming side, where the way back must stay open.
-    const LaneView there = Look(targetX, targetX, bike_->curSpeed);
+    const LaneView there = Look(targetX, targetX, Pace::Now);
     const bool hunting = huntsCloseCalls && !listed(oncoming, targetX);
     if (hunting && there.passesBeside && there.timeToTrouble > brakeTime * 2) {
         const float side = targetX > there.besideX ? 1.0f : -1.0f;
@@ -232,7 +258,7 @@ void AutopilotRider::Pedals() {
     auto needsBrake = [&](const LaneView& view) { return view.timeToTrouble < brakeTime + ShedTime(view); };
     // Braking does not help against an oncoming vehicle ahead: it only slows the way out.
     const bool boxedIn = (!current_.oncoming && needsBrake(current_)) ||
-                         needsBrake(Look(bike_->GetPosX(), targetX, bike_->curSpeed));
+                         needsBrake(Look(bike_->GetPosX(), targetX, Pace::Now));
     choice_.brake = boxedIn;
     choice_.throttle = !boxedIn;
 }

@@ -55,17 +55,28 @@ private:
         float closing = 0;  // closing speed on the trouble, internal units per second
         bool oncoming = false;  // the trouble comes towards the bike
     };
-    // A live vehicle within reach of this frame's looks, where it is now.
+    // How fast the bike is counted on going: as now, or flat out (how lanes are rated).
+    enum class Pace { Now, FlatOut };
+    // A live vehicle within reach of this frame's looks, with what every look asks of it worked
+    // out once: where it is now and how soon the bike reaches it.
     struct Near {
-        const TrafficMover* mover;
-        engine::Vector3 position;
-        float halfWidth;  // of its contact volume
+        float x, laneX;         // where it is across the road, and the lane it is moving into
+        float gap;              // world units from the bike's front to its rear
+        float halfWidth;        // of its contact volume
+        float widths;           // its half width and the bike's
+        float frontLength;
+        float closing;          // closing speed at the bike's speed now
+        float reachedAt;        // seconds until the bike, at its speed now, reaches it
+        float hit[2];           // the same counted for trouble (an oncoming one twice as near), per Pace
+        float overlapEnd;       // seconds until it is passed at the speed now
+        bool oncoming, moving;  // on the opposite side; changing lane
+        bool passable;          // on the own side, about to be passed
     };
     // The vehicles every look of this frame considers, in pool order, found once per frame.
     void FindNear();
-    // What lies ahead on the way from `fromX` to the lane at `toX` for a bike riding at `speed`,
+    // What lies ahead on the way from `fromX` to the lane at `toX` for a bike riding at `pace`,
     // counting vehicles within `clearance` of the bike's sides.
-    LaneView Look(float fromX, float toX, float speed, float clearance = kLaneClearance) const;
+    LaneView Look(float fromX, float toX, Pace pace, float clearance = kLaneClearance) const;
     static constexpr float kLaneClearance = 0.35f;
     void ChooseLane(float dt);
     // Seconds of braking that bring the bike within a safe speed of the trouble in `view`.
@@ -89,6 +100,7 @@ private:
     float bikeLength_ = 2;
     LaneView current_{};
     std::vector<Near> near_;
+    bool fast_ = false;  // fast enough for a near miss, this frame
 };
 
 }  // namespace game

@@ -92,6 +92,22 @@ TEST_P(MenuLayout, WithABannerTheGarageStaysClearOfIt) {
     }
 }
 
+// The settings are taller than any other popup: with a banner up their last row and the way out
+// stay above it.
+TEST_P(MenuLayout, WithABannerTheSettingsStayClearOfIt) {
+    engine::Screen::SetSize(GetParam().first, GetParam().second);
+    AdsBuilder::Build(*engine::SceneManager::GetActiveScene());
+    AdsManager::InitAdsConfig(NetConfigsSO::Ins().AdsConfigsDefault());
+    ASSERT_TRUE(CallAdsManager::IsBannerEnabled());
+    OpenMenu();
+    ASSERT_TRUE(Click("BtnSetting"));
+    Run(0.5f);
+    const float banner = services::AdScreen::AdaptiveBannerSizeDp().y * services::AdScreen::Density();
+    const engine::Rect box = RectOf("SettingBox");
+    EXPECT_GE(box.y, banner) << "the settings under the banner";
+    EXPECT_LE(box.y + box.height, static_cast<float>(GetParam().second) + 0.5f) << "the settings off the top";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayout,
                          ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1920, 1080},
                                            std::pair{2560, 1080}));

@@ -1,8 +1,10 @@
 #include <cmath>
 #include <string>
 
+#include "app/RenderScaleSetting.h"
 #include "engine/core/Application.h"
 #include "engine/data/PrefStore.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -61,6 +63,28 @@ TEST_F(SettingsTest, QualityIsStoredAndTakesEffectOnlyAtTheNextStart) {
     EXPECT_TRUE(Globals::showWeatherEffects) << "the weather stays until the next start";
     Globals::AdjustGraphicsQuality();  // what the next start runs
     EXPECT_FALSE(Globals::showWeatherEffects);
+}
+
+TEST_F(SettingsTest, RenderScaleAppliesAtOnceAndIsWhatTheNextStartReads) {
+    engine::RenderSettings::renderScale = 0;
+    OpenSettings();
+    EXPECT_TRUE(Find<engine::Toggle>("toggleRenderScaleAuto")->isOn());
+    struct Case {
+        const char* choice;
+        float scale;
+    } cases[] = {{"toggleRenderScale50", 0.5f}, {"toggleRenderScale100", 1}, {"toggleRenderScale75", 0.75f}, {"toggleRenderScaleAuto", 0}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Click(c.choice)) << c.choice;
+        EXPECT_FLOAT_EQ(engine::RenderSettings::renderScale, c.scale) << c.choice;
+        EXPECT_FLOAT_EQ(app::RenderScaleSetting::Read(std::nullopt), c.scale) << c.choice;
+        for (const char* other : {"toggleRenderScaleAuto", "toggleRenderScale100", "toggleRenderScale75", "toggleRenderScale50"})
+            EXPECT_EQ(Find<engine::Toggle>(other)->isOn(), std::string(other) == c.choice) << c.choice << " " << other;
+    }
+    // A scale set from outside (the environment) marks the nearest choice.
+    engine::RenderSettings::renderScale = 0.6f;
+    panel->SetValue();
+    EXPECT_TRUE(Find<engine::Toggle>("toggleRenderScale50")->isOn());
+    engine::RenderSettings::renderScale = 0;
 }
 
 TEST_F(SettingsTest, SpeedUnitAndTrafficSideAreStoredForTheNextRide) {

@@ -7,6 +7,7 @@
 #include "game/menus/LanguageHelper.h"
 #include "engine/data/NumberFormat.h"
 #include "game/modes/HudFixture.h"
+#include "tests/game/ads/NoAdsSession.h"
 #include "engine/audio/AudioSource.h"
 #include "game/ride/bike/AudioManager.h"
 #include "game/modes/InfoUI.h"
@@ -218,6 +219,25 @@ TEST_F(HudTest, OfferWithoutEnoughGoldShowsARedPriceAndYesDoesNothing) {
     Run(4.1f);
     EXPECT_TRUE(Shown(hud->gameOverPanel));
     EXPECT_EQ(GameStateManager::usedLifeCount, 0);
+}
+
+TEST_F(HudTest, WithoutVideosThisSessionNeitherAFreeContinueNorATriplingIsOffered) {
+    NoAdsSession noAds;
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    GameStateManager::lifeCount = 1;
+    hud->HandleGameOver();
+    Run(3.1f);
+    ASSERT_TRUE(Shown(hud->continuePopup));
+    EXPECT_EQ(GameStateManager::usedLifeCount, 0);
+    EXPECT_FALSE(Shown(hud->continuePopup->freeBtn));
+    EXPECT_TRUE(Shown(hud->continuePopup->yesBtn));
+    EXPECT_TRUE(Click("btnNo"));
+    Run(4.1f);
+    ASSERT_TRUE(Shown(hud->gameOverPanel));
+    EXPECT_FALSE(Shown(hud->gameOverPanel->btnX3Coin));
+    EXPECT_TRUE(Shown(hud->gameOverPanel->btnHome));
+    EXPECT_TRUE(Shown(hud->gameOverPanel->btnRestart));
 }
 
 TEST_F(HudTest, CareerTimeOutContinueAddsTimeAndCountsDownAgain) {

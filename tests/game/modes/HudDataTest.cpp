@@ -47,12 +47,12 @@ TEST_F(HudDataTest, AuthoredValuesOverrideAndBadOnesFallBack) {
         bool warned;
     } cases[] = {
         {R"({"floatingTexts": 3, "buttonYes": "OUI", "textGreenColor": [0, 1, 0, 1]})", 3, "OUI", 0, false},
-        {R"({"textGreenColor": [0, 1]})", 6, "YES", 0.3098f, true},
-        {R"({"floatingTexts": "many"})", 6, "YES", 0.3098f, true},
-        {"not json", 6, "YES", 0.3098f, true},
-        {R"({"floatingTexts": 2147483647})", 6, "YES", 0.3098f, true},
-        {R"({"floatingTexts": -1})", 6, "YES", 0.3098f, true},
-        {R"({"floatingTexts": 32, "textGreenColor": [0, 9, 0, 1]})", 32, "YES", 0.3098f, true},
+        {R"({"textGreenColor": [0, 1]})", 6, "Yes", 0.3098f, true},
+        {R"({"floatingTexts": "many"})", 6, "Yes", 0.3098f, true},
+        {"not json", 6, "Yes", 0.3098f, true},
+        {R"({"floatingTexts": 2147483647})", 6, "Yes", 0.3098f, true},
+        {R"({"floatingTexts": -1})", 6, "Yes", 0.3098f, true},
+        {R"({"floatingTexts": 32, "textGreenColor": [0, 9, 0, 1]})", 32, "Yes", 0.3098f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -30,7 +30,11 @@ TEST(CatalogueData, EveryBikeReadsAndIsConsistent) {
         if (index == 0) {
             EXPECT_EQ(bike.price, 0);
         } else {
-            EXPECT_TRUE(bike.isReward ? bike.totalReward > 0 : bike.price > 0);
+            // A video bike has a price too: it is sold for it while no video can be had.
+            EXPECT_GT(bike.price, 0);
+            if (bike.isReward) {
+                EXPECT_GT(bike.totalReward, 0);
+            }
         }
         for (float base : {bike.powerBase, bike.handlingBase, bike.brakingBase})
             EXPECT_LE(base + MotorProperties::perUpgradeIncrement * 3, static_cast<float>(bike.maxUpgrade));

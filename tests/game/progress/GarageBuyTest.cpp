@@ -1,4 +1,5 @@
 #include "GarageFixture.h"
+#include "tests/game/ads/NoAdsSession.h"
 #include "game/progress/GarageScrollItem.h"
 #include "game/progress/SaveConstants.h"
 #include "game/progress/SaveHelper.h"
@@ -10,6 +11,7 @@ namespace game {
 namespace {
 
 using testing::GarageTest;
+using testing::NoAdsSession;
 
 // Catalogue bikes the tests use, by index (data/bikes/catalogue.json).
 constexpr int kStarter = 0;    // Scoot 125, owned, upgrades from 500
@@ -127,12 +129,46 @@ TEST_F(GarageTest, BikeSlotsAndButtonsSayWhatEachBikeNeeds) {
     ASSERT_TRUE(Press("Moto2"));
     EXPECT_TRUE(Shown("BtnBuyMoto"));
     EXPECT_EQ(Label("txtMotoPrice"), "LEVEL 4");
+    // Out of reach reads as locked, not as an offer to buy.
+    EXPECT_TRUE(Shown("BtnBuyMoto/BuyLock"));
+    EXPECT_EQ(Label("BtnBuyMoto/BuyLock"), "LEVEL 4");
+    ASSERT_TRUE(Press("Moto1"));
+    EXPECT_FALSE(Shown("BtnBuyMoto/BuyLock"));
     SelectBike(0);
     EXPECT_TRUE(Shown("TabUpgrade"));
     EXPECT_TRUE(Shown("BtnRace"));
     EXPECT_EQ(Label("txtMotoName"), "Scoot 125");
     EXPECT_EQ(Label("txtClass"), "CLASS E");
     EXPECT_EQ(Label("txtLives"), "+1");
+}
+
+TEST_F(GarageTest, WithoutVideosThisSessionAVideoBikeIsSoldAtItsPriceAndTheShopStaysClosed) {
+    NoAdsSession noAds;
+    PlayerStats::level = 3;
+    SetCash(31000);
+    OpenGarage();
+    EXPECT_FALSE(Shown("BtnShop"));
+    EXPECT_TRUE(Shown("BtnDaily"));
+    EXPECT_EQ(Label("Moto3/txtState"), "LOCK");
+    SelectBike(kCafe);
+    EXPECT_FALSE(Shown("BtnWatchUnlock"));
+    ASSERT_TRUE(Shown("BtnBuyMoto"));
+    EXPECT_EQ(Label("txtMotoPrice"), "30000 <sprite=0>");
+    Press("BtnBuyMoto");
+    EXPECT_TRUE(Bike(kCafe).isOwned);
+    EXPECT_TRUE(Stored(kCafe).isOwned);
+    EXPECT_EQ(PlayerDataPref::totalCash(), 1000);
+}
+
+TEST_F(GarageTest, WhileVideosCanBeHadAVideoBikeIsNeverSold) {
+    PlayerStats::level = 3;
+    SetCash(99999);
+    OpenGarage();
+    EXPECT_TRUE(Shown("BtnShop"));
+    SelectBike(kCafe);
+    garage->BuyMoto_OnClick();  // the hidden buy button, reached anyway
+    EXPECT_FALSE(Bike(kCafe).isOwned);
+    EXPECT_EQ(PlayerDataPref::totalCash(), 99999);
 }
 
 TEST_F(GarageTest, WithNoVideoReadyTheVideoButtonDoesNothing) {
