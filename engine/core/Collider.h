@@ -13,6 +13,7 @@ class Rigidbody;
 // and at least one side has a Rigidbody on its object or a parent.
 class Collider : public Component {
 public:
+    Collider() { listedWithoutHooks_ = true; }
     Vector3 center{};
     Vector3 size = Vector3::One();
     bool isTrigger = true;

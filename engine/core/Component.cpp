@@ -36,10 +36,14 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && gameObject_->activeInHierarchy();
 }
 
+bool Component::ShapesWorld() const {
+    return listedWithoutHooks_ || unusedHooks_ != (1u << UpdateLists::kHooks) - 1;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    GameObject::HierarchyChanged();
+    if (ShapesWorld()) GameObject::HierarchyChanged();
     Engine* e = Engine::Current();
     if (!e || IsDestroyed() || !awoken_ || !gameObject_->activeInHierarchy()) return;
     if (enabled)

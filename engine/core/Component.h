@@ -54,6 +54,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
+protected:
+    // Set by kinds the engine keeps lists of although they use no update hook (colliders).
+    bool listedWithoutHooks_ = false;
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -67,6 +71,10 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
     std::uint8_t unusedHooks_ = 0;  // bit per UpdateLists::Hook its class does nothing in
+
+    // Whether switching it on or off changes a list the engine keeps (update passes, contacts):
+    // a component that turned out to use no hook, a light or a renderer, changes none.
+    bool ShapesWorld() const;
 };
 
 }  // namespace engine

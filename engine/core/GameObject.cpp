@@ -64,7 +64,6 @@ void GameObject::SetActive(bool active) {
     bool was = activeInHierarchy();
     activeSelf_ = active;
     RefreshActive();
-    HierarchyChanged();
     bool now = activeInHierarchy();
     if (was != now) PropagateActive(now);
 }
@@ -123,6 +122,12 @@ void GameObject::PropagateActive(bool becameActive) {
         for (auto it = g->transform_.children().rbegin(); it != g->transform_.children().rend(); ++it)
             stack.push_back((*it)->gameObject());
     }
+    // Lights and indicators switch all ride long: they leave the engine's lists as they are.
+    if (std::any_of(order.begin(), order.end(), [](const GameObject* g) {
+            return std::any_of(g->components_.begin(), g->components_.end(),
+                               [](const std::unique_ptr<Component>& c) { return c->ShapesWorld(); });
+        }))
+        HierarchyChanged();
     for (GameObject* g : order) {
         // The components as they are now: one added by a callback waits for its own wake-up, one
         // destroyed by a callback is skipped (destroyed components stay listed until frame end).

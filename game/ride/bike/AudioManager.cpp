@@ -1,11 +1,13 @@
 #include "game/ride/bike/AudioManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/EngineSoundKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/PrefStore.h"
 #include "game/progress/PlayerDataPref.h"
 
 namespace game {
@@ -14,6 +16,21 @@ namespace {
 void ForEach(const std::vector<AudioManager::SourceVolume>& list, void (engine::AudioSource::*op)()) {
     for (const auto& [source, volume] : list)
         if (source) (source->*op)();
+}
+
+// The bike asks for these every frame and step: they are read from the store again only after
+// a write.
+struct StoredSfx {
+    std::uint64_t revision = 0;
+    bool on = true;
+    float volume = 0.7f;
+};
+
+const StoredSfx& Stored() {
+    static StoredSfx stored;
+    const std::uint64_t now = engine::PlayerPrefs::revision();
+    if (stored.revision != now) stored = {now, PlayerDataPref::SFXIsOn() == 0, PlayerDataPref::SFXVolume()};
+    return stored;
 }
 }  // namespace
 
@@ -49,7 +66,7 @@ void AudioManager::PushToMixer(const char* parameter, float value) {
 }
 
 float AudioManager::SfxVolume() {
-    sfxVolume = PlayerDataPref::SFXVolume();
+    sfxVolume = Stored().volume;
     PushToMixer("SFXVolume", sfxVolume);
     return sfxVolume;
 }
@@ -73,7 +90,7 @@ void AudioManager::SetMusicVolume(float value) {
 }
 
 // The stored entries are mute flags: 0 means on.
-bool AudioManager::SfxIsOn() { return PlayerDataPref::SFXIsOn() == 0; }
+bool AudioManager::SfxIsOn() { return Stored().on; }
 bool AudioManager::MusicIsOn() { return PlayerDataPref::MusicIsOn() == 0; }
 
 void AudioManager::StopAll(bool stopSfx, bool stopMusic) {

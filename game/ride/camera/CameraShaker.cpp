@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
 #include "game/ride/run/GameStateManager.h"
 
 namespace game {
@@ -18,7 +19,8 @@ void CameraShaker::Awake() {
 }
 
 void CameraShaker::ApplyView() {
-    if (!cam) return;
+    // Only drawing reads the view: unseen, it is left as it stands.
+    if (!cam || !engine::RenderSettings::worldSeen) return;
     engine::Matrix4x4 shake = engine::Matrix4x4::TRS(-shakePosition, shakeRotation, {1, 1, -1});
     cam->SetWorldToCameraMatrix(shake * camTrans->localToWorldMatrix().InverseAffine());
 }

@@ -79,14 +79,29 @@ void InputController::ReadKeyboard() {
     if (pressed) ControllerStates::SetDeviceInHand(ControlDevice::Keyboard);
 }
 
+const InputController::PadNames& InputController::Pad() {
+    if (!padNamed_ || pad_.suffix != extentionStr) {
+        pad_ = {extentionStr,
+                "Wheelie" + extentionStr,
+                "Horn" + extentionStr,
+                "HorizontalDpad" + extentionStr,
+                "HorizontalStick" + extentionStr,
+                "Brake" + extentionStr,
+                "Throttle" + extentionStr};
+        padNamed_ = true;
+    }
+    return pad_;
+}
+
 // The pad's wheelie and horn buttons do what the W and R keys do.
 void InputController::ReadGamepadButtons() {
     MotorMover* bike = Bike();
     if (!bike) return;
-    if (Input::GetButtonDown("Wheelie" + extentionStr)) bike->StartWheelie();
-    if (Input::GetButtonUp("Wheelie" + extentionStr)) bike->EndWheelie();
-    if (Input::GetButtonDown("Horn" + extentionStr)) bike->HornPressed();
-    if (Input::GetButtonUp("Horn" + extentionStr)) bike->HornReleased();
+    const PadNames& pad = Pad();
+    if (Input::GetButtonDown(pad.wheelie)) bike->StartWheelie();
+    if (Input::GetButtonUp(pad.wheelie)) bike->EndWheelie();
+    if (Input::GetButtonDown(pad.horn)) bike->HornPressed();
+    if (Input::GetButtonUp(pad.horn)) bike->HornReleased();
 }
 
 void InputController::NoticeDeviceInHand() {
@@ -130,17 +145,18 @@ void InputController::NoticeDeviceInHand() {
 
 // The d-pad is digital and ramps like the steering buttons; the stick is proportional.
 void InputController::ReadGamepad(float dt, float gain) {
-    const float dpad = Input::GetAxis("HorizontalDpad" + extentionStr);
+    const PadNames& pad = Pad();
+    const float dpad = Input::GetAxis(pad.dpad);
     if (dpad < -0.1f || dpad > 0.1f)
         tilt = Toward(tilt, dpad, kButtonRate * gain / 5.0f * dt);
     else
-        tilt = std::clamp(Input::GetAxis("HorizontalStick" + extentionStr) * gain * 0.175f, -1.0f, 1.0f);
+        tilt = std::clamp(Input::GetAxis(pad.stick) * gain * 0.175f, -1.0f, 1.0f);
     if (!IsRunning()) {
         tilt = 0;
         return;
     }
-    brakePressed = Input::GetButton("Brake" + extentionStr);
-    ApplyThrottle(Input::GetButton("Throttle" + extentionStr));
+    brakePressed = Input::GetButton(pad.brake);
+    ApplyThrottle(Input::GetButton(pad.throttle));
 }
 
 void InputController::ReadMouse() {

@@ -68,6 +68,14 @@ private:
     float TiltReading() const;
     void ApplyThrottle(bool manualGas);
 
+    // The pad's button and axis names carry the platform's suffix: made again only when it changes.
+    struct PadNames {
+        std::string suffix, wheelie, horn, dpad, stick, brake, throttle;
+    };
+    const PadNames& Pad();
+    PadNames pad_;
+    bool padNamed_ = false;
+
     MouseTilt mouseTilt_;
     ControlDevice lastDevice_ = ControlDevice::None;
     float tiltAtHandOver_ = 0;  // accelerometer x when the keys or the pad took over

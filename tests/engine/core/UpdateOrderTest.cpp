@@ -75,6 +75,30 @@ TEST(UpdateOrder, ChangesMadeDuringAPassTakeEffectAsTheyMean) {
     EXPECT_EQ(calls, (std::vector<std::string>{"switcher", "late", "late.late"}));
 }
 
+// Switching an object whose own components do nothing each frame (a lamp) still reaches what
+// hangs below it, in the same pass.
+TEST(UpdateOrder, SwitchingAnIdleParentReachesItsChildrenAtOnce) {
+    Engine engine;
+    struct Idle : Component {};
+    struct Switcher : Component {
+        GameObject* target = nullptr;
+        void Update() override {
+            if (target) target->SetActive(!target->activeSelf());
+        }
+    };
+    Switcher* s = GameObject::Create("s")->AddComponent<Switcher>();
+    GameObject* lamp = GameObject::Create("lamp");
+    lamp->AddComponent<Idle>();
+    AddNamed(GameObject::Create("bulb", lamp->transform()), "bulb");
+    engine.Frame(0.02f);  // all started, the idle one known to do nothing
+    s->target = lamp;
+    calls.clear();
+    engine.Frame(0.02f);
+    EXPECT_EQ(calls, std::vector<std::string>{});
+    engine.Frame(0.02f);  // switched on again: from the next pass
+    EXPECT_EQ(calls, std::vector<std::string>{"bulb.late"});
+}
+
 TEST(ActiveFlags, FollowEveryChangeOfParentOwnFlagAndDestruction) {
     Engine engine;
     GameObject* root = GameObject::Create("root");
