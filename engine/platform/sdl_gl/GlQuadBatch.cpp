@@ -11,15 +11,15 @@ namespace engine {
 GlQuadBatch::GlQuadBatch(GlStreamBuffers& stream) : stream_(stream) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
-    for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    for (GLuint a = 0; a < 5; ++a) glEnableVertexAttribArray(a);
     glBindVertexArray(0);
 }
 
 GlQuadBatch::~GlQuadBatch() { glDeleteVertexArrays(1, &vao_); }
 
 void GlQuadBatch::Add(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 uv0, Vector2 uv1, Color col, Mode mode,
-                      GLuint texture) {
-    auto V = [&](Vector3 p, float u, float v) { return Vertex{p.x, p.y, p.z, u, v, col.r, col.g, col.b, col.a}; };
+                      GLuint texture, const Edge& edge) {
+    auto V = [&](Vector3 p, float u, float v) { return Vertex{p.x, p.y, p.z, u, v, col.r, col.g, col.b, col.a, edge}; };
     BeginRun(texture, mode);
     Vertex va = V(a, uv0.x, uv0.y), vb = V(b, uv1.x, uv0.y), vc = V(c, uv1.x, uv1.y), vd = V(d, uv0.x, uv1.y);
     verts_.insert(verts_.end(), {va, vb, vc, va, vc, vd});
@@ -44,9 +44,9 @@ void GlQuadBatch::AddTriangle(Vector3 a, Vector3 b, Vector3 c, Vector2 uvA, Vect
     runs_.back().count += 3;
 }
 
-void GlQuadBatch::AddRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, Mode mode, GLuint texture) {
+void GlQuadBatch::AddRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, Mode mode, GLuint texture, const Edge& edge) {
     Add({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x, r.y + r.height, 0}, uv0,
-        uv1, color, mode, texture);
+        uv1, color, mode, texture, edge);
 }
 
 GlProgram& GlQuadBatch::Use(Mode mode, const Matrix4x4& mvp) {
@@ -78,6 +78,8 @@ void GlQuadBatch::Flush(const Matrix4x4& mvp, GLuint fallbackTexture) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, edge.box)));
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, edge.step)));
     glActiveTexture(GL_TEXTURE0);
     for (const Run& r : runs_) {
         if (!Use(r.mode, mvp).valid()) continue;

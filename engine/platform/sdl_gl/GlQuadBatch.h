@@ -9,11 +9,20 @@
 
 namespace engine {
 
+// For a letter's outline (GlQuadBatch::FontEdge): the letter's rectangle in the atlas (min u,
+// min v, max u, max v), outside which it covers nothing, and the outline's width in uv.
+struct GlQuadEdge {
+    float box[4] = {0, 0, 0, 0};
+    float step[2] = {0, 0};
+};
+
 // Collects textured, coloured quads (particles, 3D text, flares, UI) and draws them in one
 // call per run of one texture and mode, each mode with its own shader build.
 class GlQuadBatch {
 public:
-    enum Mode { Solid = 0, FontAlpha = 1, Textured = 2, SoftDisc = 3 };
+    // FontEdge: a letter's outline in one quad, its coverage taken at eight offsets (Edge).
+    enum Mode { Solid = 0, FontAlpha = 1, Textured = 2, SoftDisc = 3, FontEdge = 4 };
+    using Edge = GlQuadEdge;
     explicit GlQuadBatch(GlStreamBuffers& stream);
     ~GlQuadBatch();
     GlQuadBatch(const GlQuadBatch&) = delete;
@@ -21,12 +30,12 @@ public:
 
     // Corners in order around the quad; uv (u0, v0) at a, (u1, v1) at c.
     void Add(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 uv0, Vector2 uv1, Color color, Mode mode,
-             GLuint texture = 0);
+             GLuint texture = 0, const Edge& edge = {});
     // A triangle with a uv per corner.
     void AddTriangle(Vector3 a, Vector3 b, Vector3 c, Vector2 uvA, Vector2 uvB, Vector2 uvC, Color color, Mode mode,
                      GLuint texture = 0);
     // Screen-space rectangle (pixels, origin bottom-left).
-    void AddRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, Mode mode, GLuint texture = 0);
+    void AddRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, Mode mode, GLuint texture = 0, const Edge& edge = {});
     bool empty() const { return verts_.empty(); }
     // Uploads and draws everything through `mvp` in the order added, then clears. Leaves a quad
     // program bound.
@@ -35,6 +44,7 @@ public:
 private:
     struct Vertex {
         float x, y, z, u, v, r, g, b, a;
+        Edge edge;
     };
     struct Run {
         GLuint texture;
@@ -52,7 +62,7 @@ private:
     GlProgram& Use(Mode mode, const Matrix4x4& mvp);
     std::vector<Vertex> verts_;
     std::vector<Run> runs_;
-    std::array<Program, 4> programs_;
+    std::array<Program, 5> programs_;
     GlStreamBuffers& stream_;
     GLuint vao_ = 0;
 };

@@ -144,7 +144,8 @@ private:
     void DrawText(const class Text& text);
     void DrawFocusFrame(Rect r, int screenHeight);
     // A UI rectangle cut to the graphic's mask (uiClip_), when one clips it.
-    void AddUiRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, GlQuadBatch::Mode mode, GLuint texture = 0);
+    void AddUiRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, GlQuadBatch::Mode mode, GLuint texture = 0,
+                   const GlQuadBatch::Edge& edge = {});
     bool uiClipped_ = false;
     std::vector<class Graphic*> uiList_;
     int backdrop_ = -1;

@@ -86,9 +86,10 @@ void GlRenderer::DrawFocusFrame(Rect r, int screenHeight) {
     frame(r, t, {0.55f, 0.92f, 1, 1});
 }
 
-void GlRenderer::AddUiRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, GlQuadBatch::Mode mode, GLuint texture) {
+void GlRenderer::AddUiRect(Rect r, Vector2 uv0, Vector2 uv1, Color color, GlQuadBatch::Mode mode, GLuint texture,
+                           const GlQuadBatch::Edge& edge) {
     if (uiClipped_ && !RectMask::Cut(r, uv0, uv1, uiClip_)) return;
-    quads_.AddRect(r, uv0, uv1, color, mode, texture);
+    quads_.AddRect(r, uv0, uv1, color, mode, texture, edge);
 }
 
 namespace {
@@ -155,19 +156,25 @@ void GlRenderer::DrawText(const Text& text) {
         float ox = r.x + (r.width - lineW) * 0.5f * static_cast<float>(col);
         return Rect{ox + q.x0, baseline + q.y0, q.x1 - q.x0, q.y1 - q.y0};
     };
-    // The edge first, every letter's, so that no letter's edge covers its neighbour.
+    // The edge first, every letter's, so that no letter's edge covers its neighbour: one quad a
+    // letter, grown by the edge's width, whose shader gathers the letter around each pixel.
     if (text.outlineColor.a > 0 && text.outlineWidth > 0) {
-        static constexpr float kAround[8][2] = {{1, 0},     {-1, 0},     {0, 1},       {0, -1},
-                                                {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
         const float w = text.outlineWidth * frame.scale.y;
         for (const GlFont::Quad& q : lay.quads) {
             if (q.sprite >= 0) continue;
             Color edge = text.outlineColor;
             edge.a *= q.color.a;
             const Rect at = placed(q);
-            for (const auto& d : kAround)
-                AddUiRect({at.x + d[0] * w, at.y + d[1] * w, at.width, at.height}, {q.u0, q.v0}, {q.u1, q.v1}, edge,
-                          GlQuadBatch::FontAlpha, font_->texture());
+            if (at.width <= 0 || at.height <= 0) continue;
+            // uv per pixel along each side (v may run downwards).
+            const Vector2 per{(q.u1 - q.u0) / at.width, (q.v1 - q.v0) / at.height};
+            GlQuadBatch::Edge e;
+            e.box[0] = std::min(q.u0, q.u1), e.box[1] = std::min(q.v0, q.v1);
+            e.box[2] = std::max(q.u0, q.u1), e.box[3] = std::max(q.v0, q.v1);
+            e.step[0] = per.x * w, e.step[1] = per.y * w;
+            AddUiRect({at.x - w, at.y - w, at.width + 2 * w, at.height + 2 * w},
+                      {q.u0 - per.x * w, q.v0 - per.y * w}, {q.u1 + per.x * w, q.v1 + per.y * w}, edge,
+                      GlQuadBatch::FontEdge, font_->texture(), e);
         }
     }
     for (const GlFont::Quad& q : lay.quads) {

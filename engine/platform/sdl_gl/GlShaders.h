@@ -177,18 +177,28 @@ void main() { fragColor = texture(uScene, vUv); }
 )";
 
 // Quads with colour and uv: particles, 3D text, flares and the UI, one build per MODE: 0 solid
-// colour, 1 font atlas (alpha in red), 2 RGBA texture, 3 soft round sprite. One build for all
+// colour, 1 font atlas (alpha in red), 2 RGBA texture, 3 soft round sprite, 4 a letter's outline. One build for all
 // would sample both textures and shape the disc for every pixel.
 inline constexpr const char* kQuadVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aBox;
+layout(location = 4) in vec2 aStep;
 uniform mat4 uMvp;
 out vec2 vUv;
 out vec4 vColor;
+#if MODE == 4
+flat out vec4 vBox;
+flat out vec2 vStep;
+#endif
 void main() {
     vUv = aUv;
     vColor = aColor;
+#if MODE == 4
+    vBox = aBox;
+    vStep = aStep;
+#endif
     gl_Position = uMvp * vec4(aPos, 1.0);
 }
 )";
@@ -198,9 +208,26 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 fragColor;
+#if MODE == 4
+flat in vec4 vBox;
+flat in vec2 vStep;
+// The letter's coverage at `uv`, nothing outside its own rectangle of the atlas.
+float cover(vec2 uv) {
+    vec2 inside = step(vBox.xy, uv) * step(uv, vBox.zw);
+    return texture(uTex, uv).r * inside.x * inside.y;
+}
+#endif
 void main() {
     vec4 c = vColor;
-#if MODE == 3
+#if MODE == 4
+    // As if the letter were laid eight times around itself in the edge's colour: what is left
+    // uncovered is the product of what each copy leaves.
+    const vec2 around[8] = vec2[8](vec2(1.0, 0.0), vec2(-1.0, 0.0), vec2(0.0, 1.0), vec2(0.0, -1.0),
+                                   vec2(0.7, 0.7), vec2(-0.7, 0.7), vec2(0.7, -0.7), vec2(-0.7, -0.7));
+    float left = 1.0;
+    for (int i = 0; i < 8; ++i) left *= 1.0 - c.a * cover(vUv - around[i] * vStep);
+    c.a = 1.0 - left;
+#elif MODE == 3
     float d = length(vUv * 2.0 - 1.0);
     c.a *= clamp(1.0 - d, 0.0, 1.0);
 #elif MODE == 2

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
 #include "game/modes/UIController.h"
 #include "game/ride/camera/CameraShaker.h"
 #include "game/progress/MotorManager.h"
@@ -70,7 +71,8 @@ void MotorMover::FixedUpdate() {
     if (GameStateManager::gameState != GameState::Finished) {
         HandleHands();
         HandleWheels(engine::Time::deltaTime());
-        HandleInstruments();
+        // The dials are only looked at.
+        if (engine::RenderSettings::worldSeen) HandleInstruments();
     }
     HandleLaneAndSide();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSettings.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/controls/InputController.h"
 #include "game/ride/run/GameStateManager.h"
@@ -55,6 +56,7 @@ void MotorMover::HandleHandlebar(float dt) {
     if (!wheeliePos || !handleWheelTrans) return;
     const float tilt = InputController::Instance()->tilt;
     handleRotateAmount += (tilt * 10 - handleRotateAmount) * Clamp01(dt * 10);
+    if (!engine::RenderSettings::worldSeen) return;  // only looked at
     handleWheelTrans->SetLocalEulerAngles(rotateHandleAroundZ ? engine::Vector3{0, 0, handleRotateAmount}
                                                               : engine::Vector3{0, handleRotateAmount, 0});
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "game/ride/bike/MotorMover.h"
 #include "game/ride/camera/CameraShaker.h"
 #include "game/ride/controls/InputController.h"
@@ -39,7 +40,8 @@ void CameraMover::Start() {
 }
 
 void CameraMover::LateUpdate() {
-    if (!motorMover || !cameraTrans || !parentTrans) return;
+    // Where the camera stands is only looked at (and heard from): unseen, it stays put.
+    if (!motorMover || !cameraTrans || !parentTrans || !engine::RenderSettings::worldSeen) return;
     Place(engine::Time::deltaTime());
 }
 

@@ -28,11 +28,6 @@ void CameraShaker::ApplyView() {
 void CameraShaker::LateUpdate() {
     if (!cam) return;
     const float dt = engine::Time::deltaTime();
-    if (skyCamera && !skyCamTrans) skyCamTrans = skyCamera->transform();
-    if (skyCamera) {
-        skyCamTrans->SetRotation(camTrans->rotation());
-        skyCamera->fieldOfView = cam->fieldOfView;
-    }
     if (GameStateManager::gameState == GameState::Finished) targetShakeAmount = targetRotationAmount = 0;
 
     const float k = Clamp01(damping * dt);
@@ -41,10 +36,9 @@ void CameraShaker::LateUpdate() {
     curSpeed = Lerp(curSpeed, targetSpeed, k);
 
     timer += dt * curSpeed;
-    const float s = std::sin(timer), c = std::cos(timer);
-    shakePosition = engine::Vector3(mod1 * s, mod2 * c, mod3 * s) * curShakeAmount;
-    shakeRotation = engine::Quaternion::Euler(engine::Vector3(mod1 * c, mod2 * s, mod3 * c) * curRotationAmount).Normalized();
-    ApplyView();
+    // The shake is only looked at; its clock and its draws go on unseen, so a seeded ride is the
+    // same either way.
+    if (engine::RenderSettings::worldSeen) Shake();
 
     if (timer > 2 * engine::kPi) {
         // New signs per axis each cycle; until the first one ends they are 0 and nothing shakes.
@@ -54,6 +48,18 @@ void CameraShaker::LateUpdate() {
         mod2 = seed.y > 0.5f ? 1.0f : -1.0f;
         mod3 = seed.z > 0.5f ? 1.0f : -1.0f;
     }
+}
+
+void CameraShaker::Shake() {
+    if (skyCamera && !skyCamTrans) skyCamTrans = skyCamera->transform();
+    if (skyCamera) {
+        skyCamTrans->SetRotation(camTrans->rotation());
+        skyCamera->fieldOfView = cam->fieldOfView;
+    }
+    const float s = std::sin(timer), c = std::cos(timer);
+    shakePosition = engine::Vector3(mod1 * s, mod2 * c, mod3 * s) * curShakeAmount;
+    shakeRotation = engine::Quaternion::Euler(engine::Vector3(mod1 * c, mod2 * s, mod3 * c) * curRotationAmount).Normalized();
+    ApplyView();
 }
 
 void CameraShaker::ShakeWithSpeed(float speed) {

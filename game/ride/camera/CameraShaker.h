@@ -35,6 +35,10 @@ public:
     void CrashWithSpeed(float speed);
     // Wheelie landing, with the last pitch in degrees.
     void FallShake(float fallStrength);
+
+private:
+    // The sky camera turned with this one, and this frame's shake in the view.
+    void Shake();
 };
 
 }  // namespace game
