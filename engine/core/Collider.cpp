@@ -10,13 +10,18 @@ namespace engine {
 Collider::Bounds Collider::bounds() const {
     Transform* t = transform();
     // Bit for bit: a box that only changed the sign of a zero is worked out again.
-    if (t->UnmovedSince(boundsAt_) && std::memcmp(&center, &boundsCenter_, sizeof center) == 0 &&
-        std::memcmp(&size, &boundsSize_, sizeof size) == 0)
-        return bounds_;
-    Vector3 s = t->lossyScale();
-    Vector3 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
-    Vector3 c = t->TransformPoint(center);
-    bounds_ = {c - half, c + half};
+    const bool sameBox = std::memcmp(&center, &boundsCenter_, sizeof center) == 0 &&
+                         std::memcmp(&size, &boundsSize_, sizeof size) == 0;
+    if (sameBox && t->UnmovedSince(boundsAt_)) return bounds_;
+    if (!sameBox || !t->OnlyPositionMovedSince(boundsAt_)) {
+        const Vector3 s = t->lossyScale();
+        half_ = {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
+        offset_ = t->localRotation() * Vector3::Scale(center, t->localScale());
+    }
+    // As TransformPoint(center), its first step kept.
+    Vector3 c = offset_ + t->localPosition();
+    if (const Transform* p = t->parent()) c = p->TransformPoint(c);
+    bounds_ = {c - half_, c + half_};
     boundsAt_ = Transform::Now();
     boundsCenter_ = center;
     boundsSize_ = size;

@@ -33,6 +33,9 @@ private:
     mutable Bounds bounds_{};
     mutable std::uint64_t boundsAt_ = Transform::kNever;
     mutable Vector3 boundsCenter_{}, boundsSize_{};
+    // Half the box and its centre turned and scaled by the transform: they stand while only the
+    // transform's position moves (traffic).
+    mutable Vector3 half_{}, offset_{};
     Listed<Collider> listed_{this};
 };
 

@@ -17,7 +17,7 @@ GameObject::~GameObject() {
     if (transform_.parent_) transform_.parent_->DetachChild(&transform_);
     for (Transform* c : transform_.children_) {
         c->parent_ = nullptr;
-        c->Moved();
+        c->Reshaped();
         c->gameObject()->RefreshActive();
     }
     HierarchyChanged();
@@ -170,7 +170,7 @@ void GameObject::Destroy(GameObject* obj) {
     if (obj->transform_.parent_) {
         obj->transform_.parent_->DetachChild(&obj->transform_);
         obj->transform_.parent_ = nullptr;
-        obj->transform_.Moved();
+        obj->transform_.Reshaped();
         HierarchyChanged();
     }
 }

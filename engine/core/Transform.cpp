@@ -13,7 +13,7 @@ void Transform::SetPosition(Vector3 p) {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
-    Moved();
+    Reshaped();
 }
 
 void Transform::Translate(Vector3 d, bool worldSpace) {
@@ -57,8 +57,9 @@ void Transform::LookAt(Vector3 target, Vector3 up) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 local = localRotation_ * Vector3::Scale(p, localScale_) + localPosition_;
-    return parent_ ? parent_->TransformPoint(local) : local;
+    // Into each parent in turn, from here up.
+    for (const Transform* t = this; t; t = t->parent_) p = t->localRotation_ * Vector3::Scale(p, t->localScale_) + t->localPosition_;
+    return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
@@ -89,7 +90,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = owner_->activeInHierarchy();
     if (parent_) parent_->DetachChild(this);
     parent_ = parent;
-    Moved();
+    Reshaped();
     owner_->RefreshActive();
     GameObject::HierarchyChanged();
     if (parent_) parent_->children_.push_back(this);

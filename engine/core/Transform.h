@@ -24,12 +24,12 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
         localRotation_ = q;
-        Moved();
+        Reshaped();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
         localScale_ = s;
-        Moved();
+        Reshaped();
     }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
@@ -77,6 +77,11 @@ public:
     // from here up moved since that tick.
     static std::uint64_t Now() { return clock_; }
     bool UnmovedSince(std::uint64_t tick) const { return KeptSince(tick); }
+    // Whether, since that tick, only this transform's own position moved: its rotation, scale
+    // and parent, and everything above, stand.
+    bool OnlyPositionMovedSince(std::uint64_t tick) const {
+        return tick != kNever && shapedAt_ <= tick && (!parent_ || parent_->KeptSince(tick));
+    }
     static constexpr std::uint64_t kNever = ~std::uint64_t{0};
 
     Transform* parent() const { return parent_; }
@@ -110,6 +115,11 @@ private:
         return true;
     }
     void Moved() { movedAt_ = ++clock_; }
+    // A move that is more than a change of position: rotation, scale or parent.
+    void Reshaped() {
+        Moved();
+        shapedAt_ = movedAt_;
+    }
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -118,7 +128,7 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::One();
     static inline std::uint64_t clock_ = 0;
-    std::uint64_t movedAt_ = 0;
+    std::uint64_t movedAt_ = 0, shapedAt_ = 0;
     mutable std::uint64_t positionAt_ = kNever, rotationAt_ = kNever, scaleAt_ = kNever, matrixAt_ = kNever;
     mutable Vector3 worldPosition_{};
     mutable Quaternion worldRotation_{};
