@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsManager.h"
 #include "game/common/GameLog.h"
+#include "services/ads/AdNetworks.h"
 #include "services/ads/AdScreen.h"
 
 namespace game {
@@ -22,6 +23,8 @@ void CallAdsManager::ShowInter(const std::string& pos, const std::function<void(
 
 bool CallAdsManager::RewardedIsReady() { return AdsManager::IsRewardedReady(); }
 bool CallAdsManager::RewardedOff() { return AdsManager::RewardedOff(); }
+
+bool CallAdsManager::IsFullScreenShown() { return services::AdNetworks::Current().screen().IsCovered(); }
 
 bool CallAdsManager::IsBannerEnabled() {
     const AdsManager* m = AdsManager::Ins();

@@ -25,6 +25,8 @@ public:
     static bool RewardedIsReady();
     // No rewarded video can be had this session (AdsManager::RewardedOff): hide the video offers.
     static bool RewardedOff();
+    // A full-screen ad covers the app: what runs on real time beneath it waits for it to go.
+    static bool IsFullScreenShown();
     // Whether the ad configuration shows banners (the menu keeps room for one).
     static bool IsBannerEnabled();
     // `actionDone` runs only when the reward is earned. Without a ready video it raises

@@ -83,12 +83,13 @@ void GameOverPanel::SetValue() {
     if (completedNow) ApplyCareerCompletion();
     if (btnNext) btnNext->gameObject()->SetActive(completedNow);
     if (btnRestart) btnRestart->gameObject()->SetActive(!completedNow);
-    // Tripling is paid by a video: without videos this session the button would be dead.
-    if (btnX3Coin) btnX3Coin->gameObject()->SetActive(!CallAdsManager::RewardedOff());
     for (engine::Text* t : {txtMissionCaption, txtMissionReward})
         if (t) t->gameObject()->SetActive(career);
     totalMoney = Mathf::SaturatingAdd(Mathf::SaturatingAdd(missionReward, distanceReward),
                                       Mathf::SaturatingAdd(scoreReward, overTakeReward));
+    // Tripling is paid by a video: not offered without videos this session, nor for a ride that
+    // earned nothing (a video for three times nothing).
+    if (btnX3Coin) btnX3Coin->gameObject()->SetActive(!CallAdsManager::RewardedOff() && totalMoney > 0);
 
     ComputeExperience(completedNow && !completedBefore, missionIndex);
     WriteHeadline(missionIndex);

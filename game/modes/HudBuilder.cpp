@@ -170,10 +170,12 @@ void BuildMissionPanel(UIController& ui, GameObject* root) {
     panel->missionProgress = UiFactory::Panel("missionProgress", box, {0, -20}, {796, 16}, kNeutral)->gameObject();
     panel->fillProgress = UiFactory::Fill("fillProgress", panel->missionProgress, {0, 0}, {796, 16}, kGo, engine::FillMethod::Horizontal);
     panel->fillProgress->SetFillAmount(0);
+    // The markers belong to the track: they come and go with it.
+    GameObject* track = panel->missionProgress;
     for (int i = 0; i < 8; ++i)
         panel->missionCheckpoints.push_back(
-            UiFactory::Panel("checkpoint" + std::to_string(i), box, {0, -20}, {8, 28}, kGold)->rectTransform());
-    panel->missionFinishLine = UiFactory::Panel("finishMarker", box, {398, -20}, {10, 34}, Color::White())->rectTransform();
+            UiFactory::Panel("checkpoint" + std::to_string(i), track, {0, 0}, {8, 28}, kGold)->rectTransform());
+    panel->missionFinishLine = UiFactory::Panel("finishMarker", track, {398, 0}, {10, 34}, Color::White())->rectTransform();
     panel->panel->SetActive(false);
 }
 
@@ -185,7 +187,10 @@ void BuildContinuePopup(UIController& ui, GameObject* root, const HudData& d) {
     engine::Image* bar = UiFactory::Panel("fillTimeBack", g, {0, 30}, {520, 16}, kNeutral);
     engine::Image* fill = UiFactory::Fill("fillTime", bar->gameObject(), {0, 0}, {520, 16}, kGold, engine::FillMethod::Horizontal);
     engine::Button* yes = UiFactory::MenuButton("btnYes", g, {-150, -60}, {240, 80}, kGo, d.buttonYes);
-    engine::Text* price = UiFactory::Label("continuePriceTxt", yes->gameObject(), {70, -26}, {80, 28}, 22);
+    // The price in gold: the figure, then the gold icon.
+    engine::Text* price = UiFactory::Label("continuePriceTxt", yes->gameObject(), {66, -26}, {52, 28}, 22);
+    price->alignment = engine::TextAlignment::MiddleRight;
+    UiFactory::Picture("continuePriceIcon", yes->gameObject(), {104, -26}, {22, 22}, UiIcons::kGold);
     engine::Button* no = UiFactory::MenuButton("btnNo", g, {150, -60}, {240, 80}, kStop, d.buttonNo);
     engine::Button* free = UiFactory::MenuButton("btnFree", g, {0, -155}, {300, 70}, kNeutral, d.buttonFree);
     AdsUiBuilder::FollowRewardReadiness(free);

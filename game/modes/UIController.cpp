@@ -76,6 +76,10 @@ engine::Routine UIController::CrashFlash() {
 engine::Routine UIController::CountAndRun() {
     GameManager* run = Run();
     run->isCountTime = true;
+    // A full-screen ad over the ride (the start interstitial) stands the app still: the count is
+    // for the player to see, and the ride must not start under the ad. (Awaited only then: a wait
+    // costs a frame, and a ride without ads keeps its timing.)
+    if (CallAdsManager::IsFullScreenShown()) co_await engine::WaitWhile(&CallAdsManager::IsFullScreenShown);
     if (txtCountTime) {
         txtCountTime->color.a = 1;
         txtCountTime->transform()->SetLocalScale(engine::Vector3::One());
@@ -94,6 +98,7 @@ engine::Routine UIController::CountAndRun() {
     co_await engine::WaitForSecondsRealtime(0.4f);
     if (txtCountTime) txtCountTime->gameObject()->SetActive(false);
 
+    if (CallAdsManager::IsFullScreenShown()) co_await engine::WaitWhile(&CallAdsManager::IsFullScreenShown);
     run->isCountTime = false;
     GameStateManager::gameState = GameState::Running;
     Utility::ResumeGame();

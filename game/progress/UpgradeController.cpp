@@ -192,6 +192,15 @@ void UpgradeController::OnChangeMotoScrollBar(bool isArrowClicked, int value) {
     UpdateMoto();
 }
 
+void UpgradeController::ReturnToOwnedBike() {
+    if (MotorManager::Instance()->GetCurrentMotoDataIndex().isOwned) return;
+    const int viewed = GameStateManager::selectedMotorIndex;
+    SaveManager::LoadSelectedMotorIndex();
+    const int owned = GameStateManager::selectedMotorIndex;
+    GameStateManager::selectedMotorIndex = viewed;
+    if (GarageScrollItem* item = At(motos, owned)) item->SetToggleOn();
+}
+
 void UpgradeController::NextScrollGarage_OnClick(int delta) {
     const int target = GameStateManager::selectedMotorIndex + delta;
     const int models = painters ? static_cast<int>(painters->painters.size()) : 0;

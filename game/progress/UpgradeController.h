@@ -106,6 +106,9 @@ public:
     // sold at its price like the others, so no bike is out of reach.
     static bool UnlocksByVideo(const MotorProperties& bike);
     void UpdateMoto();
+    // Leaving the garage with a bike not owned on the stand: back to the bike last ridden, so the
+    // title shows (and races) a bike of the player's.
+    void ReturnToOwnedBike();
     void UpdatePrice();
     void BtnBuy_OnClick();
 

@@ -107,10 +107,6 @@ GarageParts GarageBuilder::Build(engine::Scene& scene, TitleController& title, e
     screen->transform()->SetSiblingIndex(0);
     TitleController* owner = &title;
     MenuScreen* garageScreen = parts.screen;
-    parts.screen->onBack = [owner, garageScreen] {
-        garageScreen->Hide();
-        if (owner->titleScreen) owner->titleScreen->Show();
-    };
     // Drags over the empty screen turn the stand; everything else lies above this.
     engine::Image* dragArea = UiFactory::Overlay("StandDragArea", screen, engine::Color::Clear());
     dragArea->gameObject()->AddComponentWith<MotoStand>([&](MotoStand& s) { s.turntable = parts.stand.turntable; });
@@ -140,6 +136,11 @@ GarageParts GarageBuilder::Build(engine::Scene& scene, TitleController& title, e
         BuildButtons(screen, c, parts);
     });
     if (engine::Transform* tabs = screen->transform()->Find("Tabs")) parts.uiGarage->tabGroup = tabs->gameObject();
+    parts.screen->onBack = [owner, garageScreen, upgrade = parts.upgrade] {
+        upgrade->ReturnToOwnedBike();
+        garageScreen->Hide();
+        if (owner->titleScreen) owner->titleScreen->Show();
+    };
     // Built shown: its lists set themselves up with the menu, before the start view.
     parts.screen->SetShownNow(true);
 

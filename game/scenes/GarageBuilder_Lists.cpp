@@ -304,7 +304,7 @@ void GarageBuilder::BuildButtons(GameObject* screen, UpgradeController& c, Garag
     c.btnUpgrade = action->gameObject()->AddComponentWith<BtnUpgrade>([&](BtnUpgrade& b) {
         b.button = action;
         b.txtPrice = Text("txtUpgradePrice", action->gameObject(), {0, 0}, {230, 44}, 34);
-        b.maxedOverlay = F::Panel("MaxedOverlay", action->gameObject(), {0, 0}, size, S::kLocked)->gameObject();
+        b.maxedOverlay = F::Panel("MaxedOverlay", action->gameObject(), {0, 0}, size, S::kCover)->gameObject();
         Text("txtMax", b.maxedOverlay, {0, 0}, {230, 44}, 34, "MAX", S::kMuted);
         b.applyOverlay = F::Panel("ApplyOverlay", action->gameObject(), {0, 0}, size, S::kNeutral)->gameObject();
         b.txtApply = Text("txtApply", b.applyOverlay, {0, 0}, {230, 44}, 32, "APPLY");
@@ -314,7 +314,7 @@ void GarageBuilder::BuildButtons(GameObject* screen, UpgradeController& c, Garag
     F::Localize(Text("txtBuy", c.btnBuyMoto->gameObject(), {0, 22}, {230, 34}, 26, "BUY"), "Buy");
     c.txtMotoPrice = Text("txtMotoPrice", c.btnBuyMoto->gameObject(), {0, -18}, {230, 36}, 28, "", S::kGold);
     // A bike the level does not reach yet reads as locked, as the video button does.
-    c.buyLock = F::Panel("BuyLock", c.btnBuyMoto->gameObject(), {0, 0}, size, S::kLocked)->gameObject();
+    c.buyLock = F::Panel("BuyLock", c.btnBuyMoto->gameObject(), {0, 0}, size, S::kCover)->gameObject();
     Picture("BuyLockIcon", c.buyLock, {-84, 0}, {40, 40}, UiSprites::kLock)->raycastTarget = false;
     c.txtBuyLock = Text("txtBuyLock", c.buyLock, {20, 0}, {180, 40}, 28, "", S::kMuted);
 
@@ -322,7 +322,7 @@ void GarageBuilder::BuildButtons(GameObject* screen, UpgradeController& c, Garag
     AdsUiBuilder::FollowRewardReadiness(c.btnAds);
     c.txtAds = Text("txtWatch", c.btnAds->gameObject(), {16, 0}, {200, 40}, 28);
     Picture("AdIcon", c.btnAds->gameObject(), {-92, 0}, {44, 44}, UiSprites::kAd)->raycastTarget = false;
-    c.adsLock = F::Panel("AdsLock", c.btnAds->gameObject(), {0, 0}, size, S::kLocked)->gameObject();
+    c.adsLock = F::Panel("AdsLock", c.btnAds->gameObject(), {0, 0}, size, S::kCover)->gameObject();
     Picture("AdsLockIcon", c.adsLock, {-84, 0}, {40, 40}, UiSprites::kLock)->raycastTarget = false;
     c.txtAdsLock = Text("txtAdsLock", c.adsLock, {20, 0}, {180, 40}, 28, "", S::kMuted);
 

@@ -8,6 +8,8 @@ struct GarageStyle {
     static constexpr engine::Color kPanel{0.08f, 0.09f, 0.12f, 0.9f};
     static constexpr engine::Color kCard{0.16f, 0.18f, 0.24f, 1};
     static constexpr engine::Color kLocked{0.07f, 0.075f, 0.09f, 0.96f};
+    // What covers a button's own texts (its lock, its maxed state): nothing shows through.
+    static constexpr engine::Color kCover{0.07f, 0.075f, 0.09f, 1};
     static constexpr engine::Color kHighlight{1.0f, 0.55f, 0.1f, 1};
     static constexpr engine::Color kGold{1, 0.78f, 0.2f, 1};
     static constexpr engine::Color kGo{0.16f, 0.62f, 0.33f, 1};

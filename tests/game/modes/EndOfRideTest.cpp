@@ -3,11 +3,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/data/LogCapture.h"
 #include "game/menus/LanguageHelper.h"
 #include "engine/data/NumberFormat.h"
 #include "game/modes/HudFixture.h"
 #include "tests/game/ads/NoAdsSession.h"
+#include "services/ads/AdNetworks.h"
+#include "services/ads/AdScreen.h"
 #include "engine/audio/AudioSource.h"
 #include "game/ride/bike/AudioManager.h"
 #include "game/modes/InfoUI.h"
@@ -219,6 +222,28 @@ TEST_F(HudTest, OfferWithoutEnoughGoldShowsARedPriceAndYesDoesNothing) {
     Run(4.1f);
     EXPECT_TRUE(Shown(hud->gameOverPanel));
     EXPECT_EQ(GameStateManager::usedLifeCount, 0);
+}
+
+// The start interstitial may come up while the count runs: the ride waits under it, clock and
+// all, and starts once it has gone.
+TEST_F(HudTest, TheRideDoesNotStartUnderAFullScreenAd) {
+    StartHudRide({.mode = GameMode::Career, .missionIndex = 0});
+    const float timeLeft = gm->timeLeft;
+    Run(1);
+    ASSERT_TRUE(gm->isCountTime);
+    services::AdScreen& screen = services::AdNetworks::Current().screen();
+    screen.Cover();
+    Run(6);
+    EXPECT_TRUE(gm->isCountTime);
+    EXPECT_LT(engine::Time::timeScale(), 0.1f) << "the ride goes on under the ad";
+    EXPECT_FLOAT_EQ(gm->timeLeft, timeLeft);
+    screen.Uncover();
+    for (int i = 0; i < 300 && gm->isCountTime; ++i) Steps(1);
+    EXPECT_FALSE(gm->isCountTime);
+    EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+    EXPECT_FLOAT_EQ(gm->timeLeft, timeLeft) << "the clock starts with the ride";
+    Run(1);
+    EXPECT_LT(gm->timeLeft, timeLeft);
 }
 
 TEST_F(HudTest, WithoutVideosThisSessionNeitherAFreeContinueNorATriplingIsOffered) {

@@ -36,6 +36,20 @@ protected:
 
 }  // namespace
 
+TEST_F(GameOverTest, ARideThatEarnedNothingOffersNoTripling) {
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    EndRide([&] {
+        gm->score = 0;
+        gm->distanceInMeters = 0;
+        gm->overtakeCount = 0;
+    });
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->totalMoney, 0);
+    EXPECT_FALSE(Shown(panel->btnX3Coin));
+    EXPECT_TRUE(Shown(panel->btnRestart));
+}
+
 TEST_F(GameOverTest, ExperienceCarriesIntoTheNextLevel) {
     PlayerStats::level = 1;
     PlayerStats::experience = 5000;

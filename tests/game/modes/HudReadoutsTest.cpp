@@ -83,6 +83,8 @@ TEST_F(HudTest, MissionIntroPresentsTheMissionThenItsProgressTrack) {
     EXPECT_EQ(panel->titleInfo->text, LanguageHelper::GetMissionText());
     EXPECT_EQ(panel->missionInfoTxt->text, MissionManager::GetMissionDescription(*mission));
     EXPECT_FALSE(panel->isMissionValueLabelReady);
+    // The track's markers come with the track, not over the mission's text.
+    EXPECT_FALSE(Shown(panel->missionFinishLine));
     Run(3.6f);
     EXPECT_TRUE(panel->isMissionValueLabelReady);
     EXPECT_EQ(panel->titleInfo->text, LanguageHelper::GetProgressText());
@@ -93,6 +95,7 @@ TEST_F(HudTest, MissionIntroPresentsTheMissionThenItsProgressTrack) {
     EXPECT_TRUE(Shown(panel->missionCheckpoints[1]));
     EXPECT_FALSE(Shown(panel->missionCheckpoints[2]));
     EXPECT_FLOAT_EQ(panel->missionFinishLine->anchoredPosition().x, 398);
+    EXPECT_TRUE(Shown(panel->missionFinishLine));
     gm->distanceInMeters = mission->totalDistanceInMeters / 4;
     panel->TrackMission();
     EXPECT_FLOAT_EQ(panel->fillProgress->fillAmount(), 0.25f);
@@ -121,6 +124,7 @@ TEST_F(HudTest, CountingMissionsShowWhatIsLeft) {
         ASSERT_TRUE(panel->isMissionValueLabelReady);
         EXPECT_EQ(panel->titleInfo->text, c.title());
         EXPECT_TRUE(Shown(panel->missionInfo));
+        EXPECT_FALSE(Shown(panel->missionFinishLine)) << "a counting mission has no track";
         gm->overtakeCount = 3;
         gm->combo = 2;
         panel->TrackMission();

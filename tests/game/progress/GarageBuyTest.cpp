@@ -171,6 +171,27 @@ TEST_F(GarageTest, WhileVideosCanBeHadAVideoBikeIsNeverSold) {
     EXPECT_EQ(PlayerDataPref::totalCash(), 99999);
 }
 
+TEST_F(GarageTest, LeavingTheGarageOnABikeNotOwnedGoesBackToTheOneRidden) {
+    PlayerStats::level = 3;
+    SetCash(9000);
+    OpenGarage();
+    SelectBike(kStreet);
+    Press("BtnBuyMoto");  // now ridden
+    ASSERT_TRUE(Bike(kStreet).isOwned);
+    SelectBike(kCafe);
+    ASSERT_EQ(GameStateManager::selectedMotorIndex, kCafe);
+    ASSERT_TRUE(Press("BtnGarageBack"));
+    EXPECT_EQ(GameStateManager::selectedMotorIndex, kStreet);
+    EXPECT_EQ(SaveHelper::LoadInt(SaveConstants::lastSelectedMotorIndex, 0), kStreet);
+    Press("BtnGarage");
+    EXPECT_EQ(Label("Moto1/txtState"), "SELECTED");
+    EXPECT_EQ(Label("Moto3/txtState"), "WATCH AD");
+    // An owned bike on the stand stays.
+    SelectBike(kStarter);
+    Press("BtnGarageBack");
+    EXPECT_EQ(GameStateManager::selectedMotorIndex, kStarter);
+}
+
 TEST_F(GarageTest, WithNoVideoReadyTheVideoButtonDoesNothing) {
     PlayerStats::level = 3;
     OpenGarage();
