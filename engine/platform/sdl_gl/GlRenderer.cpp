@@ -246,9 +246,10 @@ void GlRenderer::DrawIntoTarget(const Camera& cam) {
     glBindFramebuffer(GL_FRAMEBUFFER, r.fbo);
     glViewport(0, 0, w, h);
     const Color bg = RenderSettings::fog ? RenderSettings::fogColor : cam.backgroundColor;
+    const bool sky = cam.clearFlags == CameraClearFlags::Skybox;
     glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawCamera(cam, cam.clearFlags == CameraClearFlags::Skybox, w, h);
+    glClear(sky && Sky().valid() ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawCamera(cam, sky, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -323,14 +324,17 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
         // which the view flip turns clockwise on screen.
         glFrontFace(GL_CW);
         glDepthMask(GL_TRUE);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (cams.empty() && !warnedNoCamera_) {
             Debug::LogWarning("renderer: no enabled camera in the loaded scenes; only the UI is drawn");
             warnedNoCamera_ = true;
         }
         if (!cams.empty()) warnedNoCamera_ = false;
         GlCameraPlan::Of(cams, passes_);
+        // A first pass with a sky paints every pixel that nothing opaque covers, so clearing the
+        // colour first would only be written over (and costs a software rasteriser a few ms).
+        const bool painted = !passes_.empty() && passes_.front().sky && Sky().valid();
+        glClearColor(0, 0, 0, 1);
+        glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         for (const GlCameraPlan::Pass& pass : passes_) DrawCamera(*pass.camera, pass.sky, viewW, viewH);
         if (scaled) DrawUpscaled(width, height);
     } else {

@@ -1,34 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
-#include <vector>
-
-#include "engine/platform/sdl_gl/SdlGlPlatform.h"
+#include "engine/platform/sdl_gl/GlOffscreen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 
 using namespace engine;
+using gl_offscreen::Rgb;
 
 namespace {
 
 using GlTextEdgeTest = UiFixture;
 
-struct Rgb {
-    int r, g, b;
-};
-
 // An outlined letter drawn off screen, read back: the edge is as wide as asked on both sides of
 // a stroke, and nothing of the atlas around the letter shows beyond it.
 TEST_F(GlTextEdgeTest, AnOutlineRingsTheLetterAtItsWidthAndNoFurther) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    PlatformConfig config;
-    config.interactive = false;
-    config.audio = false;
-    config.width = 1280;
-    config.height = 720;
-    std::unique_ptr<SdlGlPlatform> p = SdlGlPlatform::Create(config);
-    unsetenv("SDL_VIDEODRIVER");
+    auto p = gl_offscreen::Open(1280, 720);
     if (!p) GTEST_SKIP() << "no off-screen GL here";
     Place<Image>("Backdrop", {0, 0, 1280, 720})->color = {0, 1, 0, 1};
     // Letters drawn before fill the atlas beside the one under test.
@@ -42,12 +28,8 @@ TEST_F(GlTextEdgeTest, AnOutlineRingsTheLetterAtItsWidthAndNoFurther) {
     t->outlineWidth = 4;
     eng.Frame(1.0f / 60.0f);
     p->renderer().RenderFrame(1280, 720);
-    std::vector<unsigned char> px(1280 * 720 * 4);
-    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    auto at = [&](int x, int y) {
-        const unsigned char* q = &px[(static_cast<std::size_t>(y) * 1280 + x) * 4];
-        return Rgb{q[0], q[1], q[2]};
-    };
+    const gl_offscreen::Pixels px(1280, 720);
+    auto at = [&](int x, int y) { return px.at(x, y); };
     auto kind = [](Rgb c) { return c.g > 200 && c.r < 60 ? 'g' : c.r > 200 && c.g > 200 ? 'w' : c.g < 60 ? 'k' : '~'; };
     // Across the bar's middle: green, a black edge, the white stroke, a black edge, green.
     const int y = 400;

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/sdl_gl/GlOffscreen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+
+using namespace engine;
+using gl_offscreen::Rgb;
+
+namespace {
+
+bool Near(Rgb a, Color c) {
+    auto near = [](int v, float f) { return std::abs(v - static_cast<int>(f * 255 + 0.5f)) <= 2; };
+    return near(a.r, c.r) && near(a.g, c.g) && near(a.b, c.b);
+}
+
+// The sky is all the colour a frame gets where nothing opaque stands: no pixel of what was on
+// the screen before it may show through.
+TEST(GlSky, PaintsEveryPixelNothingCoversOverWhatTheFrameBeforeLeft) {
+    auto p = gl_offscreen::Open(320, 180);
+    if (!p) GTEST_SKIP() << "no off-screen GL here";
+    Engine eng;
+    auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = {1, 0, 0, 1};
+    eng.Frame(1.0f / 60.0f);
+    p->renderer().RenderFrame(320, 180);  // all red
+
+    cam->clearFlags = CameraClearFlags::Skybox;
+    MeshBuilder b;
+    b.Box({0, 0, 5}, {1, 1, 1}, Color::White());
+    auto mat = std::make_shared<Material>();
+    mat->unlit = true;
+    mat->SetColorMain({0, 0, 1, 1});
+    GameObject::Create("Box")->AddComponent<MeshRenderer>(b.Build("box"), mat);
+    RenderSettings::fog = false;
+    eng.Frame(1.0f / 60.0f);
+    p->renderer().RenderFrame(320, 180);
+    const gl_offscreen::Pixels px(320, 180);
+    int red = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (Near(px.at(x, y), {1, 0, 0, 1})) ++red;
+    EXPECT_EQ(red, 0);
+    EXPECT_TRUE(Near(px.at(160, 90), {0, 0, 1, 1})) << "the box";
+    const Color top = RenderSettings::skyboxTint, horizon = Color::Lerp(top, Color::White(), 0.5f);
+    EXPECT_TRUE(Near(px.at(5, 175), top));
+    EXPECT_TRUE(Near(px.at(5, 5), horizon));
+}
+
+}  // namespace
