@@ -1,5 +1,6 @@
 #include "engine/core/Collider.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,16 @@ Collider::Bounds Collider::bounds() const {
         const Vector3 s = t->lossyScale();
         half_ = {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
         offset_ = t->localRotation() * Vector3::Scale(center, t->localScale());
+        shiftedOnly_ = true;
+        parents_ = 0;
+        parentShifts_ = 0;
+        for (const Transform* p = t->parent(); p; p = p->parent()) {
+            const Quaternion q = p->localRotation();
+            const Vector3 s = p->localScale();
+            shiftedOnly_ = shiftedOnly_ && q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && s.x == 1 && s.y == 1 && s.z == 1;
+            ++parents_;
+            parentShifts_ += std::fabs(static_cast<double>(p->localPosition().z));
+        }
     }
     // As TransformPoint(center), its first step kept.
     Vector3 c = offset_ + t->localPosition();
@@ -25,7 +36,24 @@ Collider::Bounds Collider::bounds() const {
     boundsAt_ = Transform::Now();
     boundsCenter_ = center;
     boundsSize_ = size;
+    boundsZ_ = t->localPosition().z;
     return bounds_;
+}
+
+bool Collider::MayReachZ(float lo, float hi) const {
+    const Transform* t = transform();
+    if (!shiftedOnly_ || std::memcmp(&center, &boundsCenter_, sizeof center) != 0 ||
+        std::memcmp(&size, &boundsSize_, sizeof size) != 0 || !t->OnlyPositionMovedSince(boundsAt_))
+        return true;
+    // The bounds are then the object's z, its box's offset and every parent's shift added up and
+    // the half size taken off and on: the box has moved by the object's move, give or take one
+    // rounding (a part in 2^24 of the figures added) per step, here allowed for eight times over.
+    const double z = t->localPosition().z, moved = z - static_cast<double>(boundsZ_);
+    const double slack = 1e-6 * (parents_ + 2) *
+                         (std::fabs(offset_.z) + std::fabs(z) + std::fabs(boundsZ_) + parentShifts_ + half_.z);
+    const double nearEnd = bounds_.min.z + moved - slack, farEnd = bounds_.max.z + moved + slack;
+    if (!std::isfinite(nearEnd) || !std::isfinite(farEnd)) return true;
+    return nearEnd <= hi && farEnd >= lo;
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }

@@ -26,6 +26,10 @@ public:
         }
     };
     Bounds bounds() const;
+    // False only when the box surely lies outside [lo, hi] along z now: told from the bounds last
+    // worked out when only the object's position moved since and its parents only shift it (a
+    // vehicle on the road), so the far ones cost no new bounds.
+    bool MayReachZ(float lo, float hi) const;
     Rigidbody* attachedRigidbody() const;
 
 private:
@@ -36,6 +40,12 @@ private:
     // Half the box and its centre turned and scaled by the transform: they stand while only the
     // transform's position moves (traffic).
     mutable Vector3 half_{}, offset_{};
+    // The object's z when the bounds were worked out; whether every parent only shifts it (no
+    // turn, no scale), how many there are and the size of their shifts along z.
+    mutable float boundsZ_ = 0;
+    mutable bool shiftedOnly_ = false;
+    mutable int parents_ = 0;
+    mutable double parentShifts_ = 0;
     Listed<Collider> listed_{this};
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/TriggerSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
@@ -65,8 +66,17 @@ bool TriggerSystem::PairsOfBodies() {
     for (std::size_t i = 0; i < entries_.size(); ++i)
         for (std::size_t j = i + 1; j < entries_.size(); ++j) pair(entries_[i], entries_[j]);
     if (entries_.empty()) return false;
+    // Along z the bodies span [lo, hi]: a box surely outside it touches none of them.
+    float lo = entries_[0].bounds.min.z, hi = entries_[0].bounds.max.z;
+    bool spanKnown = true;
+    for (const Entry& e : entries_) {
+        spanKnown = spanKnown && std::isfinite(e.bounds.min.z) && std::isfinite(e.bounds.max.z);
+        lo = std::min(lo, e.bounds.min.z);
+        hi = std::max(hi, e.bounds.max.z);
+    }
     for (auto [col, body] : colliders_) {
         if (body) continue;
+        if (spanKnown && !col->MayReachZ(lo, hi)) continue;
         const Entry other{col, col->bounds(), nullptr};
         for (const Entry& e : entries_) pair(e, other);
     }

@@ -1,5 +1,6 @@
 #include "game/ads/CallAdsManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,13 @@ void CallAdsManager::ShowInter(const std::string& pos, const std::function<void(
 bool CallAdsManager::RewardedIsReady() { return AdsManager::IsRewardedReady(); }
 bool CallAdsManager::RewardedOff() { return AdsManager::RewardedOff(); }
 
-bool CallAdsManager::IsFullScreenShown() { return services::AdNetworks::Current().screen().IsCovered(); }
+bool CallAdsManager::IsFullScreenShown() {
+    // Asked at every count: a world without the ad networks (a headless ride) has no ad over it,
+    // and asking must not start them (their worker would then be pumped every frame).
+    engine::Engine* world = engine::Engine::Current();
+    services::AdNetworks* ads = world ? world->GetSystem<services::AdNetworks>() : nullptr;
+    return ads && ads->screen().IsCovered();
+}
 
 bool CallAdsManager::IsBannerEnabled() {
     const AdsManager* m = AdsManager::Ins();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/NumberFormat.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LanguageHelper.h"
@@ -27,6 +28,7 @@ void InfoUI::FixedUpdate() {
     GameManager* run = GameManager::Instance();
     // The countdown of a continue shows the time it bought.
     if (GameStateManager::gameState != GameState::Running && !run->isCountTime) return;
+    if (!engine::RenderSettings::worldSeen) return;  // the figures are only looked at
     const bool mph = Globals::speedUnit == SpeedUnit::Mph;
     if (unitsShown_ != static_cast<int>(mph)) WriteUnits(mph);
     // Written in place: the figures change every step, the texts' memory stays.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/ride/bike/AudioManager.h"
 #include "game/ride/bike/MotorMover.h"
@@ -81,8 +82,10 @@ void EffectManager::CreateSnow() {
 
 void EffectManager::FixedUpdate() {
     if (!motorMover) return;
-    UpdateSpeedStreaks();
     UpdateSparks();
+    // Streaks, rain and snow follow the bike only to be looked at.
+    if (!engine::RenderSettings::worldSeen) return;
+    UpdateSpeedStreaks();
     UpdatePrecipitation();
 }
 

@@ -105,10 +105,12 @@ void InputController::ReadGamepadButtons() {
 }
 
 void InputController::NoticeDeviceInHand() {
-    engine::UISystem* ui = engine::UISystem::Current();
     // A mouse button held on an on-screen control presses that control; it does not tilt.
-    const bool onControl = ui && ui->PressedObject(engine::PointerEventData::kMouse);
-    const bool held = !onControl && (Input::GetMouseButton(0) || Input::GetMouseButton(1) || Input::GetMouseButton(2));
+    auto onControl = [] {
+        engine::UISystem* ui = engine::UISystem::Current();
+        return ui && ui->PressedObject(engine::PointerEventData::kMouse);
+    };
+    const bool held = (Input::GetMouseButton(0) || Input::GetMouseButton(1) || Input::GetMouseButton(2)) && !onControl();
     mouseTilt_.Update(Input::mousePosition(), held, engine::Time::unscaledDeltaTime(), engine::Screen::width());
 
     if (Input::gamepadUsed())

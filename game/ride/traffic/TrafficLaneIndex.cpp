@@ -36,7 +36,12 @@ void TrafficLaneIndex::Refresh(const std::vector<TrafficVehicle>& pool) {
     // within one step the index stays true. Outside a step it is made for each question.
     const bool inStep = engine::Time::inFixedStep();
     const double now = engine::Time::fixedTime();
-    if (inStep && builtAt_ == now && builtFor_ == pool.data() && builtSize_ == pool.size()) return;
+    const bool samePool = builtFor_ == pool.data() && builtSize_ == pool.size();
+    if (inStep && builtAt_ == now && samePool) return;
+    if (inStep && builtAt_ >= 0 && samePool && Reorder()) {
+        builtAt_ = now;
+        return;
+    }
     for (std::vector<Lane>& side : lanes_)
         for (Lane& lane : side) lane.clear();
     maxFrontLength_ = 0;
@@ -44,7 +49,7 @@ void TrafficLaneIndex::Refresh(const std::vector<TrafficVehicle>& pool) {
     for (std::size_t i = 0; i < pool.size(); ++i) {
         const TrafficMover* m = pool[i].trafficMover;
         if (!m || !m->isActive) continue;
-        const Slot slot{m->GetPosZ(), static_cast<int>(i), m};
+        const Slot slot{m->GetPosZ(), static_cast<int>(i), m, m->laneId, m->occupyingLaneId};
         Put(m->isOnOppositeLane, m->laneId, slot);
         if (m->occupyingLaneId != m->laneId) Put(m->isOnOppositeLane, m->occupyingLaneId, slot);
         maxFrontLength_ = std::max(maxFrontLength_, m->frontLength);
@@ -56,6 +61,27 @@ void TrafficLaneIndex::Refresh(const std::vector<TrafficVehicle>& pool) {
     builtAt_ = inStep ? now : -1;
     builtFor_ = pool.data();
     builtSize_ = pool.size();
+}
+
+bool TrafficLaneIndex::Reorder() {
+    for (int side = 0; side < 2; ++side)
+        for (Lane& slots : lanes_[side]) {
+            for (Slot& s : slots) {
+                const TrafficMover& m = *s.mover;
+                if (!m.isActive || m.isOnOppositeLane != (side == 1) || m.laneId != s.laneId ||
+                    m.occupyingLaneId != s.occupyingLaneId)
+                    return false;
+                s.z = m.GetPosZ();
+            }
+            // Vehicles of a lane seldom pass each other within a step: a few swaps at most.
+            for (std::size_t i = 1; i < slots.size(); ++i) {
+                const Slot s = slots[i];
+                std::size_t j = i;
+                for (; j > 0 && ByZThenPool(s.z, s.index, slots[j - 1].z, slots[j - 1].index); --j) slots[j] = slots[j - 1];
+                slots[j] = s;
+            }
+        }
+    return true;
 }
 
 const TrafficLaneIndex::Lane* TrafficLaneIndex::LaneOf(bool opposite, int lane) const {

@@ -9,9 +9,10 @@ namespace game {
 class TrafficMover;
 
 // The live vehicles of each side and lane (the lane they drive in and the one they are moving
-// into), ordered along the road. Made once per physics step and again only when a vehicle
-// joins, leaves or starts changing lane, so a question about one lane costs what is near the
-// asked point, not the whole pool. Answers are those of a walk through the pool in its order.
+// into), ordered along the road. Made anew when a vehicle joins, leaves or starts changing lane;
+// from one physics step to the next only put back in order, so a question about one lane costs
+// what is near the asked point, not the whole pool. Answers are those of a walk through the pool
+// in its order.
 class TrafficLaneIndex {
 public:
     // Forgets the index; the next question rebuilds it.
@@ -31,9 +32,13 @@ private:
         float z;
         int index;  // in the pool
         const TrafficMover* mover;
+        int laneId, occupyingLaneId;  // the mover's, when it was put here
     };
     using Lane = std::vector<Slot>;
     void Refresh(const std::vector<TrafficVehicle>& pool);
+    // The last step's lanes with each vehicle's new place, put back in order; false when a
+    // vehicle left, turned or changed lane since (the index is then made anew).
+    bool Reorder();
     const Lane* LaneOf(bool opposite, int lane) const;
     void Put(bool opposite, int lane, const Slot& slot);
 

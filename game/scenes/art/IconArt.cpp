@@ -60,14 +60,19 @@ engine::TexturePtr LockIcon() {
 }
 
 // A heap of coins: a few for the small reward, many for the large one.
+// The pile sits in the middle of its square: drawn into a daily reward's icon box it keeps clear
+// of the day above it and the amount below.
 engine::TexturePtr Pile(bool high, const std::string& name) {
-    SpriteCanvas c(128, 128);
+    constexpr int kSize = 128;
+    constexpr float kRadius = 14, kStepX = 23, kStepY = 21;
     const int rows = high ? 4 : 2;
+    const float bottom = (kSize - (kStepY * static_cast<float>(rows - 1) + 2 * kRadius)) / 2 + kRadius;
+    SpriteCanvas c(kSize, kSize);
     for (int row = 0; row < rows; ++row) {
         const int count = rows - row + 1;
         for (int i = 0; i < count; ++i) {
-            const float x = 64 + (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * 26;
-            Coin(c, {x, 22 + 24.0f * static_cast<float>(row)}, 16);
+            const float x = kSize / 2.0f + (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kStepX;
+            Coin(c, {x, bottom + kStepY * static_cast<float>(row)}, kRadius);
         }
     }
     return c.Finish(name);

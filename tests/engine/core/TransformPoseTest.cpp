@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -22,6 +23,11 @@ Transform* Fresh(const Transform* leaf) {
         copy->SetLocalPosition(t->localPosition());
         copy->SetLocalRotation(t->localRotation());
         copy->SetLocalScale(t->localScale());
+        if (const Collider* box = t->gameObject()->GetComponent<Collider>()) {
+            Collider* same = copy->gameObject()->AddComponent<Collider>();
+            same->center = box->center;
+            same->size = box->size;
+        }
         parent = copy;
     }
     return parent;
@@ -33,6 +39,11 @@ void ExpectSamePose(const Transform* kept, const Transform* fresh) {
     EXPECT_EQ(kept->lossyScale(), fresh->lossyScale());
     const Matrix4x4 a = kept->localToWorldMatrix(), b = fresh->localToWorldMatrix();
     for (int i = 0; i < 16; ++i) EXPECT_EQ(a.m[i], b.m[i]) << i;
+    if (const Collider* box = kept->gameObject()->GetComponent<Collider>()) {
+        const Collider::Bounds k = box->bounds(), f = fresh->gameObject()->GetComponent<Collider>()->bounds();
+        EXPECT_EQ(k.min, f.min);
+        EXPECT_EQ(k.max, f.max);
+    }
 }
 
 }  // namespace
@@ -50,6 +61,9 @@ TEST(TransformPose, AKeptPoseFollowsEveryMoveOfItselfAndItsParents) {
     leaf->SetLocalPosition({0.5f, 0, 4});
     other->SetLocalPosition({-7, 1, 2});
     other->SetLocalScale({2, 2, 2});
+    Collider* box = leaf->gameObject()->AddComponent<Collider>();
+    box->center = {0.3f, 0.7f, -1.1f};
+    box->size = {2, 1, 5};
 
     const std::vector<std::pair<std::string, std::function<void()>>> moves = {
         {"root moves", [&] { root->SetLocalPosition({4, 0, -2}); }},
@@ -65,6 +79,13 @@ TEST(TransformPose, AKeptPoseFollowsEveryMoveOfItselfAndItsParents) {
         {"leaf back under mid, local pose kept", [&] { leaf->SetParent(mid, false); }},
         {"root looks away", [&] { root->LookAt({0, 0, -50}); }},
         {"mid moves along itself", [&] { mid->Translate({0, 0, 2}); }},
+        {"leaf moves", [&] { leaf->SetLocalPosition({3, -1, 8}); }},
+        {"leaf is placed in the world", [&] { leaf->SetPosition({-2, 5, 40}); }},
+        {"leaf grows", [&] { leaf->SetLocalScale({1, 2, 3}); }},
+        {"leaf turns", [&] { leaf->SetLocalRotation(Quaternion::Euler(0, 180, 0)); }},
+        {"leaf turns in the world", [&] { leaf->SetRotation(Quaternion::Euler(30, 0, 0)); }},
+        {"leaf's box moves its centre", [&] { box->center = {0, 2, 0}; }},
+        {"leaf's box grows", [&] { box->size = {4, 4, 4}; }},
     };
     for (const auto& [what, move] : moves) {
         SCOPED_TRACE(what);

@@ -15,6 +15,24 @@ struct Counter : Component {
     void OnTriggerEnter(Collider*) override { ++enters; }
     void OnTriggerExit(Collider*) override { ++exits; }
 };
+// The bounds a collider would have if worked out afresh: a copy of its chain, never asked before.
+Collider::Bounds Fresh(const Collider* box) {
+    Transform* parent = nullptr;
+    std::vector<const Transform*> chain;
+    for (const Transform* t = box->transform(); t; t = t->parent()) chain.insert(chain.begin(), t);
+    for (const Transform* t : chain) {
+        Transform* copy = GameObject::Create("copy", parent)->transform();
+        copy->SetLocalPosition(t->localPosition());
+        copy->SetLocalRotation(t->localRotation());
+        copy->SetLocalScale(t->localScale());
+        parent = copy;
+    }
+    Collider* same = parent->gameObject()->AddComponent<Collider>();
+    same->center = box->center;
+    same->size = box->size;
+    const Collider::Bounds b = same->bounds();
+    return b;
+}
 struct Mover : Component {
     float speed = 10;
     void FixedUpdate() override {
@@ -115,5 +133,53 @@ TEST(Triggers, ContactsBeginningTogetherComeInOrderAlongZ) {
         bike->transform()->SetPosition({0, 0, 0.5f});
         engine.RunFor(0.02f);
         EXPECT_EQ(heard, (std::vector<std::string>{"a<bike", "bike<a", "bike<b", "b<bike", "bike<c", "c<bike"}));
+    }
+}
+
+// A box is passed over without new bounds only when it surely lies outside the span asked about:
+// never while its exact bounds touch the span, however far it and its parents stand from the origin.
+TEST(Triggers, AFarBoxIsPassedOverOnlyWhenItCannotReach) {
+    Engine engine;
+    struct Case {
+        const char* what;
+        Vector3 parentAt;
+        Quaternion parentTurn;
+        bool canTell;
+    };
+    for (const Case& c : {Case{"shifted parent", {3.3f, 0, 12345.678f}, Quaternion::Identity(), true},
+                          Case{"parent at the origin", {}, Quaternion::Identity(), true},
+                          Case{"turned parent", {0, 0, 50}, Quaternion::Euler(0, 180, 0), false}}) {
+        SCOPED_TRACE(c.what);
+        Transform* parent = GameObject::Create("traffic")->transform();
+        parent->SetLocalPosition(c.parentAt);
+        parent->SetLocalRotation(c.parentTurn);
+        GameObject* car = GameObject::Create("car", parent);
+        car->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0));
+        Collider* box = car->AddComponent<Collider>();
+        box->center = {0, 0.7f, 0.3f};
+        box->size = {2, 1.4f, 9.1f};
+        std::uint32_t seed = 7;
+        auto next = [&] { return (seed = seed * 1664525u + 1013904223u) / 4294967296.0f; };
+        float z = -2000;
+        int passedOver = 0;
+        for (int step = 0; step < 400; ++step) {
+            if (step % 50 == 0) box->bounds();  // worked out now and then, as a near car is
+            z += (next() - 0.3f) * (step % 7 == 0 ? 900 : 3);
+            car->transform()->SetLocalPosition({1.48f, 0, z});
+            const Collider::Bounds exact = Fresh(box);
+            const float ends[] = {exact.min.z, exact.max.z};
+            for (float end : ends)
+                for (float off : {0.0f, 0.01f, -0.01f, 5.0f, -5.0f})
+                    for (float width : {0.0f, 1.0f}) {
+                        const float lo = end + off, hi = lo + width;
+                        const bool touches = exact.min.z <= hi && exact.max.z >= lo;
+                        const bool may = box->MayReachZ(lo, hi);
+                        if (touches) {
+                            EXPECT_TRUE(may) << "step " << step << " span " << lo << " " << hi;
+                        }
+                        passedOver += !may;
+                    }
+        }
+        EXPECT_EQ(passedOver > 0, c.canTell);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
+
 #include "engine/data/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -45,6 +47,26 @@ TEST_F(HudTest, ReadoutsFollowTheirFormatsInBothUnits) {
     gm->timeLeft = 7;
     info->FixedUpdate();
     EXPECT_EQ(info->txtTime->text, "42.3");
+}
+
+// The figures change every step of a ride: their texts are rewritten in the memory they have.
+TEST_F(HudTest, ReadoutsAreRewrittenWithoutAllocating) {
+    StartHudRide({.mode = GameMode::TimeTrial});
+    PastCountdown();
+    auto* info = engine::GameObject::FindObjectOfType<InfoUI>();
+    ASSERT_NE(info, nullptr);
+    info->FixedUpdate();
+    const std::string distanceBefore = info->txtDistance->text;
+    AllocationCounter::Start();
+    for (int i = 0; i < 200; ++i) {
+        gm->score += 1237.5f;
+        gm->distanceInMeters += 13.7f;
+        gm->timeLeft -= 0.07f;
+        bike->curSpeed = 10 + 0.3f * static_cast<float>(i);
+        info->FixedUpdate();
+    }
+    EXPECT_EQ(AllocationCounter::Stop(), 0u);
+    EXPECT_NE(info->txtDistance->text, distanceBefore) << "the figures were written";
 }
 
 TEST_F(HudTest, MissionIntroPresentsTheMissionThenItsProgressTrack) {

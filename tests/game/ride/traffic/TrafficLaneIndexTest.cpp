@@ -68,10 +68,12 @@ struct MidStepAsker : engine::Component {
     TrafficManager* spawner = nullptr;
     std::mt19937* rng = nullptr;
     int steps = 0;
+    bool changes = true;
     void FixedUpdate() override {
         ++steps;
         auto& pool = spawner->trafficVehicles;
         ExpectSameAnswers(*spawner, *rng, 20);
+        if (!changes) return;
         TrafficMover& m = *pool[(*rng)() % pool.size()].trafficMover;
         if (m.isActive) {
             if (!m.isOnOppositeLane && m.occupyingLaneId < 0) m.StartChangingLane((m.laneId + 1) % 3, 0);
@@ -113,6 +115,40 @@ TEST_F(TrafficFixture, LaneAnswersAreThoseOfAWalkThroughThePoolAlsoWithinAStep) 
     });
     Steps(30);
     EXPECT_EQ(asker->steps, 30);
+}
+
+// From one step to the next the lanes are only put back in order: vehicles passing each other,
+// and lanes or sides changed without telling the spawner, must still give the walk's answers.
+TEST_F(TrafficFixture, LaneAnswersFollowTheRoadFromStepToStep) {
+    std::vector<VehicleTemplate> templates;
+    for (int i = 0; i < 30; ++i) templates.push_back(Template("car" + std::to_string(i), 2.5f + 1.25f * (i % 4)));
+    Build(templates, {Segment("Road", {-3, 0, 3}, {6, 9})}, "Road");
+    GameStateManager::gameState = GameState::Finished;  // the pool without spawning; vehicles stand still
+    Step();
+    std::mt19937 rng(5);
+    for (int i = 0; i < 30; ++i)
+        Mover(i).Activate(static_cast<int>(rng() % 3), false, {0, 0, static_cast<float>(rng() % 120) * 2.5f}, false);
+    auto* asker = engine::GameObject::Create("Asker")->AddComponentWith<MidStepAsker>([&](MidStepAsker& a) {
+        a.spawner = spawner;
+        a.rng = &rng;
+        a.changes = false;
+    });
+    for (int step = 0; step < 150; ++step) {
+        for (int i = 0; i < 30; ++i) {
+            engine::Transform* t = Mover(i).trans;
+            const engine::Vector3 p = t->localPosition();
+            t->SetLocalPosition({p.x, p.y, p.z + static_cast<float>(rng() % 9) - 4});  // some overtake
+        }
+        TrafficMover& m = Mover(static_cast<int>(rng() % 30));
+        switch (step % 10) {
+            case 1: m.occupyingLaneId = static_cast<int>(rng() % 3); break;
+            case 2: m.laneId = static_cast<int>(rng() % 3); break;
+            case 3: m.isOnOppositeLane = !m.isOnOppositeLane; break;
+            default: break;
+        }
+        Step();
+    }
+    EXPECT_EQ(asker->steps, 150);
 }
 
 }  // namespace
