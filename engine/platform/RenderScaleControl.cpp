@@ -23,7 +23,9 @@ void RenderScaleControl::AddFrame(double seconds) {
 void RenderScaleControl::Judge(double median) {
     for (Measured& m : seen_)
         if (m.age >= 0) ++m.age;
-    seen_[level_] = {median, 0};
+    // The level in use is judged on its recent windows, not one: a loaded machine moves a
+    // single window's median by a third, which would send the scale back and forth.
+    seen_[level_] = {Fresh(level_) ? (seen_[level_].median + median) * 0.5 : median, 0};
     if (median > kTargetSeconds) {
         // Too slow: try the smaller views not measured lately, sharpest first.
         for (std::size_t lower = level_ + 1; lower < kLevels.size(); ++lower)

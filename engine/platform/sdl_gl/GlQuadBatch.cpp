@@ -13,9 +13,16 @@ GlQuadBatch::GlQuadBatch(GlStreamBuffers& stream) : stream_(stream) {
     glBindVertexArray(vao_);
     for (GLuint a = 0; a < 5; ++a) glEnableVertexAttribArray(a);
     glBindVertexArray(0);
+    // Images keep the texture's own wrapping (repeat).
+    glGenSamplers(1, &sharp_);
+    glSamplerParameteri(sharp_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sharp_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
-GlQuadBatch::~GlQuadBatch() { glDeleteVertexArrays(1, &vao_); }
+GlQuadBatch::~GlQuadBatch() {
+    glDeleteSamplers(1, &sharp_);
+    glDeleteVertexArrays(1, &vao_);
+}
 
 void GlQuadBatch::Add(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 uv0, Vector2 uv1, Color col, Mode mode,
                       GLuint texture, const Edge& edge) {
@@ -82,10 +89,13 @@ void GlQuadBatch::Flush(const Matrix4x4& mvp, GLuint fallbackTexture) {
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, edge.step)));
     glActiveTexture(GL_TEXTURE0);
     for (const Run& r : runs_) {
-        if (!Use(r.mode, mvp).valid()) continue;
+        const bool sharp = r.mode == TexturedSharp;
+        if (!Use(sharp ? Textured : r.mode, mvp).valid()) continue;
         glBindTexture(GL_TEXTURE_2D, r.texture ? r.texture : fallbackTexture);
+        glBindSampler(0, sharp ? sharp_ : 0);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
     }
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     verts_.clear();
     runs_.clear();

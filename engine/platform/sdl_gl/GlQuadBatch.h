@@ -21,7 +21,10 @@ struct GlQuadEdge {
 class GlQuadBatch {
 public:
     // FontEdge: a letter's outline in one quad, its coverage taken at eight offsets (Edge).
-    enum Mode { Solid = 0, FontAlpha = 1, Textured = 2, SoftDisc = 3, FontEdge = 4 };
+    // TexturedSharp: Textured from the full-size image only, without blending in its smaller
+    // copies (for an image drawn at more than half its size: a software rasteriser then saves a
+    // second fetch on every pixel, and the picture is as sharp).
+    enum Mode { Solid = 0, FontAlpha = 1, Textured = 2, SoftDisc = 3, FontEdge = 4, TexturedSharp = 5 };
     using Edge = GlQuadEdge;
     explicit GlQuadBatch(GlStreamBuffers& stream);
     ~GlQuadBatch();
@@ -62,9 +65,9 @@ private:
     GlProgram& Use(Mode mode, const Matrix4x4& mvp);
     std::vector<Vertex> verts_;
     std::vector<Run> runs_;
-    std::array<Program, 5> programs_;
+    std::array<Program, 5> programs_;  // TexturedSharp draws with Textured's
     GlStreamBuffers& stream_;
-    GLuint vao_ = 0;
+    GLuint vao_ = 0, sharp_ = 0;
 };
 
 }  // namespace engine

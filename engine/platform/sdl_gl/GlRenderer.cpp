@@ -304,6 +304,7 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     // straight to the window: the stretch would cost more than it saves.
     const bool empty3d = hidden || (frame_.drawables.empty() && frame_.particles.empty() &&
                                     frame_.texts.empty() && frame_.sprites.empty());
+    viewDrawn_ = !empty3d;
     if (empty3d) scale = 1;
     const int sceneW = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int sceneH = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));

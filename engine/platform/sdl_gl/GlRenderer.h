@@ -45,6 +45,9 @@ public:
     // `scale` (0 … 1] of the window's size for the 3D view; 1 draws it straight to the window.
     void RenderFrame(int width, int height, float scale = 1);
     GlFont& font() { return *font_; }
+    // Whether the last frame drew a 3D view (one the render scale applies to); under a backdrop
+    // or with nothing in the scene it did not.
+    bool viewDrawn() const { return viewDrawn_; }
     const Stats& stats() const { return stats_; }
     GLuint TextureOf(const TexturePtr& t);
     // An opaque plain image over the whole window, as the UI's backdrop: what lies under it is
@@ -189,6 +192,7 @@ private:
     std::vector<NearLight> nearLights_;
     Stats stats_;
     int frameCounter_ = 0;
+    bool viewDrawn_ = false;
     bool warnedNoCamera_ = false;
 };
 

@@ -105,7 +105,10 @@ void GlRenderer::DrawImage(const Image& image) {
     if (c.a <= 0.002f || r.width <= 0 || r.height <= 0) return;
     TexturePtr sprite = image.sprite.empty() ? nullptr : SpriteLibrary::Find(image.sprite);
     GLuint tex = sprite ? TextureOf(sprite) : 0;
-    auto mode = sprite ? GlQuadBatch::Textured : GlQuadBatch::Solid;
+    // Drawn at more than half its size, an image needs none of its smaller copies.
+    const bool sharp = sprite && r.width * 2 > static_cast<float>(sprite->width()) &&
+                       r.height * 2 > static_cast<float>(sprite->height());
+    auto mode = !sprite ? GlQuadBatch::Solid : sharp ? GlQuadBatch::TexturedSharp : GlQuadBatch::Textured;
     if (uiClipped_ && Outside(r, uiClip_)) return;
     if (image.type == ImageType::Filled && image.fillMethod != FillMethod::Horizontal &&
         image.fillMethod != FillMethod::Vertical) {

@@ -103,10 +103,12 @@ void SdlGlPlatform::Present() {
     if (audio_) audio_->Pump();
     // The scale follows how long drawing takes; with vsync the swap waits for the display, so
     // the drawing is finished and timed before it.
+    // Frames without a 3D view (loading pictures, menus) say nothing of what a scale costs.
     auto drawn = [&] {
         if (!renderStart_) return;
-        scale_.AddFrame(static_cast<double>(SDL_GetPerformanceCounter() - renderStart_) /
-                        static_cast<double>(SDL_GetPerformanceFrequency()));
+        if (renderer_->viewDrawn())
+            scale_.AddFrame(static_cast<double>(SDL_GetPerformanceCounter() - renderStart_) /
+                            static_cast<double>(SDL_GetPerformanceFrequency()));
         renderStart_ = 0;
     };
     if (vsync_) {

@@ -61,6 +61,29 @@ TEST(RenderScaleControl, UnsetItSettlesOnTheSharpestScaleThatPaysOnEachMachine) 
     }
 }
 
+// A loaded machine: each window of frames comes out a third slower or faster than the one
+// before, at every scale alike. Full size and half size cost about the same here, so the control
+// keeps to one of them between its probes instead of following the noise.
+TEST(RenderScaleControl, ANoisyMachineDoesNotSendTheScaleBackAndForth) {
+    RenderScaleControl c;
+    int frame = 0;
+    auto noisy = [&](float s) {
+        const double base = s < 0.6f ? 0.0118 : s < 1 ? 0.014 : 0.012;
+        const int window = frame++ / static_cast<int>(RenderScaleControl::kWindow);
+        return base * (window % 3 == 0 ? 1.3 : window % 3 == 1 ? 0.8 : 1.0);
+    };
+    int changes = 0;
+    float last = c.scale();
+    for (int i = 0; i < 4000; ++i) {
+        c.AddFrame(noisy(c.scale()));
+        if (c.scale() != last) ++changes;
+        last = c.scale();
+    }
+    // Probing the other levels each time their figures go stale takes a few changes; every
+    // further one is a window drawn at a scale that was never better.
+    EXPECT_LE(changes, 12);
+}
+
 TEST(RenderScaleControl, ItFollowsTheSceneWhenTheCostChanges) {
     RenderScaleControl c;
     Drive(c, 400, [](float) { return kTarget * 0.5; }, 0);

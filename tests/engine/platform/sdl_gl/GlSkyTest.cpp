@@ -24,7 +24,7 @@ bool Near(Rgb a, Color c) {
 
 // The sky is all the colour a frame gets where nothing opaque stands: no pixel of what was on
 // the screen before it may show through.
-TEST(GlSky, PaintsEveryPixelNothingCoversOverWhatTheFrameBeforeLeft) {
+TEST(GlSkyOffscreen, PaintsEveryPixelNothingCoversOverWhatTheFrameBeforeLeft) {
     auto p = gl_offscreen::Open(320, 180);
     if (!p) GTEST_SKIP() << "no off-screen GL here";
     Engine eng;

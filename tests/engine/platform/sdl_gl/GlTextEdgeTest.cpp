@@ -9,11 +9,11 @@ using gl_offscreen::Rgb;
 
 namespace {
 
-using GlTextEdgeTest = UiFixture;
+using GlTextEdgeOffscreen = UiFixture;
 
 // An outlined letter drawn off screen, read back: the edge is as wide as asked on both sides of
 // a stroke, and nothing of the atlas around the letter shows beyond it.
-TEST_F(GlTextEdgeTest, AnOutlineRingsTheLetterAtItsWidthAndNoFurther) {
+TEST_F(GlTextEdgeOffscreen, AnOutlineRingsTheLetterAtItsWidthAndNoFurther) {
     auto p = gl_offscreen::Open(1280, 720);
     if (!p) GTEST_SKIP() << "no off-screen GL here";
     Place<Image>("Backdrop", {0, 0, 1280, 720})->color = {0, 1, 0, 1};
