@@ -8,10 +8,13 @@
 #include "engine/data/PrefStore.h"
 #include "engine/data/StrictNumber.h"
 #include "engine/render/RenderSettings.h"
+#include "game/menus/SettingPanel.h"
 
 namespace app {
 
 namespace {
+constexpr const char* kPref = game::SettingPanel::kRenderScalePref;
+
 bool Usable(float scale) { return std::isfinite(scale) && scale >= 0 && scale <= 1; }
 }  // namespace
 

@@ -5,11 +5,10 @@
 namespace app {
 
 // The 3D view's render scale for this session: LANESPLIT_RENDER_SCALE when set and readable,
-// else the stored "RenderScale"; 0 (automatic) when neither says otherwise. A value outside
-// 0 … 1 is logged and ignored; 0 < scale < 0.5 draws at 0.5.
+// else the one the settings stored (SettingPanel::kRenderScalePref); 0 (automatic) when neither
+// says otherwise. A value outside 0 … 1 is logged and ignored; 0 < scale < 0.5 draws at 0.5.
 class RenderScaleSetting {
 public:
-    static constexpr const char* kPref = "RenderScale";
     static constexpr const char* kEnv = "LANESPLIT_RENDER_SCALE";
 
     // `env` is the variable's text, when set.

@@ -8,6 +8,7 @@
 
 #include "engine/data/MemoryPrefStore.h"
 #include "engine/data/PrefStore.h"
+#include "game/menus/SettingPanel.h"
 
 namespace {
 
@@ -20,18 +21,18 @@ protected:
 
 TEST_F(RenderScaleSettingTest, TheEnvironmentOverridesTheStoredScaleAndNothingMeansAutomatic) {
     EXPECT_EQ(RenderScaleSetting::Read(std::nullopt), 0);
-    engine::PlayerPrefs::SetFloat(RenderScaleSetting::kPref, 0.75f);
+    engine::PlayerPrefs::SetFloat(game::SettingPanel::kRenderScalePref, 0.75f);
     EXPECT_FLOAT_EQ(RenderScaleSetting::Read(std::nullopt), 0.75f);
     EXPECT_FLOAT_EQ(RenderScaleSetting::Read("1"), 1);
     EXPECT_FLOAT_EQ(RenderScaleSetting::Read("0"), 0);  // automatic for this session
 }
 
 TEST_F(RenderScaleSettingTest, AnUnreadableScaleFallsBackInsteadOfBeingUsed) {
-    engine::PlayerPrefs::SetFloat(RenderScaleSetting::kPref, 0.5f);
+    engine::PlayerPrefs::SetFloat(game::SettingPanel::kRenderScalePref, 0.5f);
     for (std::string_view bad : {"", "fast", "1.5", "-1", "nan", "0.5x"})
         EXPECT_FLOAT_EQ(RenderScaleSetting::Read(bad), 0.5f) << bad;  // the stored one
     for (float stored : {-0.5f, 2.0f, 1e30f}) {
-        engine::PlayerPrefs::SetFloat(RenderScaleSetting::kPref, stored);
+        engine::PlayerPrefs::SetFloat(game::SettingPanel::kRenderScalePref, stored);
         EXPECT_EQ(RenderScaleSetting::Read(std::nullopt), 0) << stored;
     }
 }

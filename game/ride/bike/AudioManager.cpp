@@ -7,7 +7,7 @@
 #include "engine/audio/EngineSoundKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/data/PrefStore.h"
+#include "engine/data/PrefCopy.h"
 #include "game/progress/PlayerDataPref.h"
 
 namespace game {
@@ -18,19 +18,17 @@ void ForEach(const std::vector<AudioManager::SourceVolume>& list, void (engine::
         if (source) (source->*op)();
 }
 
-// The bike asks for these every frame and step: they are read from the store again only after
-// a write.
+// The bike asks for these every frame and step.
 struct StoredSfx {
-    std::uint64_t revision = 0;
     bool on = true;
     float volume = 0.7f;
 };
 
+StoredSfx ReadSfx() { return {PlayerDataPref::SFXIsOn() == 0, PlayerDataPref::SFXVolume()}; }
+
 const StoredSfx& Stored() {
-    static StoredSfx stored;
-    const std::uint64_t now = engine::PlayerPrefs::revision();
-    if (stored.revision != now) stored = {now, PlayerDataPref::SFXIsOn() == 0, PlayerDataPref::SFXVolume()};
-    return stored;
+    static engine::PrefCopy<StoredSfx> stored(ReadSfx);
+    return stored.Get();
 }
 }  // namespace
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
-#include "engine/data/PrefStore.h"
+#include "engine/data/PrefCopy.h"
 #include "game/progress/PlayerDataPref.h"
 
 namespace game {
@@ -29,19 +28,18 @@ float ReadSensitivity() {
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.5f;
 }
 
-// The ride asks for these every frame: they are read from the store again only after a write.
+// The ride asks for these every frame.
 struct StoredControls {
-    std::uint64_t revision = 0;
     SteeringType steering = SteeringType::Buttons;
     ThrottleType throttle = ThrottleType::Manual;
     float sensitivity = 0.5f;
 };
 
+StoredControls ReadControls() { return {ReadSteeringType(), ReadThrottleType(), ReadSensitivity()}; }
+
 const StoredControls& Stored() {
-    static StoredControls stored;
-    const std::uint64_t now = engine::PlayerPrefs::revision();
-    if (stored.revision != now) stored = {now, ReadSteeringType(), ReadThrottleType(), ReadSensitivity()};
-    return stored;
+    static engine::PrefCopy<StoredControls> stored(ReadControls);
+    return stored.Get();
 }
 
 }  // namespace

@@ -29,6 +29,15 @@ protected:
         engine::Screen::SetSize(1280, 720);
         MenuTest::TearDown();
     }
+    // Ads with their default configuration, under which a banner is shown.
+    static bool BannersOn() {
+        AdsBuilder::Build(*engine::SceneManager::GetActiveScene());
+        AdsManager::InitAdsConfig(NetConfigsSO::Ins().AdsConfigsDefault());
+        return CallAdsManager::IsBannerEnabled();
+    }
+    static float BannerHeight() {
+        return services::AdScreen::AdaptiveBannerSizeDp().y * services::AdScreen::Density();
+    }
 };
 
 // The banner sits at the bottom: the title's key hints stay above it, and the header at the top
@@ -38,7 +47,7 @@ TEST_P(MenuLayout, TitleTextsClearTheHeaderAndTheBanner) {
     OpenMenu();
     const engine::Rect hints = RectOf("KeysHintStrip");
     ASSERT_GT(hints.width, 0);
-    const float banner = services::AdScreen::AdaptiveBannerSizeDp().y * services::AdScreen::Density();
+    const float banner = BannerHeight();
     EXPECT_GE(hints.y, banner) << "the hints under the banner";
     for (const char* header : {"LevelBox", "txtCashBox", "txtGoldBox", "BtnSetting"})
         for (const char* text : {"txtGameTitle", "txtTagline"})
@@ -68,14 +77,12 @@ TEST_P(MenuLayout, TheGarageFitsTheWindowWithoutOverlaps) {
 // With banners on, nothing of the garage lies under the banner at the bottom.
 TEST_P(MenuLayout, WithABannerTheGarageStaysClearOfIt) {
     engine::Screen::SetSize(GetParam().first, GetParam().second);
-    AdsBuilder::Build(*engine::SceneManager::GetActiveScene());
-    AdsManager::InitAdsConfig(NetConfigsSO::Ins().AdsConfigsDefault());
-    ASSERT_TRUE(CallAdsManager::IsBannerEnabled());
+    ASSERT_TRUE(BannersOn());
     OpenMenu();
     ASSERT_TRUE(Click("BtnGarage"));
     Run(1);
     ASSERT_TRUE(Click("TabUpgrade"));  // its action button shows
-    const float banner = services::AdScreen::AdaptiveBannerSizeDp().y * services::AdScreen::Density();
+    const float banner = BannerHeight();
     for (const char* name : {"Lists", "BtnListPrev", "BtnListNext", "BtnUpgrade", "Tabs"})
         EXPECT_GE(RectOf(name).y, banner) << name << " under the banner";
     EXPECT_FALSE(Overlap(RectOf("Tabs"), RectOf("InfoPanel")));
@@ -96,13 +103,11 @@ TEST_P(MenuLayout, WithABannerTheGarageStaysClearOfIt) {
 // stay above it.
 TEST_P(MenuLayout, WithABannerTheSettingsStayClearOfIt) {
     engine::Screen::SetSize(GetParam().first, GetParam().second);
-    AdsBuilder::Build(*engine::SceneManager::GetActiveScene());
-    AdsManager::InitAdsConfig(NetConfigsSO::Ins().AdsConfigsDefault());
-    ASSERT_TRUE(CallAdsManager::IsBannerEnabled());
+    ASSERT_TRUE(BannersOn());
     OpenMenu();
     ASSERT_TRUE(Click("BtnSetting"));
     Run(0.5f);
-    const float banner = services::AdScreen::AdaptiveBannerSizeDp().y * services::AdScreen::Density();
+    const float banner = BannerHeight();
     const engine::Rect box = RectOf("SettingBox");
     EXPECT_GE(box.y, banner) << "the settings under the banner";
     EXPECT_LE(box.y + box.height, static_cast<float>(GetParam().second) + 0.5f) << "the settings off the top";
