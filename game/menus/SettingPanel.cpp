@@ -57,7 +57,7 @@ void SettingPanel::Bind() {
     MenuButton::OnClick(btnRestart, [this] { OnRestartButtonClicked(); });
     MenuButton::OnClick(btnHome, [this] { HomeBtnClick(); });
     if (screen) screen->onBack = [this] { Back(); };
-    if (languagePanel) languagePanel->onBack = [this] { languagePanel->Hide(); };
+    if (languagePanel) languagePanel->onBack = [this] { CloseLanguageList(); };
 }
 
 void SettingPanel::OnEnable() {
@@ -125,7 +125,7 @@ void SettingPanel::Open() {
 
 void SettingPanel::Back() {
     if (languagePanel && languagePanel->IsShown()) {
-        languagePanel->Hide();
+        CloseLanguageList();
         return;
     }
     if (isInRide)
@@ -166,7 +166,15 @@ void SettingPanel::Language_OnClick() {
     for (size_t i = 0; i < all.size() && i < languageButtons.size(); ++i)
         if (all[i].name == engine::Localization::Language() && languagePanel->scope)
             languagePanel->scope->firstSelected = languageButtons[i];
+    // The ad is drawn above every screen: over the list it would hide some languages.
+    shownChanged.Invoke(*this, false);
     languagePanel->Show();
+}
+
+void SettingPanel::CloseLanguageList() {
+    if (!languagePanel || !languagePanel->IsShown()) return;
+    languagePanel->Hide();
+    if (gameObject()->activeInHierarchy()) shownChanged.Invoke(*this, true);
 }
 
 void SettingPanel::SelectLanguage(const std::string& name) {
@@ -178,7 +186,7 @@ void SettingPanel::SelectLanguage(const std::string& name) {
         languageChanged.Invoke();
     }
     SetValue();
-    if (languagePanel) languagePanel->Hide();
+    CloseLanguageList();
 }
 
 void SettingPanel::SelectSpeedUnit(SpeedUnit unit) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/RenderScaleSetting.h"
@@ -128,6 +129,30 @@ TEST_F(SettingsTest, EscapeClosesTheLanguageListThenTheSettingsThenAsksWhetherTo
     ASSERT_TRUE(Click("btnMessageYes"));
     EXPECT_TRUE(engine::Application::quitRequested);
     engine::Application::quitRequested = false;
+}
+
+// The rectangle ad is drawn above every screen, so it must leave while the language list is up
+// (it covered two languages) and come back with the panel, however the list closes.
+TEST_F(SettingsTest, TheAdGivesWayToTheLanguageListAndReturnsWhenItCloses) {
+    bool adWanted = false;
+    const auto id = SettingPanel::shownChanged.AddListener([&](SettingPanel&, bool shown) { adWanted = shown; });
+    OpenSettings();
+    EXPECT_TRUE(adWanted);
+    const std::function<void()> closings[] = {[&] { ASSERT_TRUE(Click("btnLanguageFrench")); },
+                                              [&] { Tap(engine::KeyCode::Escape); }};
+    for (const auto& close : closings) {
+        ASSERT_TRUE(Click("btnLanguage"));
+        Run(0.4f);
+        EXPECT_FALSE(adWanted);
+        close();
+        Run(0.4f);
+        EXPECT_EQ(Screen(), "Settings");
+        EXPECT_TRUE(adWanted);
+    }
+    Tap(engine::KeyCode::Escape);
+    Run(0.4f);
+    EXPECT_FALSE(adWanted);
+    SettingPanel::shownChanged.RemoveListener(id);
 }
 
 // What a damaged or foreign store holds: the settings show their defaults and store them back.
