@@ -16,11 +16,13 @@
 #include "game/analytics/GameTracking.h"
 #include "game/menus/DictionaryText.h"
 #include "game/menus/Languages.h"
+#include "game/menus/LocalizedManager.h"
 #include "game/menus/MenuButton.h"
 #include "game/menus/MenuScreen.h"
 #include "game/menus/MenuSound.h"
 #include "game/menus/ToggleQuality.h"
 #include "game/modes/UIController.h"
+#include "game/progress/GlobalData.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/SaveManager.h"
 #include "game/ride/bike/AudioManager.h"
@@ -182,6 +184,9 @@ void SettingPanel::SelectLanguage(const std::string& name) {
     if (Languages::IsKnown(name)) {
         engine::Localization::SetLanguage(name);
         SaveManager::SaveLanguage();
+        // The next launch's first screens speak it too, where they have it.
+        const LocalizedManager::Language locale = LocalizedManager::LocaleOf(name);
+        if (locale != LocalizedManager::Language::NONE) GlobalData::SetLanguage(static_cast<int>(locale));
         DictionaryText::RefreshAll();
         languageChanged.Invoke();
     }

@@ -9,7 +9,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/menus/LocalizedManager.h"
 #include "game/menus/SettingPanel.h"
+#include "game/progress/GlobalData.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/SaveConstants.h"
 #include "game/progress/SaveHelper.h"
@@ -129,6 +131,26 @@ TEST_F(SettingsTest, EscapeClosesTheLanguageListThenTheSettingsThenAsksWhetherTo
     ASSERT_TRUE(Click("btnMessageYes"));
     EXPECT_TRUE(engine::Application::quitRequested);
     engine::Application::quitRequested = false;
+}
+
+// The next launch's language step shows the stored locale: it followed only the first screen's
+// own choice, so a player who went to English in the settings was greeted in German again.
+TEST_F(SettingsTest, TheNextLaunchsFirstScreensSpeakTheChosenLanguageWhereTheyHaveIt) {
+    GlobalData::SetLanguage(static_cast<int>(LocalizedManager::Language::Iraq));
+    OpenSettings();
+    struct Case {
+        const char* button;
+        LocalizedManager::Language locale;
+    } cases[] = {{"btnLanguageGerman", LocalizedManager::Language::Germany},
+                 {"btnLanguageEnglish", LocalizedManager::Language::English},
+                 {"btnLanguageFrench", LocalizedManager::Language::English}};  // none in French: kept
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Click("btnLanguage"));
+        Run(0.4f);
+        ASSERT_TRUE(Click(c.button));
+        Run(0.4f);
+        EXPECT_EQ(GlobalData::Language(), static_cast<int>(c.locale)) << c.button;
+    }
 }
 
 // The rectangle ad is drawn above every screen, so it must leave while the language list is up
