@@ -24,12 +24,13 @@ void InputEdge::Set(bool pressed) {
     }
 }
 
-void InputEdge::EndFrame() {
+bool InputEdge::EndFrame() {
     down = up = false;
-    if (!releaseAtEndOfFrame) return;
+    if (!releaseAtEndOfFrame) return false;
     releaseAtEndOfFrame = false;
     held = false;
     up = true;
+    return true;
 }
 
 }  // namespace detail
@@ -70,10 +71,15 @@ bool Input::GetButtonUp(const std::string& name) {
     return it != buttons_.end() && it->second.up;
 }
 
-void Input::SetKey(KeyCode k, bool held) { keys_[Index(k)].Set(held); }
+void Input::SetKey(KeyCode k, bool held) {
+    keys_[Index(k)].Set(held);
+    edgesPending_ = true;
+}
 
 void Input::SetMouseButton(int b, bool held) {
-    if (Valid(b)) mouse_[b].Set(held);
+    if (!Valid(b)) return;
+    mouse_[b].Set(held);
+    edgesPending_ = true;
 }
 
 std::optional<GamepadRumble> Input::TakeRumble() {
@@ -93,6 +99,7 @@ void Input::Reset() {
     buttons_.clear();
     gamepadConnected_ = gamepadUsed_ = false;
     rumble_.reset();
+    edgesPending_ = false;
 }
 
 void Input::ReleaseAll() {
@@ -101,13 +108,17 @@ void Input::ReleaseAll() {
     touches_.clear();
     for (auto& [name, b] : buttons_) b.Set(false);
     for (auto& [name, v] : axes_) v = 0;
+    edgesPending_ = true;
 }
 
 void Input::EndFrame() {
-    for (auto& k : keys_) k.EndFrame();
-    for (auto& m : mouse_) m.EndFrame();
-    for (auto& [name, b] : buttons_) b.EndFrame();
     gamepadUsed_ = false;
+    if (!edgesPending_) return;
+    bool pending = false;
+    for (auto& k : keys_) pending |= k.EndFrame();
+    for (auto& m : mouse_) pending |= m.EndFrame();
+    for (auto& [name, b] : buttons_) pending |= b.EndFrame();
+    edgesPending_ = pending;
 }
 
 }  // namespace engine

@@ -35,7 +35,8 @@ struct InputEdge {
     bool releaseAtEndOfFrame = false;
 
     void Set(bool pressed);
-    void EndFrame();
+    // True when it leaves an edge (the release of a tap) for the next frame to spend.
+    bool EndFrame();
 };
 }  // namespace detail
 
@@ -95,7 +96,10 @@ public:
     static void SetGamepadConnected(bool connected) { gamepadConnected_ = connected; }
     static void NoteGamepadUsed() { gamepadUsed_ = true; }
     static void SetAxis(const std::string& name, float v) { axes_[name] = v; }
-    static void SetButton(const std::string& name, bool held) { buttons_[name].Set(held); }
+    static void SetButton(const std::string& name, bool held) {
+        buttons_[name].Set(held);
+        edgesPending_ = true;
+    }
     static void Reset();
     // Lets go of every key, mouse button, touch and named button (the window lost the focus):
     // what was held reads as released this frame, so nothing stays stuck down.
@@ -117,6 +121,8 @@ private:
     static inline std::optional<GamepadRumble> rumble_;
     static inline std::map<std::string, float> axes_;
     static inline std::map<std::string, Edge> buttons_;
+    // Some key or button may have an edge to spend: frames without input skip the walk.
+    static inline bool edgesPending_ = false;
 };
 
 class Screen {
