@@ -36,8 +36,9 @@ bool InputEdge::EndFrame() {
 }  // namespace detail
 
 bool Input::GetKey(KeyCode k) { return keys_[Index(k)].held; }
-bool Input::GetKeyDown(KeyCode k) { return keys_[Index(k)].down; }
-bool Input::GetKeyUp(KeyCode k) { return keys_[Index(k)].up; }
+// An edge is set only with edgesPending_: without it every down and up reads false.
+bool Input::GetKeyDown(KeyCode k) { return edgesPending_ && keys_[Index(k)].down; }
+bool Input::GetKeyUp(KeyCode k) { return edgesPending_ && keys_[Index(k)].up; }
 
 bool Input::anyKey() {
     for (auto& k : keys_)
@@ -51,22 +52,24 @@ bool Input::GetMouseButton(int b) { return Valid(b) && mouse_[b].held; }
 bool Input::GetMouseButtonDown(int b) { return Valid(b) && mouse_[b].down; }
 bool Input::GetMouseButtonUp(int b) { return Valid(b) && mouse_[b].up; }
 
-float Input::GetAxis(const std::string& name) {
+float Input::GetAxis(std::string_view name) {
     auto it = axes_.find(name);
     return it == axes_.end() ? 0.0f : it->second;
 }
 
-bool Input::GetButton(const std::string& name) {
+bool Input::GetButton(std::string_view name) {
     auto it = buttons_.find(name);
     return it != buttons_.end() && it->second.held;
 }
 
-bool Input::GetButtonDown(const std::string& name) {
+bool Input::GetButtonDown(std::string_view name) {
+    if (!edgesPending_) return false;
     auto it = buttons_.find(name);
     return it != buttons_.end() && it->second.down;
 }
 
-bool Input::GetButtonUp(const std::string& name) {
+bool Input::GetButtonUp(std::string_view name) {
+    if (!edgesPending_) return false;
     auto it = buttons_.find(name);
     return it != buttons_.end() && it->second.up;
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -78,11 +80,11 @@ public:
     static std::optional<GamepadRumble> TakeRumble();
 
     // Named axes (−1 … 1) and buttons; unknown names read 0 / false.
-    static float GetAxis(const std::string& name);
-    static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
-    static bool GetButton(const std::string& name);
-    static bool GetButtonDown(const std::string& name);
-    static bool GetButtonUp(const std::string& name);
+    static float GetAxis(std::string_view name);
+    static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
+    static bool GetButton(std::string_view name);
+    static bool GetButtonDown(std::string_view name);
+    static bool GetButtonUp(std::string_view name);
 
     // Writers.
     static void SetKey(KeyCode k, bool held);
@@ -119,8 +121,8 @@ private:
     static inline bool gamepadConnected_ = false;
     static inline bool gamepadUsed_ = false;
     static inline std::optional<GamepadRumble> rumble_;
-    static inline std::map<std::string, float> axes_;
-    static inline std::map<std::string, Edge> buttons_;
+    static inline std::map<std::string, float, std::less<>> axes_;
+    static inline std::map<std::string, Edge, std::less<>> buttons_;
     // Some key or button may have an edge to spend: frames without input skip the walk.
     static inline bool edgesPending_ = false;
 };
