@@ -51,9 +51,9 @@ void AutopilotRider::Update() {
     if (!bike_ || !input_ || bike_->IsDestroyed()) return;
     if (GameStateManager::gameState != GameState::Running || bike_->isCrashed) return;
     const float dt = engine::Time::deltaTime();
-    FindNear();
-    bikeX_ = bike_->GetPosX();
-    current_ = Look(bikeX_, bikeX_, aheadClearance).now;
+    const engine::Vector3 at = bike_->GetPosition();
+    bikeX_ = at.x;
+    FindNear(at.z);
     ChooseLane(dt);
     Steer(dt);
     Pedals();
@@ -82,13 +82,15 @@ void AutopilotRider::Apply() {
     }
 }
 
-void AutopilotRider::FindNear() {
+void AutopilotRider::FindNear(float z) {
     near_.clear();
     const std::vector<TrafficVehicle>& pool = TrafficManager::Instance()->trafficVehicles;
     near_.reserve(pool.size());
     fast_ = bike_->GetSpeedKmh() > GameStateManager::minOvertakeSpeed;
-    const float z = bike_->GetPosZ();
     const float now = bike_->curSpeed;
+    // Straight ahead is looked at here, as each vehicle is found: only what is in the way counts.
+    current_ = LaneView{};
+    const float aheadOncoming = std::max(aheadClearance, oncomingClearance);
     // Lanes are rated for riding flat out, so a slow vehicle ahead counts against its lane.
     const float flatOut = std::max(bike_->curSpeed, bike_->maxSpeed);
     // The vehicles hang under the traffic's object, which mostly stands at the world's origin:
@@ -128,7 +130,24 @@ void AutopilotRider::FindNear() {
         n.oncoming = oncoming;
         n.moving = tm->trafficState == TrafficState::ChangingLane;
         n.passable = !oncoming && gap > -tm->frontLength && gap < 30;
+        const float reach = n.widths + (oncoming ? aheadOncoming : aheadClearance);
+        if (std::fabs(n.x - bikeX_) < reach || (n.moving && std::fabs(n.laneX - bikeX_) < reach))
+            Nearer(current_, n.hit[static_cast<int>(Pace::Now)], n);
     }
+}
+
+void AutopilotRider::Nearer(LaneView& view, float hit, const Near& n) {
+    if (hit < view.timeToTrouble) {
+        view.timeToTrouble = hit;
+        view.closing = n.closing;
+        view.oncoming = n.oncoming;
+    }
+}
+
+void AutopilotRider::Beside(LaneView& view, const Near& n) {
+    view.passesBeside = true;
+    view.besideX = n.x;
+    view.besideHalfWidth = n.halfWidth;
 }
 
 AutopilotRider::LaneViews AutopilotRider::Look(float fromX, float toX, float clearance) const {
@@ -136,20 +155,6 @@ AutopilotRider::LaneViews AutopilotRider::Look(float fromX, float toX, float cle
     const float lo = std::min(fromX, toX), hi = std::max(fromX, toX);
     // An oncoming vehicle passes too fast to be shaved: it is given room whatever the look.
     const float oncomingSide = std::max(clearance, oncomingClearance);
-    // The first vehicle in pool order with the nearest trouble is the view's trouble.
-    auto nearer = [](LaneView& view, float hit, const Near& n) {
-        if (hit < view.timeToTrouble) {
-            view.timeToTrouble = hit;
-            view.closing = n.closing;
-            view.oncoming = n.oncoming;
-        }
-    };
-    // A vehicle beside the lane about to be passed: ride close to it for the near miss.
-    auto beside = [](LaneView& view, const Near& n) {
-        view.passesBeside = true;
-        view.besideX = n.x;
-        view.besideHalfWidth = n.halfWidth;
-    };
     for (const Near& n : near_) {
         const float reach = n.widths + (n.oncoming ? oncomingSide : clearance);
         const float offset = std::fabs(n.x - toX);
@@ -158,9 +163,9 @@ AutopilotRider::LaneViews AutopilotRider::Look(float fromX, float toX, float cle
         // One changing lane is in the way on both lanes until it has arrived.
         const float now = n.hit[static_cast<int>(Pace::Now)];
         if (offset < reach || (n.moving && std::fabs(n.laneX - toX) < reach)) {
-            nearer(views.flatOut, n.hit[static_cast<int>(Pace::FlatOut)], n);
-            nearer(views.now, now, n);
-            nearer(views.there, now, n);
+            Nearer(views.flatOut, n.hit[static_cast<int>(Pace::FlatOut)], n);
+            Nearer(views.now, now, n);
+            Nearer(views.there, now, n);
             continue;
         }
         bool across = false;
@@ -174,13 +179,13 @@ AutopilotRider::LaneViews AutopilotRider::Look(float fromX, float toX, float cle
             across = (towards || d < reach) && n.reachedAt <= leave + spare && n.overlapEnd >= enter;
         }
         const bool passing = fast_ && n.passable && offset < reach + 3;
-        if (passing) beside(views.there, n);
+        if (passing) Beside(views.there, n);
         if (across) {
-            nearer(views.flatOut, now, n);
-            nearer(views.now, now, n);
+            Nearer(views.flatOut, now, n);
+            Nearer(views.now, now, n);
         } else if (passing) {
-            beside(views.flatOut, n);
-            beside(views.now, n);
+            Beside(views.flatOut, n);
+            Beside(views.now, n);
         }
     }
     return views;

@@ -77,8 +77,13 @@ private:
         bool oncoming, moving;  // on the opposite side; changing lane
         bool passable;          // on the own side, about to be passed
     };
-    // The vehicles every look of this frame considers, in pool order, found once per frame.
-    void FindNear();
+    // The vehicles every look of this frame considers, in pool order, found once per frame for
+    // the bike at `z` along the road; and what is in the way straight ahead (current_).
+    void FindNear(float z);
+    // The first vehicle in pool order with the nearest trouble is the view's trouble.
+    static void Nearer(LaneView& view, float hit, const Near& n);
+    // A vehicle beside the lane about to be passed: ride close to it for the near miss.
+    static void Beside(LaneView& view, const Near& n);
     // What lies ahead on the way from `fromX` to the lane at `toX`, counting vehicles within
     // `clearance` of the bike's sides.
     LaneViews Look(float fromX, float toX, float clearance = kLaneClearance) const;
