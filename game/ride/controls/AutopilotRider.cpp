@@ -164,7 +164,8 @@ void AutopilotRider::Nearer(LaneView& view, float hit, const Near& n) {
 }
 
 void AutopilotRider::Look(float fromX, Rated* lanes, std::size_t count) const {
-    for (std::size_t i = 0; i < count; i += 4) LookFour(fromX, lanes + i, static_cast<int>(std::min<std::size_t>(4, count - i)));
+    for (std::size_t i = 0; i < count; i += 4)
+        LookFour(fromX, lanes + i, static_cast<int>(std::min<std::size_t>(4, count - i)));
 }
 
 AutopilotRider::LaneViews AutopilotRider::Look(float fromX, float toX) const {
