@@ -37,6 +37,9 @@ TEST_F(GarageLanguageTest, StatesDaysAndOfferTitlesSpeakTheChosenLanguage) {
     EXPECT_EQ(Label("ShopListMAIN/Offer0/txtTitle"), "GELD");
     EXPECT_EQ(Label("ShopListMAIN/Offer2/txtTitle"), "GELDSTAPEL");
     EXPECT_EQ(Label("ShopListMAIN/Offer0/BtnWatch/txtBtn"), "WERBUNG ANSEHEN <sprite=0>");
+    // A long translation shrinks to its button rather than spill over it.
+    const engine::Text* watch = FindPath("ShopListMAIN/Offer0/BtnWatch/txtBtn")->GetComponent<engine::Text>();
+    EXPECT_LT(watch->drawnFontSize(), watch->fontSize);
 }
 
 // A language picked from the garage's settings relabels the bike's panel at once.
