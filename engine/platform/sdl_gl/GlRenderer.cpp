@@ -245,11 +245,13 @@ void GlRenderer::DrawIntoTarget(const Camera& cam) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, r.fbo);
     glViewport(0, 0, w, h);
-    const Color bg = RenderSettings::fog ? RenderSettings::fogColor : cam.backgroundColor;
-    const bool sky = cam.clearFlags == CameraClearFlags::Skybox;
+    const bool sky = cam.clearFlags == CameraClearFlags::Skybox && Sky().valid();
+    const Color bg = sky ? SkyTop() : RenderSettings::fog ? RenderSettings::fogColor : cam.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(sky && Sky().valid() ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    skyTopCleared_ = sky;
     DrawCamera(cam, sky, w, h);
+    skyTopCleared_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -339,12 +341,18 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
         }
         if (!cams.empty()) warnedNoCamera_ = false;
         GlCameraPlan::Of(cams, passes_);
-        // A first pass with a sky paints every pixel that nothing opaque covers, so clearing the
-        // colour first would only be written over (and costs a software rasteriser a few ms).
-        const bool painted = !passes_.empty() && passes_.front().sky && Sky().valid();
-        glClearColor(0, 0, 0, 1);
-        glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        for (const GlCameraPlan::Pass& pass : passes_) DrawCamera(*pass.camera, pass.sky, viewW, viewH);
+        // A first pass with a sky: the clear paints the sky's top colour, so that pass's sky
+        // leaves the top band as it is (a clear costs a software rasteriser almost nothing, a
+        // shaded pixel a few ns).
+        const bool skyFirst = !passes_.empty() && passes_.front().sky && Sky().valid();
+        const Color bg = skyFirst ? SkyTop() : Color::Black();
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (const GlCameraPlan::Pass& pass : passes_) {
+            skyTopCleared_ = skyFirst && &pass == &passes_.front();
+            DrawCamera(*pass.camera, pass.sky, viewW, viewH);
+        }
+        skyTopCleared_ = false;
         if (viaTarget) DrawViewToWindow(width, height);
     } else {
         glViewport(0, 0, width, height);
@@ -399,18 +407,21 @@ void GlRenderer::Clear(const Camera& cam) {
     }
 }
 
+Color GlRenderer::SkyTop() { return RenderSettings::skyboxTint; }
+
 void GlRenderer::DrawSky() {
     // Drawn after the opaque geometry, on the far plane: the depth test leaves it only the
     // pixels nothing covers.
-    Color top = RenderSettings::skyboxTint;
-    Color horizon = RenderSettings::fog ? RenderSettings::fogColor : Color::Lerp(top, Color::White(), 0.5f);
+    const Color top = SkyTop();
+    const Color horizon = RenderSettings::fog ? RenderSettings::fogColor : Color::Lerp(top, Color::White(), 0.5f);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     sky_.Use();
     sky_.Set("uTop", top);
     sky_.Set("uHorizon", horizon);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Three bands of two triangles, from the bottom: horizon colour, the gradient, top colour.
+    glDrawArrays(GL_TRIANGLES, 0, skyTopCleared_ ? 12 : 18);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     ++stats_.drawCalls;

@@ -123,6 +123,9 @@ private:
     void DrawIntoTarget(const Camera& cam);
     void Clear(const Camera& cam);
     void DrawSky();
+    static Color SkyTop();
+    // The clear before this camera painted the sky's top colour: its sky leaves the top band.
+    bool skyTopCleared_ = false;
     // The 3D view from its target over the whole window, stretched when scaled.
     void DrawViewToWindow(int width, int height);
     GlProgram& Sky();
