@@ -14,11 +14,43 @@ std::vector<AudioSource*>& Registry() {
     static std::vector<AudioSource*> all;
     return all;
 }
+std::vector<AudioSource*>& Busy() {
+    static std::vector<AudioSource*> busy;
+    return busy;
+}
 }  // namespace
 
-AudioSource::AudioSource() { Registry().push_back(this); }
+AudioSource::AudioSource() {
+    Registry().push_back(this);
+    // Room for every source: one starting to play never takes from the heap.
+    Busy().reserve(Registry().capacity());
+}
 
-AudioSource::~AudioSource() { std::erase(Registry(), this); }
+AudioSource::~AudioSource() {
+    std::erase(Registry(), this);
+    if (busy_) std::erase(Busy(), this);
+}
+
+void AudioSource::MarkBusy() {
+    if (busy_) return;
+    busy_ = true;
+    Busy().push_back(this);
+}
+
+void AudioSource::AdvanceBusy(double realSeconds) {
+    std::vector<AudioSource*>& busy = Busy();
+    for (std::size_t i = 0; i < busy.size();) {
+        AudioSource* s = busy[i];
+        s->Advance(realSeconds);
+        if (s->Idle()) {
+            s->busy_ = false;
+            busy[i] = busy.back();
+            busy.pop_back();
+        } else {
+            ++i;
+        }
+    }
+}
 
 const std::vector<AudioSource*>& AudioSource::All() { return Registry(); }
 
@@ -40,6 +72,7 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     ++playId_;
+    MarkBusy();
 }
 
 void AudioSource::Stop() {
@@ -66,6 +99,7 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
     AudioSystem::Ensure();
     static unsigned nextId = 0;
     oneShots_.push_back({std::move(oneShot), volumeScale, 0, ++nextId});
+    MarkBusy();
 }
 
 void AudioSource::Advance(double realSeconds) {

@@ -61,17 +61,24 @@ public:
     void Advance(double realSeconds);
 
     static const std::vector<AudioSource*>& All();
+    // Advances the sources that have something to move on (a play, one-shots, or one-shots that
+    // ended in the last Advance); the others would not change.
+    static void AdvanceBusy(double realSeconds);
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void MarkBusy();
+    bool Idle() const { return !playing_ && oneShots_.empty() && endedShots_.empty(); }
+
     double time_ = 0;
     bool playing_ = false, paused_ = false;
     unsigned playId_ = 0;
     unsigned endedPlayId_ = 0;
     std::vector<OneShot> oneShots_;
     std::vector<OneShot> endedShots_;
+    bool busy_ = false;
 };
 
 // The ears of the scene, usually on the main camera. Pause and volume act on every source.

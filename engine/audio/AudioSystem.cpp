@@ -7,10 +7,7 @@
 namespace engine {
 
 void AudioSystem::Update() {
-    double dt = Time::unscaledDeltaTime();
-    // Copy: a finished sound may not remove sources, but game code reached from here might.
-    sources_.assign(AudioSource::All().begin(), AudioSource::All().end());
-    for (AudioSource* s : sources_) s->Advance(dt);
+    AudioSource::AdvanceBusy(Time::unscaledDeltaTime());
 }
 
 void AudioSystem::Ensure() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <vector>
 
 #include "engine/core/EngineSystem.h"
 
@@ -11,9 +10,6 @@ public:
     void Update() override;
     // Adds the system to the current engine once; sources call it when they wake.
     static void Ensure();
-
-private:
-    std::vector<class AudioSource*> sources_;  // this frame's, kept for its memory
 };
 
 }  // namespace engine

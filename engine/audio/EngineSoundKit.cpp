@@ -59,20 +59,30 @@ const EngineSoundKit::Voice* EngineSoundKit::Find(const std::string& event) cons
     return it != voices_.end() && it->second.source.get() ? &it->second : nullptr;
 }
 
-void EngineSoundKit::SetVolume(const std::string& event, float volume) {
-    if (Voice* v = Live(event); v && std::isfinite(volume)) v->volume = std::max(volume, 0.0f);
+void EngineSoundKit::SetVolume(const std::string& event, float volume) { SetVolume(Live(event), volume); }
+void EngineSoundKit::SetPitch(const std::string& event, float pitch) { SetPitch(Live(event), pitch); }
+void EngineSoundKit::SetRPM(const std::string& event, float rpm) { SetRPM(Live(event), rpm); }
+void EngineSoundKit::SetLoad(const std::string& event, float load) { SetLoad(Live(event), load); }
+
+namespace {
+// A voice whose source is gone takes no more values, as if it had never been started.
+bool Takes(const EngineSoundKit::Voice* v, float value) { return v && v->source.get() && std::isfinite(value); }
+}  // namespace
+
+void EngineSoundKit::SetVolume(Voice* voice, float volume) {
+    if (Takes(voice, volume)) voice->volume = std::max(volume, 0.0f);
 }
 
-void EngineSoundKit::SetPitch(const std::string& event, float pitch) {
-    if (Voice* v = Live(event); v && std::isfinite(pitch)) v->pitch = std::max(pitch, 0.0f);
+void EngineSoundKit::SetPitch(Voice* voice, float pitch) {
+    if (Takes(voice, pitch)) voice->pitch = std::max(pitch, 0.0f);
 }
 
-void EngineSoundKit::SetRPM(const std::string& event, float rpm) {
-    if (Voice* v = Live(event); v && std::isfinite(rpm)) v->rpm = rpm;
+void EngineSoundKit::SetRPM(Voice* voice, float rpm) {
+    if (Takes(voice, rpm)) voice->rpm = rpm;
 }
 
-void EngineSoundKit::SetLoad(const std::string& event, float load) {
-    if (Voice* v = Live(event); v && std::isfinite(load)) v->load = load;
+void EngineSoundKit::SetLoad(Voice* voice, float load) {
+    if (Takes(voice, load)) voice->load = load;
 }
 
 void EngineSoundKit::Pause() {
@@ -108,8 +118,13 @@ void EngineSoundKit::Apply(Voice& v, float blend) {
 void EngineSoundKit::Update() {
     const float dt = Time::unscaledDeltaTime();
     for (auto& [name, v] : voices_) {
-        const float blend = v.sound.glide > 0 ? 1 - std::exp(-dt / v.sound.glide) : 1.0f;
-        Apply(v, blend);
+        // Frames mostly last as long as the one before: the step is worked out again only when not.
+        if (dt != v.glideDt || v.sound.glide != v.glideOf) {
+            v.glideDt = dt;
+            v.glideOf = v.sound.glide;
+            v.glideBlend = v.sound.glide > 0 ? 1 - std::exp(-dt / v.sound.glide) : 1.0f;
+        }
+        Apply(v, v.glideBlend);
     }
 }
 

@@ -37,6 +37,7 @@ public:
         Ref<AudioSource> source;
         float volume = 0, pitch = 1, rpm = 0, load = 0;  // last values sent
         float gain = 0, clipPitch = 0;                    // where the glide is now
+        float glideDt = -1, glideOf = 0, glideBlend = 0;  // the step of the glide for the last frame time
     };
 
     // The bank of events, shared by every kit (loaded once, like a sound bank).
@@ -50,6 +51,13 @@ public:
     void SetPitch(const std::string& event, float pitch);
     void SetRPM(const std::string& event, float rpm);
     void SetLoad(const std::string& event, float load);
+    // The event's voice, null for an event that was not started. A caller that sends values
+    // every frame looks it up once and sends through it; it lives as long as the kit.
+    Voice* Live(const std::string& event);
+    void SetVolume(Voice* voice, float volume);
+    void SetPitch(Voice* voice, float pitch);
+    void SetRPM(Voice* voice, float rpm);
+    void SetLoad(Voice* voice, float load);
     void Pause();
     void UnPause();
 
@@ -62,7 +70,6 @@ public:
     void Update() override;
 
 private:
-    Voice* Live(const std::string& event);
     void Apply(Voice& v, float blend);
 
     std::map<std::string, Voice> voices_;

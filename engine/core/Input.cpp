@@ -24,19 +24,21 @@ void InputEdge::Set(bool pressed) {
     }
 }
 
-void InputEdge::EndFrame() {
+bool InputEdge::EndFrame() {
     down = up = false;
-    if (!releaseAtEndOfFrame) return;
+    if (!releaseAtEndOfFrame) return false;
     releaseAtEndOfFrame = false;
     held = false;
     up = true;
+    return true;
 }
 
 }  // namespace detail
 
 bool Input::GetKey(KeyCode k) { return keys_[Index(k)].held; }
-bool Input::GetKeyDown(KeyCode k) { return keys_[Index(k)].down; }
-bool Input::GetKeyUp(KeyCode k) { return keys_[Index(k)].up; }
+// An edge is set only with edgesPending_: without it every down and up reads false.
+bool Input::GetKeyDown(KeyCode k) { return edgesPending_ && keys_[Index(k)].down; }
+bool Input::GetKeyUp(KeyCode k) { return edgesPending_ && keys_[Index(k)].up; }
 
 bool Input::anyKey() {
     for (auto& k : keys_)
@@ -50,30 +52,37 @@ bool Input::GetMouseButton(int b) { return Valid(b) && mouse_[b].held; }
 bool Input::GetMouseButtonDown(int b) { return Valid(b) && mouse_[b].down; }
 bool Input::GetMouseButtonUp(int b) { return Valid(b) && mouse_[b].up; }
 
-float Input::GetAxis(const std::string& name) {
+float Input::GetAxis(std::string_view name) {
     auto it = axes_.find(name);
     return it == axes_.end() ? 0.0f : it->second;
 }
 
-bool Input::GetButton(const std::string& name) {
+bool Input::GetButton(std::string_view name) {
     auto it = buttons_.find(name);
     return it != buttons_.end() && it->second.held;
 }
 
-bool Input::GetButtonDown(const std::string& name) {
+bool Input::GetButtonDown(std::string_view name) {
+    if (!edgesPending_) return false;
     auto it = buttons_.find(name);
     return it != buttons_.end() && it->second.down;
 }
 
-bool Input::GetButtonUp(const std::string& name) {
+bool Input::GetButtonUp(std::string_view name) {
+    if (!edgesPending_) return false;
     auto it = buttons_.find(name);
     return it != buttons_.end() && it->second.up;
 }
 
-void Input::SetKey(KeyCode k, bool held) { keys_[Index(k)].Set(held); }
+void Input::SetKey(KeyCode k, bool held) {
+    keys_[Index(k)].Set(held);
+    edgesPending_ = true;
+}
 
 void Input::SetMouseButton(int b, bool held) {
-    if (Valid(b)) mouse_[b].Set(held);
+    if (!Valid(b)) return;
+    mouse_[b].Set(held);
+    edgesPending_ = true;
 }
 
 std::optional<GamepadRumble> Input::TakeRumble() {
@@ -93,6 +102,7 @@ void Input::Reset() {
     buttons_.clear();
     gamepadConnected_ = gamepadUsed_ = false;
     rumble_.reset();
+    edgesPending_ = false;
 }
 
 void Input::ReleaseAll() {
@@ -101,13 +111,17 @@ void Input::ReleaseAll() {
     touches_.clear();
     for (auto& [name, b] : buttons_) b.Set(false);
     for (auto& [name, v] : axes_) v = 0;
+    edgesPending_ = true;
 }
 
 void Input::EndFrame() {
-    for (auto& k : keys_) k.EndFrame();
-    for (auto& m : mouse_) m.EndFrame();
-    for (auto& [name, b] : buttons_) b.EndFrame();
     gamepadUsed_ = false;
+    if (!edgesPending_) return;
+    bool pending = false;
+    for (auto& k : keys_) pending |= k.EndFrame();
+    for (auto& m : mouse_) pending |= m.EndFrame();
+    for (auto& [name, b] : buttons_) pending |= b.EndFrame();
+    edgesPending_ = pending;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,7 +37,8 @@ struct InputEdge {
     bool releaseAtEndOfFrame = false;
 
     void Set(bool pressed);
-    void EndFrame();
+    // True when it leaves an edge (the release of a tap) for the next frame to spend.
+    bool EndFrame();
 };
 }  // namespace detail
 
@@ -77,11 +80,11 @@ public:
     static std::optional<GamepadRumble> TakeRumble();
 
     // Named axes (−1 … 1) and buttons; unknown names read 0 / false.
-    static float GetAxis(const std::string& name);
-    static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
-    static bool GetButton(const std::string& name);
-    static bool GetButtonDown(const std::string& name);
-    static bool GetButtonUp(const std::string& name);
+    static float GetAxis(std::string_view name);
+    static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
+    static bool GetButton(std::string_view name);
+    static bool GetButtonDown(std::string_view name);
+    static bool GetButtonUp(std::string_view name);
 
     // Writers.
     static void SetKey(KeyCode k, bool held);
@@ -95,7 +98,10 @@ public:
     static void SetGamepadConnected(bool connected) { gamepadConnected_ = connected; }
     static void NoteGamepadUsed() { gamepadUsed_ = true; }
     static void SetAxis(const std::string& name, float v) { axes_[name] = v; }
-    static void SetButton(const std::string& name, bool held) { buttons_[name].Set(held); }
+    static void SetButton(const std::string& name, bool held) {
+        buttons_[name].Set(held);
+        edgesPending_ = true;
+    }
     static void Reset();
     // Lets go of every key, mouse button, touch and named button (the window lost the focus):
     // what was held reads as released this frame, so nothing stays stuck down.
@@ -115,8 +121,10 @@ private:
     static inline bool gamepadConnected_ = false;
     static inline bool gamepadUsed_ = false;
     static inline std::optional<GamepadRumble> rumble_;
-    static inline std::map<std::string, float> axes_;
-    static inline std::map<std::string, Edge> buttons_;
+    static inline std::map<std::string, float, std::less<>> axes_;
+    static inline std::map<std::string, Edge, std::less<>> buttons_;
+    // Some key or button may have an edge to spend: frames without input skip the walk.
+    static inline bool edgesPending_ = false;
 };
 
 class Screen {

@@ -10,6 +10,9 @@ namespace game {
 // real time while enabled.
 class CheckReadyRewardBtn : public engine::Component {
 public:
+    // How much of its look a button keeps while it cannot play a video (or has spent its one).
+    static constexpr float kDimmedAlpha = 0.4f;
+
     engine::UIEvent<> onReadyAds, onNotReadyAds;
     float refreshTime = 0.5f;
     bool debuggable = false;

@@ -12,6 +12,14 @@ void LocalizedManager::Init() {
     SetDefaultLanguage();
 }
 
+const char* LocalizedManager::MenuLanguageOf(Language language) {
+    return language == Language::English ? "English" : language == Language::Germany ? "German" : nullptr;
+}
+
+LocalizedManager::Language LocalizedManager::LocaleOf(const std::string& menuLanguage) {
+    return menuLanguage == "English" ? Language::English : menuLanguage == "German" ? Language::Germany : Language::NONE;
+}
+
 void LocalizedManager::SetDefaultLanguage() {
     if (GlobalData::Language() != static_cast<int>(Language::NONE)) return;
     Language language = Language::English;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Routine.h"
 #include "game/common/SingletonComponent.h"
 
@@ -12,6 +14,11 @@ public:
 
     // A change is in progress.
     bool active = false;
+
+    // The menus' dictionary of a locale and the locale of a dictionary, where the other side has
+    // one (null, NONE where not): a choice on either side carries to the other.
+    static const char* MenuLanguageOf(Language language);
+    static Language LocaleOf(const std::string& menuLanguage);
 
     // On the first launch only: the device's language picks the locale, stored at once.
     static void SetDefaultLanguage();

@@ -16,11 +16,13 @@
 #include "game/analytics/GameTracking.h"
 #include "game/menus/DictionaryText.h"
 #include "game/menus/Languages.h"
+#include "game/menus/LocalizedManager.h"
 #include "game/menus/MenuButton.h"
 #include "game/menus/MenuScreen.h"
 #include "game/menus/MenuSound.h"
 #include "game/menus/ToggleQuality.h"
 #include "game/modes/UIController.h"
+#include "game/progress/GlobalData.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/SaveManager.h"
 #include "game/ride/bike/AudioManager.h"
@@ -57,7 +59,7 @@ void SettingPanel::Bind() {
     MenuButton::OnClick(btnRestart, [this] { OnRestartButtonClicked(); });
     MenuButton::OnClick(btnHome, [this] { HomeBtnClick(); });
     if (screen) screen->onBack = [this] { Back(); };
-    if (languagePanel) languagePanel->onBack = [this] { languagePanel->Hide(); };
+    if (languagePanel) languagePanel->onBack = [this] { CloseLanguageList(); };
 }
 
 void SettingPanel::OnEnable() {
@@ -125,7 +127,7 @@ void SettingPanel::Open() {
 
 void SettingPanel::Back() {
     if (languagePanel && languagePanel->IsShown()) {
-        languagePanel->Hide();
+        CloseLanguageList();
         return;
     }
     if (isInRide)
@@ -166,7 +168,15 @@ void SettingPanel::Language_OnClick() {
     for (size_t i = 0; i < all.size() && i < languageButtons.size(); ++i)
         if (all[i].name == engine::Localization::Language() && languagePanel->scope)
             languagePanel->scope->firstSelected = languageButtons[i];
+    // The ad is drawn above every screen: over the list it would hide some languages.
+    shownChanged.Invoke(*this, false);
     languagePanel->Show();
+}
+
+void SettingPanel::CloseLanguageList() {
+    if (!languagePanel || !languagePanel->IsShown()) return;
+    languagePanel->Hide();
+    if (gameObject()->activeInHierarchy()) shownChanged.Invoke(*this, true);
 }
 
 void SettingPanel::SelectLanguage(const std::string& name) {
@@ -174,11 +184,14 @@ void SettingPanel::SelectLanguage(const std::string& name) {
     if (Languages::IsKnown(name)) {
         engine::Localization::SetLanguage(name);
         SaveManager::SaveLanguage();
+        // The next launch's first screens speak it too, where they have it.
+        const LocalizedManager::Language locale = LocalizedManager::LocaleOf(name);
+        if (locale != LocalizedManager::Language::NONE) GlobalData::SetLanguage(static_cast<int>(locale));
         DictionaryText::RefreshAll();
         languageChanged.Invoke();
     }
     SetValue();
-    if (languagePanel) languagePanel->Hide();
+    CloseLanguageList();
 }
 
 void SettingPanel::SelectSpeedUnit(SpeedUnit unit) {

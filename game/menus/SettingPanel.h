@@ -100,6 +100,8 @@ public:
 private:
     void ShowSteering();
     void ShowRenderScale();
+    // Hides the language list and gives the ad its place again.
+    void CloseLanguageList();
     void ShowPercent(engine::Text* label, float value);
     engine::Routine SceneChange(bool backToMenu);
     void Bind();

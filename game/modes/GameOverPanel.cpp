@@ -219,6 +219,8 @@ void GameOverPanel::X3Coin_OnClick() {
         btnX3Coin->interactable = false;
         // Spent: a video that becomes ready later must not offer the tripling again.
         if (auto* readiness = btnX3Coin->GetComponent<CheckReadyRewardBtn>()) readiness->SetEnabled(false);
+        // It kept the look of an offer still open.
+        if (btnX3Coin->targetGraphic) btnX3Coin->targetGraphic->color.a = CheckReadyRewardBtn::kDimmedAlpha;
     }
     if (!CallAdsManager::RewardedIsReady()) return;
     CallAdsManager::ShowRewardVideo("gameOver_x3_" + std::string(ToString(GameStateManager::gameMode)), [this] {

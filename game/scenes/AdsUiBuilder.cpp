@@ -46,7 +46,7 @@ const Color kInk{0.12f, 0.12f, 0.14f, 1};
 const Color kFaint{0.42f, 0.42f, 0.46f, 1};
 const Color kAction{0.16f, 0.55f, 0.3f, 1};
 const Color kNeutral{0.25f, 0.3f, 0.4f, 1};
-constexpr float kDimmed = 0.4f;
+constexpr float kDimmed = CheckReadyRewardBtn::kDimmedAlpha;
 
 template <class Element>
 Element* AddElement(GameObject* g, std::vector<NativeUIBase*>& elements) {

@@ -10,8 +10,7 @@ void ButtonLanguage::SelectLanguage() {
     if (controller) controller->SelectLanguage(language);
     // A tap chooses the menus' language too, where they have it; with none (Arabic, Filipino,
     // Hindi, Vietnamese) they keep the one they had.
-    using L = LocalizedManager::Language;
-    const char* menus = language == L::English ? "English" : language == L::Germany ? "German" : nullptr;
+    const char* menus = LocalizedManager::MenuLanguageOf(language);
     if (!menus) return;
     engine::Localization::SetLanguage(menus);
     SaveManager::SaveLanguage();

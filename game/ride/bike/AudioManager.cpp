@@ -63,16 +63,24 @@ void AudioManager::PushToMixer(const char* parameter, float value) {
     if (mixer) mixer->SetFloat(parameter, value);
 }
 
+// Read every physics step: the mixer is sent only a value it was not sent last.
 float AudioManager::SfxVolume() {
     sfxVolume = Stored().volume;
-    PushToMixer("SFXVolume", sfxVolume);
+    const bool sameMixer = !pushedTo_.owner_before(mixer) && !mixer.owner_before(pushedTo_) && !pushedTo_.expired();
+    if (!sameMixer || sfxVolume != pushedSfx_) PushSfxVolume(sfxVolume);
     return sfxVolume;
 }
 
 void AudioManager::SetSfxVolume(float value) {
     PlayerDataPref::SetSFXVolume(value);
     sfxVolume = value;
+    PushSfxVolume(value);
+}
+
+void AudioManager::PushSfxVolume(float value) {
     PushToMixer("SFXVolume", value);
+    pushedSfx_ = value;
+    pushedTo_ = mixer;
 }
 
 float AudioManager::MusicVolume() {

@@ -145,10 +145,14 @@ private:
     // random source must not depend on which sounds played, or a seeded ride would not replay.
     int Pick(int n);
     void PushToMixer(const char* parameter, float value);
+    void PushSfxVolume(float value);
     // The ride's engine-sound voices follow the board's pause.
     static void PauseEngineSound(bool paused);
 
     std::uint32_t pickState_ = 0x9E3779B9u;
+    // What the mixer was last sent for the effects, and which mixer (none yet: expired).
+    float pushedSfx_ = 0;
+    std::weak_ptr<engine::AudioMixer> pushedTo_;
 };
 
 }  // namespace game

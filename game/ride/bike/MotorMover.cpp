@@ -85,7 +85,7 @@ bool MotorMover::HandleFinishedRun(float dt) {
         curRpm = std::max(MinEngineRPM, curRpm - 10000.0f * dt);
         WindDownEngineSound(dt);
         // Scraping belongs to a running ride; the border step, which stops it there, is skipped here.
-        AudioManager::Instance()->StopMetalScrapeLoop();
+        Audio()->StopMetalScrapeLoop();
         return true;
     }
     EndWheelie();

@@ -2,14 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/EngineSoundKit.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/ride/run/RideTypes.h"
 
 namespace engine {
 class Animator;
-class EngineSoundKit;
 class GameObject;
 class Light;
 class TextMesh;
@@ -20,6 +21,7 @@ class MeshRenderer;
 
 namespace game {
 
+class AudioManager;
 struct MotorProperties;
 struct TrafficSegment;
 class TrafficMover;
@@ -120,6 +122,7 @@ public:
     bool isRpmLimiterSoundLow = true;
     bool isHorning = false;
     engine::EngineSoundKit* engineSound = nullptr;  // the engine-sound module, added at start
+    engine::EngineSoundKit::Voice* engineVoice = nullptr;  // its voice for eventName, once started
     // MotorMover_Sound.cpp. At start: the module's voice and the board's engine loop.
     void StartEngineSound();
     void HornPressed();
@@ -269,6 +272,9 @@ private:
     void HandleCameraShake(float dt);
     engine::Routine GearChangeRoutine();
 
+    // The sound board, asked for every frame; found again only once it is gone.
+    AudioManager* Audio();
+    engine::Ref<AudioManager> audio_;
     float brakingShake_ = 0;  // added to the km/h of the speed shake while braking
     bool resumeHeldWheelie_ = false;  // a reset ended the wheelie the held W key asks for
 };

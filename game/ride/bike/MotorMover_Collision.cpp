@@ -45,9 +45,9 @@ bool MotorMover::HandleBorders() {
         isScrapingLeft = tilt < 0 && !GameStateManager::isInCrossroad;
     }
     if (GameStateManager::gameState == GameState::Running && (isScrapingLeft || isScrapingRight))
-        AudioManager::Instance()->PlayMetalScrapeLoop();
+        Audio()->PlayMetalScrapeLoop();
     else
-        AudioManager::Instance()->StopMetalScrapeLoop();
+        Audio()->StopMetalScrapeLoop();
     return false;
 }
 
@@ -59,7 +59,7 @@ bool MotorMover::HitBorder(float edgeX) {
     EndWheelie();
     transform()->SetPosition({edgeX, 0, transform()->position().z});
     if (canPlayHit) {
-        AudioManager::Instance()->PlayCarImpact();
+        Audio()->PlayCarImpact();
         curSpeed = std::max(baseSpeed, curSpeed - KmhToSpeed(13));
         canPlayHit = false;
         CameraShaker::Instance()->CrashWithSpeed(GetSpeedKmh());
@@ -93,8 +93,8 @@ void MotorMover::OnTriggerEnter(engine::Collider* other) {
 
 void MotorMover::HitTrafficSlowly(TrafficMover* tm, float speedLossKmh) {
     CameraShaker::Instance()->CrashWithSpeed(GetSpeedKmh());
-    AudioManager::Instance()->PlayCarImpact();
-    AudioManager::Instance()->PlayHorn(tm->hornType);
+    Audio()->PlayCarImpact();
+    Audio()->PlayHorn(tm->hornType);
     hasHitVehicle = true;
     curSpeed = std::max(0.0f, tm->curSpeed - KmhToSpeed(speedLossKmh));
     tm->hasBeenHit = true;
@@ -134,7 +134,7 @@ void MotorMover::Crash() {
     if (auto* mover = gameObject()->GetComponentInChildren<CameraMover>(true)) mover->Push();
     GameManager::Instance()->speedOnCrash = GetSpeedKmh();
     UIController::Instance()->StartCrashEffect();
-    AudioManager::Instance()->PlayCarCrash();
+    Audio()->PlayCarCrash();
     InputController::Instance()->OnCrash();
     if (MotoControlButton* buttons = UIController::Instance()->motoControlButton) buttons->OffAllBtn();
     ++PlayerStats::lifetimeCrashes;

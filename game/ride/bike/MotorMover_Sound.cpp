@@ -20,25 +20,32 @@ float Ease(float from, float to, float rate) { return from + (to - from) * std::
 void MotorMover::StartEngineSound() {
     engineSound = gameObject()->AddComponent<engine::EngineSoundKit>();
     engineSound->Start(eventName);
-    engineSound->SetVolume(eventName, minEngineVolume);
-    engineSound->SetRPM(eventName, MinEngineRPM);
-    engineSound->SetLoad(eventName, minLoad);
-    engineSound->SetPitch(eventName, engineSoundPitch);
-    AudioManager::Instance()->SpawnMotoSpeedSfx(eventName);
+    engineVoice = engineSound->Live(eventName);
+    engineSound->SetVolume(engineVoice, minEngineVolume);
+    engineSound->SetRPM(engineVoice, MinEngineRPM);
+    engineSound->SetLoad(engineVoice, minLoad);
+    engineSound->SetPitch(engineVoice, engineSoundPitch);
+    Audio()->SpawnMotoSpeedSfx(eventName);
+}
+
+AudioManager* MotorMover::Audio() {
+    if (AudioManager* board = audio_.get()) return board;
+    audio_ = AudioManager::Instance();
+    return audio_.get();
 }
 
 void MotorMover::HornPressed() {
     isHorning = true;
-    AudioManager::Instance()->PlayMotorHorn();
+    Audio()->PlayMotorHorn();
 }
 
 void MotorMover::HornReleased() {
     isHorning = false;
-    AudioManager::Instance()->StopMotorHorn();
+    Audio()->StopMotorHorn();
 }
 
 void MotorMover::CapEngineVolume() {
-    curMaxEngineVolume = AudioManager::SfxIsOn() ? AudioManager::Instance()->SfxVolume() * maxEngineVolume : 0.0f;
+    curMaxEngineVolume = AudioManager::SfxIsOn() ? Audio()->SfxVolume() * maxEngineVolume : 0.0f;
 }
 
 void MotorMover::HandleEngineLoad(float dt) {
@@ -83,9 +90,9 @@ void MotorMover::HandleEngineSound(float dt) {
         }
     }
     if (!engineSound) return;
-    engineSound->SetVolume(eventName, curEngineVolume);
-    engineSound->SetRPM(eventName, SoundRpm(s));
-    engineSound->SetLoad(eventName, curLoad);
+    engineSound->SetVolume(engineVoice, curEngineVolume);
+    engineSound->SetRPM(engineVoice, SoundRpm(s));
+    engineSound->SetLoad(engineVoice, curLoad);
 }
 
 // The module hears the fade and the falling rpm too, so the engine dies away with the bike
@@ -93,9 +100,9 @@ void MotorMover::HandleEngineSound(float dt) {
 void MotorMover::WindDownEngineSound(float dt) {
     curEngineVolume = Ease(curEngineVolume, minEngineVolume, engineVolumeSmooth * dt);
     if (!engineSound) return;
-    engineSound->SetVolume(eventName, curEngineVolume);
-    engineSound->SetRPM(eventName, SoundRpm(curRpm));
-    engineSound->SetLoad(eventName, minLoad);
+    engineSound->SetVolume(engineVoice, curEngineVolume);
+    engineSound->SetRPM(engineVoice, SoundRpm(curRpm));
+    engineSound->SetLoad(engineVoice, minLoad);
 }
 
 float MotorMover::SoundRpm(float rpm) const {
@@ -106,7 +113,7 @@ float MotorMover::SoundRpm(float rpm) const {
 
 void MotorMover::SendEngineSoundPitch() {
     if (engineSound)
-        engineSound->SetPitch(eventName, isRevLimiterActive ? engineSoundPitch * revLimiterPitchCoeff : engineSoundPitch);
+        engineSound->SetPitch(engineVoice, isRevLimiterActive ? engineSoundPitch * revLimiterPitchCoeff : engineSoundPitch);
 }
 
 }  // namespace game

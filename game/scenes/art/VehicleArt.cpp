@@ -4,6 +4,8 @@
 #include <cctype>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <tuple>
 
 #include "engine/render/MeshBuilder.h"
 #include "game/ride/traffic/VehicleTemplate.h"
@@ -50,6 +52,20 @@ Profile ProfileOf(const VehicleShape& s) {
     }
     return p;
 }
+
+// Meshes are shared read-only, and every pooled vehicle of a template has the same ones: each
+// is built once for its inputs and then handed out again (rides rebuild their pool each time).
+// Scene building runs on the main thread only.
+template <class Key, class Build>
+const auto& Memo(const Key& key, Build build) {
+    using Value = decltype(build());
+    static std::map<Key, Value> built;
+    auto it = built.find(key);
+    if (it == built.end()) it = built.emplace(key, build()).first;
+    return it->second;
+}
+
+std::tuple<float, float, float, float> Rgba(Color c) { return {c.r, c.g, c.b, c.a}; }
 
 void BuildBody(const VehicleShape& s, const Profile& p, MeshBuilder& paint, MeshBuilder& glass) {
     const float W = s.halfWidth, L = s.frontLength;
@@ -117,7 +133,7 @@ std::vector<float> AxlesOf(const VehicleShape& s) {
     }
 }
 
-engine::MeshPtr WheelMesh(float r) {
+engine::MeshPtr BuildWheelMesh(float r) {
     MeshBuilder b;
     // Axis along x: the cylinder primitive stands on y, so turn it onto its side.
     b.SetTransform(engine::Matrix4x4::TRS({}, engine::Quaternion::Euler(0, 0, 90), Vector3::One()));
@@ -129,42 +145,59 @@ engine::MeshPtr WheelMesh(float r) {
     return b.Build("Wheel");
 }
 
+engine::MeshPtr WheelMesh(float r) {
+    return Memo(r, [&] { return BuildWheelMesh(r); });
+}
+
 // Finds the named child, or makes it where this shape would put it.
 engine::Transform* Part(engine::Transform* vehicle, const std::string& name, Vector3 fallback) {
     if (engine::Transform* t = vehicle->Find(name)) return t;
     return ArtObject::Child(vehicle, name, fallback)->transform();
 }
 
-// A lamp: its lens (lit material) at the child's origin and a halo facing out of the body; an
+// A lamp's lens and its halo facing out of the body, for a lamp child at z along the vehicle; an
 // indicator also gets a twin lens at the rear corner.
-void Lamp(engine::Transform* vehicle, const std::string& name, Vector3 fallback, Vector3 size, Color color,
-          float twinAtZ = 0) {
-    engine::Transform* t = Part(vehicle, name, fallback);
+std::pair<engine::MeshPtr, engine::MeshPtr> LampMeshes(const std::string& name, float z, Vector3 size, Color color,
+                                                       float twinAtZ) {
     std::vector<Vector3> lenses = {{}};
-    if (twinAtZ != 0) lenses.push_back({0, 0, twinAtZ - t->localPosition().z});
+    if (twinAtZ != 0) lenses.push_back({0, 0, twinAtZ - z});
     MeshBuilder lens, halo;
     for (Vector3 c : lenses) {
         lens.Box(c, size, color);
-        float facing = t->localPosition().z + c.z >= 0 ? 1.0f : -1.0f;
+        float facing = z + c.z >= 0 ? 1.0f : -1.0f;
         // The halo's texture fades to its rim, so it spans well beyond the lens.
-        float hx = size.x * 2.2f + 0.3f, hy = size.y * 2.2f + 0.3f, z = c.z + facing * (size.z / 2 + 0.02f);
+        float hx = size.x * 2.2f + 0.3f, hy = size.y * 2.2f + 0.3f, hz = c.z + facing * (size.z / 2 + 0.02f);
         Color glow{color.r, color.g, color.b, 0.9f};
-        Vector3 a{c.x - hx, c.y - hy, z}, b{c.x - hx, c.y + hy, z}, cc{c.x + hx, c.y + hy, z}, d{c.x + hx, c.y - hy, z};
+        Vector3 a{c.x - hx, c.y - hy, hz}, b{c.x - hx, c.y + hy, hz}, cc{c.x + hx, c.y + hy, hz}, d{c.x + hx, c.y - hy, hz};
         // Both windings: the halo is seen from either side.
         halo.Quad(a, b, cc, d, glow);
         halo.Quad(d, cc, b, a, glow);
     }
-    ArtObject::Show(t->gameObject(), lens.Build(name), ArtMaterials::Lamp());
-    ArtObject::MeshChild(t, "halo", halo.Build(name + "_halo"), ArtMaterials::Glow());
+    return {lens.Build(name), halo.Build(name + "_halo")};
 }
 
-engine::MeshPtr ShadowMesh(float halfWidth, float halfLength) {
+// A lamp: the lens (lit material) at the child's origin, and its halo.
+void Lamp(engine::Transform* vehicle, const std::string& name, Vector3 fallback, Vector3 size, Color color,
+          float twinAtZ = 0) {
+    engine::Transform* t = Part(vehicle, name, fallback);
+    const float z = t->localPosition().z;
+    const auto key = std::make_tuple(name, z, twinAtZ, size.x, size.y, size.z, Rgba(color));
+    const auto& [lensMesh, haloMesh] = Memo(key, [&] { return LampMeshes(name, z, size, color, twinAtZ); });
+    ArtObject::Show(t->gameObject(), lensMesh, ArtMaterials::Lamp());
+    ArtObject::MeshChild(t, "halo", haloMesh, ArtMaterials::Glow());
+}
+
+engine::MeshPtr BuildShadowMesh(float halfWidth, float halfLength) {
     MeshBuilder b;
     float w = halfWidth + 0.15f, l = halfLength + 0.2f;
     // Both windings: the traffic mirrors the shadow by a negative x scale for the sun's side.
     b.Quad({-w, 0, -l}, {-w, 0, l}, {w, 0, l}, {w, 0, -l}, Color::Black());
     b.Quad({w, 0, -l}, {w, 0, l}, {-w, 0, l}, {-w, 0, -l}, Color::Black());
     return b.Build("Shadow");
+}
+
+engine::MeshPtr ShadowMesh(float halfWidth, float halfLength) {
+    return Memo(std::make_pair(halfWidth, halfLength), [&] { return BuildShadowMesh(halfWidth, halfLength); });
 }
 
 }  // namespace
@@ -218,10 +251,14 @@ void VehicleArt::Dress(engine::GameObject* vehicle, const VehicleShape& shapeIn)
     const Profile p = ProfileOf(s);
     engine::Transform* t = vehicle->transform();
 
-    MeshBuilder paint, glass;
-    BuildBody(s, p, paint, glass);
-    ArtObject::MeshChild(t, "body", paint.Build("VehicleBody"), ArtMaterials::CarBody());
-    ArtObject::MeshChild(t, "glass", glass.Build("VehicleGlass"), ArtMaterials::Glass());
+    const auto key = std::make_tuple(static_cast<int>(s.kind), W, L, s.wheelRadius, s.height, Rgba(s.paint));
+    const auto& [body, glassMesh] = Memo(key, [&] {
+        MeshBuilder paint, glass;
+        BuildBody(s, p, paint, glass);
+        return std::make_pair(paint.Build("VehicleBody"), glass.Build("VehicleGlass"));
+    });
+    ArtObject::MeshChild(t, "body", body, ArtMaterials::CarBody());
+    ArtObject::MeshChild(t, "glass", glassMesh, ArtMaterials::Glass());
 
     engine::MeshPtr wheel = WheelMesh(s.wheelRadius);
     std::vector<engine::Transform*> wheels = Wheels(vehicle);

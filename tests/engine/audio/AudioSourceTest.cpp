@@ -100,6 +100,31 @@ TEST(AudioSource, OneShotsEndOnTheirOwnAndWithStop) {
     EXPECT_TRUE(s->oneShots().empty());
 }
 
+// Sources left alone once quiet must still move on when played again, and the one-shots that
+// ended stay reported for exactly one frame.
+TEST(AudioSource, AQuietSourceMovesOnWhenPlayedAgain) {
+    Engine engine;
+    AudioSource* s = MakeSource(0.2f);
+    AudioSource* other = MakeSource(1.0f);
+    s->Play();
+    other->Play();
+    engine.RunFor(0.3f, 0.05f);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(s->endedPlayId(), s->playId());
+    engine.RunFor(0.3f, 0.05f);  // quiet a while, another still playing
+    s->PlayOneShot(Clip(0.12f));
+    engine.RunFor(0.1f, 0.05f);
+    EXPECT_EQ(s->oneShots().size(), 1u);
+    engine.RunFor(0.05f, 0.05f);
+    EXPECT_EQ(s->endedShots().size(), 1u);
+    engine.RunFor(0.05f, 0.05f);
+    EXPECT_TRUE(s->endedShots().empty());
+    s->Play();
+    engine.RunFor(0.1f, 0.05f);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 0.1f, 0.06f);
+}
+
 TEST(AudioSource, EffectiveGainCombinesVolumeMuteMixerAndDistance) {
     Engine engine;
     AudioMixer mixer;

@@ -86,6 +86,22 @@ TEST_F(EngineSound, ChangesGlideInsteadOfJumping) {
     EXPECT_NEAR(Voice()->pitch, 2.0f, 1e-3f);
 }
 
+// The step of the glide is kept from frame to frame: a new frame time or a new glide must
+// still be heard.
+TEST_F(EngineSound, TheGlideFollowsTheFrameTimeAndTheEventsGlide) {
+    kit->SetLoad("twin", 0.44f);
+    world.RunFrames(60);
+    kit->SetLoad("twin", 0.56f);
+    world.Frame(0.5f);  // ten time constants: all but settled
+    EXPECT_NEAR(Voice()->volume, 0.8f, 1e-3f);
+    kit->SetLoad("twin", 0.44f);
+    world.RunFrames(60);
+    kit->Live("twin")->sound.glide = 0;  // no glide: the values are taken at once
+    kit->SetLoad("twin", 0.56f);
+    world.RunFrames(1);
+    EXPECT_FLOAT_EQ(Voice()->volume, 0.8f);
+}
+
 TEST_F(EngineSound, TheMixIsClearlyLouderUnderLoadAndSilentAtVolumeZero) {
     kit->SetLoad("twin", 0.44f);
     const float coasting = SettledRms();
@@ -94,6 +110,23 @@ TEST_F(EngineSound, TheMixIsClearlyLouderUnderLoadAndSilentAtVolumeZero) {
     EXPECT_GT(pulling, 2.5f * coasting);
     kit->SetVolume("twin", 0);
     EXPECT_LT(SettledRms(), 1e-4f);
+}
+
+// A caller sending every frame holds the voice: what it sends is what the name would send,
+// and once the voice's object is gone nothing is taken.
+TEST_F(EngineSound, AVoiceHeldTakesValuesAsByNameUntilItsObjectIsGone) {
+    EngineSoundKit::Voice* held = kit->Live("twin");
+    ASSERT_EQ(held, kit->Find("twin"));
+    kit->SetVolume(held, -1);
+    kit->SetRPM(held, 6000);
+    kit->SetPitch(held, std::nanf(""));
+    EXPECT_EQ(held->volume, 0);
+    EXPECT_EQ(held->rpm, 6000);
+    EXPECT_EQ(held->pitch, 1);
+    GameObject::Destroy(Voice()->gameObject());
+    world.RunFrames(1);
+    kit->SetRPM(held, 9000);
+    EXPECT_EQ(held->rpm, 6000);
 }
 
 TEST_F(EngineSound, PauseHoldsTheVoiceAndARestartKeepsOneVoice) {
@@ -112,8 +145,10 @@ TEST_F(EngineSound, AnEventMissingFromTheBankStaysSilentAndIgnoresValues) {
     kit->Start("V8");
     EXPECT_TRUE(log.Contains(LogCapture::Level::Warning, "V8"));
     EXPECT_EQ(kit->Find("V8"), nullptr);
+    EXPECT_EQ(kit->Live("V8"), nullptr);
     kit->SetVolume("V8", 1);
     kit->SetRPM("V8", 5000);
+    kit->SetLoad(kit->Live("V8"), 1);
     EXPECT_EQ(kit->Find("V8"), nullptr);
     EXPECT_EQ(kit->gameObject()->transform()->childCount(), 1);
 }

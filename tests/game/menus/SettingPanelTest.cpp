@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/RenderScaleSetting.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/menus/LocalizedManager.h"
 #include "game/menus/SettingPanel.h"
+#include "game/progress/GlobalData.h"
 #include "game/progress/PlayerDataPref.h"
 #include "game/progress/SaveConstants.h"
 #include "game/progress/SaveHelper.h"
@@ -128,6 +131,50 @@ TEST_F(SettingsTest, EscapeClosesTheLanguageListThenTheSettingsThenAsksWhetherTo
     ASSERT_TRUE(Click("btnMessageYes"));
     EXPECT_TRUE(engine::Application::quitRequested);
     engine::Application::quitRequested = false;
+}
+
+// The next launch's language step shows the stored locale: it followed only the first screen's
+// own choice, so a player who went to English in the settings was greeted in German again.
+TEST_F(SettingsTest, TheNextLaunchsFirstScreensSpeakTheChosenLanguageWhereTheyHaveIt) {
+    GlobalData::SetLanguage(static_cast<int>(LocalizedManager::Language::Iraq));
+    OpenSettings();
+    struct Case {
+        const char* button;
+        LocalizedManager::Language locale;
+    } cases[] = {{"btnLanguageGerman", LocalizedManager::Language::Germany},
+                 {"btnLanguageEnglish", LocalizedManager::Language::English},
+                 {"btnLanguageFrench", LocalizedManager::Language::English}};  // none in French: kept
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Click("btnLanguage"));
+        Run(0.4f);
+        ASSERT_TRUE(Click(c.button));
+        Run(0.4f);
+        EXPECT_EQ(GlobalData::Language(), static_cast<int>(c.locale)) << c.button;
+    }
+}
+
+// The rectangle ad is drawn above every screen, so it must leave while the language list is up
+// (it covered two languages) and come back with the panel, however the list closes.
+TEST_F(SettingsTest, TheAdGivesWayToTheLanguageListAndReturnsWhenItCloses) {
+    bool adWanted = false;
+    const auto id = SettingPanel::shownChanged.AddListener([&](SettingPanel&, bool shown) { adWanted = shown; });
+    OpenSettings();
+    EXPECT_TRUE(adWanted);
+    const std::function<void()> closings[] = {[&] { ASSERT_TRUE(Click("btnLanguageFrench")); },
+                                              [&] { Tap(engine::KeyCode::Escape); }};
+    for (const auto& close : closings) {
+        ASSERT_TRUE(Click("btnLanguage"));
+        Run(0.4f);
+        EXPECT_FALSE(adWanted);
+        close();
+        Run(0.4f);
+        EXPECT_EQ(Screen(), "Settings");
+        EXPECT_TRUE(adWanted);
+    }
+    Tap(engine::KeyCode::Escape);
+    Run(0.4f);
+    EXPECT_FALSE(adWanted);
+    SettingPanel::shownChanged.RemoveListener(id);
 }
 
 // What a damaged or foreign store holds: the settings show their defaults and store them back.

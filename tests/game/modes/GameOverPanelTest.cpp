@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/modes/HudFixture.h"
@@ -87,10 +88,14 @@ TEST_F(GameOverTest, RewardsFollowTheEconomyAndTriplingThemStoresThreeTimes) {
     EXPECT_EQ(panel->txtTotalReward->text, "120   <sprite=0>");
     EXPECT_EQ(panel->txtMissionReward->text, "0");
 
-    // No rewarded video is ready: the button only disables itself.
+    // No rewarded video is ready: the button only disables itself, and looks spent whatever look
+    // the readiness gave it (full, as with a video).
     Run(1.1f);
+    panel->btnX3Coin->targetGraphic->color.a = 1;
     EXPECT_TRUE(Click("btnX3Coin"));
     EXPECT_FALSE(panel->btnX3Coin->interactable);
+    Run(1);
+    EXPECT_LT(panel->btnX3Coin->targetGraphic->color.a, 1);
     EXPECT_EQ(panel->totalMoney, 120);
 
     int experience = PlayerStats::experience;

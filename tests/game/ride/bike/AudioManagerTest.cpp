@@ -135,6 +135,23 @@ TEST_F(SoundBoard, VolumesLiveInTheStoreAndReachTheMixer) {
     EXPECT_FLOAT_EQ(board->clockTickSource->volume, 0);
 }
 
+// The volume is read every physics step and sent on only when new: a value stored behind the
+// board's back, or a mixer put in its place, must still get it.
+TEST_F(SoundBoard, TheMixerHearsEveryNewEffectsVolumeAndANewMixerTheCurrentOne) {
+    board->SetSfxVolume(0.3f);
+    board->SfxVolume();
+    engine::PlayerPrefs::SetFloat("SFXVolume", 0.6f);
+    EXPECT_FLOAT_EQ(board->SfxVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(board->carImpact1Source->outputAudioMixerGroup->Gain(), 0.6f);
+
+    board->mixer = std::make_shared<engine::AudioMixer>("Another");
+    board->mixer->ExposeParameter("SFXVolume", 1, true);
+    board->SfxVolume();
+    float sent = 0;
+    ASSERT_TRUE(board->mixer->GetFloat("SFXVolume", sent));
+    EXPECT_FLOAT_EQ(sent, 0.6f);
+}
+
 TEST_F(SoundBoard, VariantsComeFromTheirOwnFamily) {
     for (HornType type : {HornType::Car, HornType::Bus, HornType::Truck}) {
         board->StopAll();

@@ -166,6 +166,40 @@ TEST_F(ArtMeshTest, EveryAuthoredTrafficTemplateDressesIntoADrawableVehicleOfIts
     }
 }
 
+// Meshes are built once per shape: a vehicle that differs in any measure must not get another's.
+TEST_F(ArtMeshTest, VehiclesOfOneShapeShareTheirMeshesAndOthersGetTheirOwn) {
+    auto mesh = [](GameObject* v, const char* child) {
+        return v->transform()->Find(child)->gameObject()->GetComponent<MeshRenderer>()->mesh;
+    };
+    VehicleShape shape;
+    shape.frontLength = 2.3f;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    game::VehicleArt::Dress(a, shape);
+    game::VehicleArt::Dress(b, shape);
+    EXPECT_EQ(mesh(a, "body"), mesh(b, "body"));
+    EXPECT_EQ(mesh(a, "stop_left"), mesh(b, "stop_left"));
+
+    VehicleShape longer = shape;
+    longer.frontLength = 2.9f;
+    VehicleShape repainted = shape;
+    repainted.paint = {0.1f, 0.6f, 0.2f, 1};
+    GameObject* c = GameObject::Create("c");
+    GameObject* d = GameObject::Create("d");
+    game::VehicleArt::Dress(c, longer);
+    game::VehicleArt::Dress(d, repainted);
+    EXPECT_NEAR(mesh(c, "body")->boundsMax().z, 2.9f, 0.02f);
+    EXPECT_NE(mesh(d, "body"), mesh(a, "body"));
+    EXPECT_EQ(mesh(d, "body")->colors.front(), repainted.paint);
+
+    // A lamp the template placed elsewhere has its halo facing out where it stands.
+    GameObject* e = GameObject::Create("e");
+    GameObject::Create("shortlight_left", e->transform())->transform()->SetLocalPosition({-0.6f, 0.5f, -2.31f});
+    game::VehicleArt::Dress(e, shape);
+    EXPECT_LT(mesh(e, "shortlight_left/halo")->boundsMax().z, 0);
+    EXPECT_GT(mesh(a, "shortlight_left/halo")->boundsMin().z, 0);
+}
+
 TEST_F(ArtMeshTest, VehicleKindsComeFromTemplateNames) {
     const std::pair<const char*, VehicleKind> cases[] = {
         {"Sedan_Red", VehicleKind::Car}, {"CityBus", VehicleKind::Bus}, {"truck_long", VehicleKind::Truck},
