@@ -93,8 +93,8 @@ void GameOverPanel::SetValue() {
 
     ComputeExperience(completedNow && !completedBefore, missionIndex);
     WriteHeadline(missionIndex);
-    if (txtCurrentLevel) txtCurrentLevel->text = engine::Format("LEVEL {0}", levelBefore);
-    if (txtNextLevel) txtNextLevel->text = engine::Format("LEVEL {0}", levelBefore + 1);
+    if (txtCurrentLevel) txtCurrentLevel->text = LanguageHelper::GetLevelXText(levelBefore);
+    if (txtNextLevel) txtNextLevel->text = LanguageHelper::GetLevelXText(levelBefore + 1);
     CalculateResult(1);
     // Stored the moment the result is known: closing the app on this screen keeps it.
     SaveResult();
@@ -141,7 +141,7 @@ void GameOverPanel::WriteHeadline(int missionIndex) {
             break;
         case GameMode::Career:
             if (run->isMissionCompleted) {
-                headline = "MISSION COMPLETE";
+                headline = LanguageHelper::GetMissionCompleteText();
                 color = UIController::Instance()->textGreenColor;
                 GameTracking::PlayerVictoryMission(missionIndex);
                 PlayerDataPref::SetCurrentMission(missionIndex + 1);
