@@ -161,8 +161,9 @@ void GameOverPanel::CalculateResult(int delta) {
     for (int* amount : {&missionReward, &distanceReward, &scoreReward, &overTakeReward, &totalMoney})
         *amount = Mathf::SaturatingMul(*amount, delta);
     if (fillXP) fillXP->SetFillAmount(static_cast<float>(currentExp) / static_cast<float>(expToNextLevel));
-    if (txtCurrentXP) txtCurrentXP->text = Figure(currentExp) + " / " + Figure(expToNextLevel) + " XP";
-    if (txtMaxXP) txtMaxXP->text = "+" + Figure(expEarn) + " XP";
+    const std::string xp = " " + LanguageHelper::GetTextFromKey("Xp");
+    if (txtCurrentXP) txtCurrentXP->text = Figure(currentExp) + " / " + Figure(expToNextLevel) + xp;
+    if (txtMaxXP) txtMaxXP->text = "+" + Figure(expEarn) + xp;
     const bool mph = Globals::speedUnit == SpeedUnit::Mph;
     if (txtTotalDistance)
         txtTotalDistance->text =

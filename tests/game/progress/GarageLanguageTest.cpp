@@ -37,6 +37,21 @@ TEST_F(GarageLanguageTest, StatesDaysAndOfferTitlesSpeakTheChosenLanguage) {
     EXPECT_EQ(Label("ShopListMAIN/Offer0/txtTitle"), "GELD");
     EXPECT_EQ(Label("ShopListMAIN/Offer2/txtTitle"), "GELDSTAPEL");
     EXPECT_EQ(Label("ShopListMAIN/Offer0/BtnWatch/txtBtn"), "WERBUNG ANSEHEN <sprite=0>");
+    // A long translation shrinks to its button rather than spill over it.
+    const engine::Text* watch = FindPath("ShopListMAIN/Offer0/BtnWatch/txtBtn")->GetComponent<engine::Text>();
+    EXPECT_LT(watch->drawnFontSize(), watch->fontSize);
+}
+
+// A language picked from the garage's settings relabels the bike's panel at once.
+TEST_F(GarageLanguageTest, ALanguagePickedInTheGarageRelabelsTheBikePanel) {
+    engine::Localization::SetLanguage("English");
+    OpenGarage();
+    EXPECT_EQ(Label("txtClass"), "CLASS E");
+    ASSERT_TRUE(Press("BtnSetting"));
+    ASSERT_TRUE(Press("btnLanguage"));
+    ASSERT_TRUE(Press("btnLanguageGerman"));
+    EXPECT_EQ(Label("txtClass"), "KLASSE E");
+    EXPECT_EQ(Label("Moto0/txtState"), "AUSGEWÄHLT");
 }
 
 // Every language has the keys code looks up for these labels, and every authored offer title.
