@@ -43,6 +43,7 @@ bool Component::ShapesWorld() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled) ++GameObject::wakes_;
     if (ShapesWorld()) GameObject::HierarchyChanged();
     Engine* e = Engine::Current();
     if (!e || IsDestroyed() || !awoken_ || !gameObject_->activeInHierarchy()) return;

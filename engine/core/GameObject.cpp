@@ -44,6 +44,7 @@ void GameObject::RefreshActive() {
     // Below an object whose state stands, every state stands too.
     if (active == activeInHierarchy()) return;
     activeInHierarchy_.store(active, std::memory_order_relaxed);
+    if (active) ++wakes_;
     for (Transform* c : transform_.children_) c->gameObject()->RefreshActive();
 }
 
@@ -52,6 +53,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     static std::uint64_t slots = 0;
     raw->gameObject_ = this;
     raw->attachSlot_ = ++slots;
+    ++wakes_;
     UpdateLists::Attached();
     components_.push_back(std::move(c));
     ComponentList::OrderChanged();
