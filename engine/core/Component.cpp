@@ -28,7 +28,6 @@ void Component::LateUpdate() {
     UpdateLists::HookUnused();
 }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 

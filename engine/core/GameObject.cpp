@@ -52,6 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     static std::uint64_t slots = 0;
     raw->gameObject_ = this;
+    raw->transform_ = &transform_;
     raw->attachSlot_ = ++slots;
     ++wakes_;
     UpdateLists::Attached();
