@@ -125,6 +125,20 @@ public:
     static std::string GetComboText(int combo);
     static std::string GetOncomingText(float seconds);
 
+    // Garage, shop, daily and results labels built by code.
+    static std::string GetClassText(const std::string& rankLetter);
+    static std::string GetSelectedText();
+    static std::string GetOwnedText();
+    static std::string GetLockText();
+    static std::string GetApplyText();
+    static std::string GetAppliedText();
+    static std::string GetReachLevelText(int level);
+    static std::string GetWatchAdText();
+    static std::string GetWatchProgressText(int watched, int total);
+    static std::string GetLevelXText(int level);
+    static std::string GetDayText(int day);
+    static std::string GetMissionCompleteText();
+
     // Every "%1" becomes the first argument, "%2" the second, "%3" the third; nothing else is read.
     static std::string Fill(std::string text, std::initializer_list<std::string> args);
 

@@ -11,6 +11,7 @@
 #include "game/menus/ShopPanel.h"
 #include "game/menus/UiSprites.h"
 #include "game/progress/PlayerDataPref.h"
+#include "game/menus/LanguageHelper.h"
 
 namespace game {
 
@@ -29,14 +30,15 @@ void ShopItem::Load(ShopPanel* owner, const ShopItemData& offer) {
         bound_ = true;
         MenuButton::OnClick(btn, [this] { BtnOnclick(); });
     }
-    if (txtTitle) txtTitle->text = data.title;
+    // The title is a dictionary key; a plain title no dictionary has shows as it stands.
+    if (txtTitle) txtTitle->text = LanguageHelper::GetTextFromKey(data.title);
     if (icon) icon->sprite = data.reward.type == ShopItemRewardType::Gem ? UiSprites::kGold : UiSprites::kCash;
     LoadTxt();
 }
 
 void ShopItem::LoadTxt() {
     if (data.type == ShopItemType::Ads && txtBtn) {
-        txtBtn->text = "WATCH AD <sprite=0>";
+        txtBtn->text = LanguageHelper::GetWatchAdText() + " <sprite=0>";
         txtBtn->spriteSheet = UiSprites::kAdSheet;
     }
     if (!txtValue) return;

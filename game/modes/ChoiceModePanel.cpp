@@ -1,7 +1,6 @@
 #include "game/modes/ChoiceModePanel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/data/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/CallAdsManager.h"
@@ -47,7 +46,7 @@ int ChoiceModePanel::CorrectedMissionIndex() {
 void ChoiceModePanel::Init() {
     const int index = CorrectedMissionIndex();
     const std::vector<Mission> missions = MissionManager::BuildCatalogue();
-    if (txtMission) txtMission->text = engine::Format("MISSION {0}", index + 1);
+    if (txtMission) txtMission->text = LanguageHelper::GetMissionXText(index + 1);
     if (txtMissionGoal)
         txtMissionGoal->text = index < static_cast<int>(missions.size())
                                    ? MissionManager::GetMissionDescription(missions[static_cast<size_t>(index)])

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/ads/CallAdsManager.h"
@@ -45,7 +46,9 @@ void ContinuePopup::ShowPopup() {
     anim_.Kill();
     anim_ = engine::TransformTweens::Scale(transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack).SetUpdate(true);
     // The free try is a video: without videos this session there is none to offer.
-    if (freeBtn) freeBtn->gameObject()->SetActive(GameStateManager::usedLifeCount == 0 && !CallAdsManager::RewardedOff());
+    const bool withFree = freeBtn && GameStateManager::usedLifeCount == 0 && !CallAdsManager::RewardedOff();
+    if (freeBtn) freeBtn->gameObject()->SetActive(withFree);
+    FitBox(withFree);
     startCount = true;
     isContinueActive = true;
     // The offer's seconds tick away audibly: no dead air between the crash and the results.
@@ -58,6 +61,19 @@ void ContinuePopup::ShowPopup() {
     engine::Button* answer = byAd ? freeBtn : yesBtn;
     if (auto* scope = GetComponent<engine::FocusScope>()) scope->firstSelected = answer;
     if (auto* ui = engine::UISystem::Current()) ui->focus().Focus(answer);
+}
+
+// The bottom edge moves and everything in the box keeps its place on screen.
+void ContinuePopup::FitBox(bool withFree) {
+    auto* box = GetComponent<engine::RectTransform>();
+    if (!box || shortBox_ == !withFree) return;
+    const float rise = withFree ? -freeRow : freeRow;
+    box->sizeDelta.y -= rise;
+    box->SetAnchoredPosition(box->anchoredPosition() + engine::Vector2{0, rise / 2});
+    for (engine::Transform* child : transform()->children())
+        if (auto* r = child->gameObject()->GetComponent<engine::RectTransform>())
+            r->SetAnchoredPosition(r->anchoredPosition() - engine::Vector2{0, rise / 2});
+    shortBox_ = !withFree;
 }
 
 void ContinuePopup::HandleContinue() {

@@ -20,6 +20,8 @@ public:
     engine::Text* continueReasonTxt = nullptr;
     engine::Text* continuePriceTxt = nullptr;
     engine::Image* fillTime = nullptr;
+    // How far the box reaches below Yes and No for the free try: without one it ends higher.
+    float freeRow = 0;
     float continueTimer = 0;
     float maxContinueTimer = 10;
     bool startCount = false;
@@ -37,7 +39,9 @@ public:
 private:
     void Hide();
     void ToGameOver();
+    void FitBox(bool withFree);
     engine::Tween anim_;
+    bool shortBox_ = false;
 };
 
 }  // namespace game

@@ -93,8 +93,8 @@ void GameOverPanel::SetValue() {
 
     ComputeExperience(completedNow && !completedBefore, missionIndex);
     WriteHeadline(missionIndex);
-    if (txtCurrentLevel) txtCurrentLevel->text = engine::Format("LEVEL {0}", levelBefore);
-    if (txtNextLevel) txtNextLevel->text = engine::Format("LEVEL {0}", levelBefore + 1);
+    if (txtCurrentLevel) txtCurrentLevel->text = LanguageHelper::GetLevelXText(levelBefore);
+    if (txtNextLevel) txtNextLevel->text = LanguageHelper::GetLevelXText(levelBefore + 1);
     CalculateResult(1);
     // Stored the moment the result is known: closing the app on this screen keeps it.
     SaveResult();
@@ -141,7 +141,7 @@ void GameOverPanel::WriteHeadline(int missionIndex) {
             break;
         case GameMode::Career:
             if (run->isMissionCompleted) {
-                headline = "MISSION COMPLETE";
+                headline = LanguageHelper::GetMissionCompleteText();
                 color = UIController::Instance()->textGreenColor;
                 GameTracking::PlayerVictoryMission(missionIndex);
                 PlayerDataPref::SetCurrentMission(missionIndex + 1);
@@ -161,8 +161,9 @@ void GameOverPanel::CalculateResult(int delta) {
     for (int* amount : {&missionReward, &distanceReward, &scoreReward, &overTakeReward, &totalMoney})
         *amount = Mathf::SaturatingMul(*amount, delta);
     if (fillXP) fillXP->SetFillAmount(static_cast<float>(currentExp) / static_cast<float>(expToNextLevel));
-    if (txtCurrentXP) txtCurrentXP->text = Figure(currentExp) + " / " + Figure(expToNextLevel) + " XP";
-    if (txtMaxXP) txtMaxXP->text = "+" + Figure(expEarn) + " XP";
+    const std::string xp = " " + LanguageHelper::GetTextFromKey("Xp");
+    if (txtCurrentXP) txtCurrentXP->text = Figure(currentExp) + " / " + Figure(expToNextLevel) + xp;
+    if (txtMaxXP) txtMaxXP->text = "+" + Figure(expEarn) + xp;
     const bool mph = Globals::speedUnit == SpeedUnit::Mph;
     if (txtTotalDistance)
         txtTotalDistance->text =

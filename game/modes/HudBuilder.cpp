@@ -205,6 +205,7 @@ void BuildContinuePopup(UIController& ui, GameObject* root, const HudData& d) {
         p.continueReasonTxt = reason;
         p.continuePriceTxt = price;
         p.fillTime = fill;
+        p.freeRow = 70;  // the free try's row under Yes and No
     });
     g->SetActive(false);
 }

@@ -79,7 +79,7 @@ void MissionListPanel::Fill(Card& card, int index, int current) {
     if (card.root) card.root->SetActive(exists);
     if (!exists) return;
     const Mission& m = missions_[static_cast<size_t>(index)];
-    if (card.txtTitle) card.txtTitle->text = engine::Format("MISSION {0}", index + 1);
+    if (card.txtTitle) card.txtTitle->text = LanguageHelper::GetMissionXText(index + 1);
     if (card.txtGoal) card.txtGoal->text = MissionManager::GetMissionDescription(m);
     if (card.txtInfo)
         card.txtInfo->text = LanguageHelper::GetLocationText(m.location) + "  ·  " +

@@ -7,6 +7,7 @@
 #include "game/menus/MenuButton.h"
 #include "game/progress/UpgradeController.h"
 #include "game/menus/UiSprites.h"
+#include "game/menus/LanguageHelper.h"
 
 namespace game {
 
@@ -23,13 +24,13 @@ void BtnUpgrade::ResetBtn(PropertiesUpgradeType upgradeType, int price, bool isM
     }
     if (maxedOverlay) maxedOverlay->SetActive(isMax);
     if (applyOverlay) applyOverlay->SetActive(canApply);
-    if (txtApply) txtApply->text = applied ? "APPLIED" : "APPLY";
+    if (txtApply) txtApply->text = applied ? LanguageHelper::GetAppliedText() : LanguageHelper::GetApplyText();
 }
 
 void BtnUpgrade::ChangeApplied() {
     if (maxedOverlay) maxedOverlay->SetActive(false);
     if (applyOverlay) applyOverlay->SetActive(true);
-    if (txtApply) txtApply->text = "APPLIED";
+    if (txtApply) txtApply->text = LanguageHelper::GetAppliedText();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/progress/BtnUpgrade.h"
 #include "game/progress/ToggleHelper.h"
 #include "game/progress/UpgradeController.h"
+#include "game/menus/LanguageHelper.h"
 
 namespace game {
 
@@ -32,7 +33,9 @@ void ChoiceItem::SetUp(int newIndex, int price, bool isCurrent) {
     const bool owned = IsOwned();
     ShowLooks(false);
     SetShown(lockBadge, !owned);
-    if (txtState) txtState->text = owned ? (isCurrent ? "SELECTED" : "OWNED") : "LOCK";
+    if (txtState)
+        txtState->text = owned ? (isCurrent ? LanguageHelper::GetSelectedText() : LanguageHelper::GetOwnedText())
+                               : LanguageHelper::GetLockText();
 }
 
 void ChoiceItem::ShowLooks(bool highlighted) {
@@ -64,12 +67,12 @@ void ChoiceItem::ResetAction() const {
 }
 
 void ChoiceItem::ShowHighlighted() {
-    if (txtState) txtState->text = IsOwned() ? "SELECTED" : "LOCK";
+    if (txtState) txtState->text = IsOwned() ? LanguageHelper::GetSelectedText() : LanguageHelper::GetLockText();
     ShowLooks(true);
 }
 
 void ChoiceItem::OnUnhighlight() {
-    if (txtState) txtState->text = IsOwned() ? "OWNED" : "LOCK";
+    if (txtState) txtState->text = IsOwned() ? LanguageHelper::GetOwnedText() : LanguageHelper::GetLockText();
     ShowLooks(false);
     EndPreview();
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/UiSprites.h"
+#include "game/menus/LanguageHelper.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void DailyRewardItem::Load(const DailyRewardItemConfig& data) {
     if (lockedShade) lockedShade->SetActive(!data.isUnlock);
     if (isInit) return;
     isInit = true;
-    if (txtDay) txtDay->text = engine::Format("Day {0}", data.index + 1);
+    if (txtDay) txtDay->text = LanguageHelper::GetDayText(data.index + 1);
     auto setIcon = [&](const std::string& sprite, float scale) {
         if (!icon) return;
         icon->sprite = sprite;

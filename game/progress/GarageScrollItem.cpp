@@ -1,7 +1,6 @@
 #include "game/progress/GarageScrollItem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/data/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/MotorProperties.h"
@@ -9,6 +8,7 @@
 #include "game/progress/ToggleHelper.h"
 #include "game/progress/UpgradeController.h"
 #include "game/ride/run/GameStateManager.h"
+#include "game/menus/LanguageHelper.h"
 
 namespace game {
 
@@ -23,12 +23,13 @@ void SetIconScale(engine::Image* icon, float s) {
 
 std::string GarageScrollItem::StateLabel(const MotorProperties& bike, Moment moment, bool isSelected) {
     if (bike.isOwned) {
-        if (moment == Moment::SetUp) return isSelected ? "SELECTED" : "OWNED";
-        return moment == Moment::Highlighted ? "SELECTED" : "OWNED";
+        using L = LanguageHelper;
+        if (moment == Moment::SetUp) return isSelected ? L::GetSelectedText() : L::GetOwnedText();
+        return moment == Moment::Highlighted ? L::GetSelectedText() : L::GetOwnedText();
     }
-    if (moment == Moment::SetUp && isSelected) return "SELECTED";
-    if (PlayerStats::level < bike.requiredLevel) return engine::Format("REACH LEVEL {0}", bike.requiredLevel);
-    return UpgradeController::UnlocksByVideo(bike) ? "WATCH AD" : "LOCK";
+    if (moment == Moment::SetUp && isSelected) return LanguageHelper::GetSelectedText();
+    if (PlayerStats::level < bike.requiredLevel) return LanguageHelper::GetReachLevelText(bike.requiredLevel);
+    return UpgradeController::UnlocksByVideo(bike) ? LanguageHelper::GetWatchAdText() : LanguageHelper::GetLockText();
 }
 
 void GarageScrollItem::Awake() {

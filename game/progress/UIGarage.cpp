@@ -1,7 +1,6 @@
 #include "game/progress/UIGarage.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/data/NumberFormat.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +10,7 @@
 #include "game/progress/MotoPainterGroup.h"
 #include "game/progress/MotorManager.h"
 #include "game/progress/PlayerStats.h"
+#include "game/menus/LanguageHelper.h"
 
 namespace game {
 
@@ -62,7 +62,7 @@ void UIGarage::OnChangeMotoInfo() {
     rating(infoHandling, bike.handlingBase, bike.handlingUpgradeCur, bike.handlingUpgradeMax);
     rating(infoBraking, bike.brakingBase, bike.brakingUpgradeCur, bike.brakingUpgradeMax);
     if (txtLives) txtLives->text = "+" + std::to_string(bike.lifeCount + PlayerStats::extraLifeCount);
-    if (txtClass) txtClass->text = engine::Format("CLASS {0}", RankLetter(bike.rank));
+    if (txtClass) txtClass->text = LanguageHelper::GetClassText(RankLetter(bike.rank));
     if (txtName) txtName->text = bike.newName;
 }
 

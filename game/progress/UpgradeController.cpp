@@ -270,6 +270,8 @@ void UpgradeController::RefreshBikeButtons() {
     SetShown(btnAds, onBikeTab && !bike.isOwned && byVideo);
     UpdatePrice();
     InitScrollBarItem();
+    // Its labels too: this runs after a change of language.
+    if (uiGarage) uiGarage->OnChangeMotoInfo();
 }
 
 }  // namespace game

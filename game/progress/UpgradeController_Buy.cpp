@@ -20,6 +20,7 @@
 #include "game/progress/UpgradePowerItem.h"
 #include "game/ride/bike/AudioManager.h"
 #include "game/ride/run/GameStateManager.h"
+#include "game/menus/LanguageHelper.h"
 
 namespace game {
 
@@ -157,12 +158,12 @@ void UpgradeController::UpdatePrice() {
     if (adsLock) adsLock->SetActive(locked);
     if (buyLock) buyLock->SetActive(locked);
     if (locked) {
-        const std::string level = engine::Format("LEVEL {0}", bike.requiredLevel);
+        const std::string level = LanguageHelper::GetLevelXText(bike.requiredLevel);
         for (engine::Text* t : {txtAdsLock, txtBuyLock, txtMotoPrice})
             if (t) t->text = level;
         return;
     }
-    if (txtAds) txtAds->text = engine::Format("WATCH {0}/{1}", bike.rewardWatched, bike.totalReward);
+    if (txtAds) txtAds->text = LanguageHelper::GetWatchProgressText(bike.rewardWatched, bike.totalReward);
     if (txtMotoPrice) {
         txtMotoPrice->text = Morrel::Master::AbbreviateNumber(bike.price) + " <sprite=0>";
         txtMotoPrice->spriteSheet = bike.isGold ? UiSprites::kGoldSheet : UiSprites::kCashSheet;

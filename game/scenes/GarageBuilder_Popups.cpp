@@ -35,7 +35,8 @@ constexpr int kShopSlots = 3;
 
 engine::Text* Text(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float font,
                    const std::string& text = "", Color color = Color::White()) {
-    engine::Text* t = F::Label(name, parent, pos, size, font, text);
+    // Shrinks to its box: some languages say it at twice the length.
+    engine::Text* t = F::FitLabel(name, parent, pos, size, font, text);
     t->color = color;
     return t;
 }

@@ -198,6 +198,7 @@ BaseStepSplash* AgeStep(GameObject* parent, SplashType type) {
         s.leftAgeText = before;
         s.rightAgeText = after;
         s.loadingText = countdown;
+        s.textTable = kTable;
         s.nativePosition = "Age";
     });
     toggle->onValueChanged.AddListener([step](bool on) { step->ToggleOnChange(on); });
@@ -275,6 +276,7 @@ BaseStepSplash* IntroStep(GameObject* parent) {
         s.splashType = SplashType::Intro;
         s.tipText = tip;
         s.tipTable = kTable;
+        s.textTable = kTable;
         s.tips = {"Tip1", "Tip2", "Tip3", "Tip4"};
         s.contentCarousel = carousel;
         s.nativePosition = "Intro";

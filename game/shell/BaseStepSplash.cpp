@@ -1,6 +1,7 @@
 #include "game/shell/BaseStepSplash.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/LocalizationSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +50,10 @@ void BaseStepSplash::Enter() {
     LayOutBesideAd();
     ShowAds();
     GetCurrentButton();
+}
+
+std::string BaseStepSplash::StepText(const std::string& key, const std::string& english) const {
+    return textTable.empty() ? english : engine::LocalizationSettings::GetLocalizedString(textTable, key);
 }
 
 bool BaseStepSplash::ShowsAd() const {

@@ -35,6 +35,9 @@ public:
     // step shows none (ads off, or the step's ad format off).
     std::vector<engine::RectTransform*> besideAd;
     engine::Vector2 shiftWithoutAd{};
+    // The string table of the texts the step writes itself (its countdowns); without one they
+    // read in English.
+    std::string textTable;
 
     void Start() override;
 
@@ -65,6 +68,8 @@ protected:
     ButtonCustom* FindButton() const;
     // Moves the shown keyboard or pad focus onto what just appeared; a pointer player sees nothing.
     static void TakeShownFocus(engine::GameObject* target);
+    // The "{0}" pattern of `key` in the selected locale, or `english` without a table.
+    std::string StepText(const std::string& key, const std::string& english) const;
 
 private:
     void LayOutBesideAd();

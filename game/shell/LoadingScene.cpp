@@ -13,7 +13,7 @@ namespace game {
 LoadingScene* LoadingScene::Create(engine::Scene& scene, bool ignoreStart) {
     engine::GameObject* canvas = UiFactory::Canvas("LoadingCanvas", scene, 100);
     engine::GameObject* picture = UiFactory::Overlay("LoadingContent", canvas, {0.05f, 0.06f, 0.08f, 1})->gameObject();
-    UiFactory::Label("LoadingTitle", picture, {0, 0}, {800, 100}, 64, "LOADING");
+    UiFactory::LocalizedLabel("LoadingTitle", picture, {0, 0}, {800, 100}, 64, "Loading");
     engine::Image* fadeImage = UiFactory::Overlay("LoadingFade", canvas, {0, 0, 0, 0});
     picture->SetActive(false);
     fadeImage->gameObject()->SetActive(false);

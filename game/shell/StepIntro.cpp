@@ -61,7 +61,7 @@ engine::Routine StepIntro::DelayShowButton(int time) {
     engine::Text* label = currentDelayButtonTxt ? currentDelayButtonTxt->tmp : nullptr;
     if (label) label->gameObject()->SetActive(true);
     for (int i = time; i > 0; --i) {
-        if (label) label->text = engine::Format("Next in {0}s...", i);
+        if (label) label->text = engine::Format(StepText("NextIn", "Next in {0}s..."), i);
         co_await engine::WaitForSeconds(1);
     }
     if (label) label->gameObject()->SetActive(false);

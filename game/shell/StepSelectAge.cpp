@@ -36,7 +36,8 @@ void StepSelectAge::GetCurrentButton() {
 engine::Routine StepSelectAge::Countdown() {
     cd = static_cast<float>(Age().nextTime);
     while (cd > 0) {
-        if (loadingText) loadingText->text = engine::Format("AUTO CLOSE LATER {0}S", static_cast<int>(std::floor(cd)));
+        if (loadingText)
+            loadingText->text = engine::Format(StepText("AutoClose", "AUTO CLOSE LATER {0}S"), static_cast<int>(std::floor(cd)));
         cd -= engine::Time::deltaTime();
         co_await engine::NextFrame();
     }

@@ -245,11 +245,13 @@ void GlRenderer::DrawIntoTarget(const Camera& cam) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, r.fbo);
     glViewport(0, 0, w, h);
-    const Color bg = RenderSettings::fog ? RenderSettings::fogColor : cam.backgroundColor;
-    const bool sky = cam.clearFlags == CameraClearFlags::Skybox;
+    const bool sky = cam.clearFlags == CameraClearFlags::Skybox && Sky().valid();
+    const Color bg = sky ? SkyTop() : RenderSettings::fog ? RenderSettings::fogColor : cam.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(sky && Sky().valid() ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    skyTopCleared_ = sky;
     DrawCamera(cam, sky, w, h);
+    skyTopCleared_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -268,11 +270,13 @@ bool GlRenderer::SceneTarget::Fit(int w, int h) {
     glGenTextures(1, &color);
     glGenRenderbuffers(1, &depth);
     glBindTexture(GL_TEXTURE_2D, color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Stored in the window's own byte order: a software rasteriser then copies or stretches it
+    // in its 8-bit fast path instead of running the general shader on every pixel.
+    // (GLES without BGRA textures: GL_RGBA here.)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
@@ -308,16 +312,22 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     if (empty3d) scale = 1;
     const int sceneW = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int sceneH = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-    const bool scaled = (sceneW != width || sceneH != height) && target_.Fit(sceneW, sceneH);
-    if (!scaled && target_.fbo) target_.Release();
-    const int viewW = scaled ? sceneW : width, viewH = scaled ? sceneH : height;
+    // The window has no depth buffer (a software rasteriser stretches and blends onto one much
+    // faster), so a 3D view is always drawn into the target, at scale 1 too, and copied over.
+    const bool viaTarget = !empty3d && target_.Fit(sceneW, sceneH);
+    if (!viaTarget && target_.fbo) target_.Release();
+    if (!empty3d && !viaTarget && !warnedNoTarget_) {
+        Debug::LogWarning("renderer: no target for the 3D view; it is drawn without depth");
+        warnedNoTarget_ = true;
+    }
+    const int viewW = viaTarget ? sceneW : width, viewH = viaTarget ? sceneH : height;
     std::vector<Camera*>& cams = cameras_;
     Camera::GetAllCameras(cams);
     if (!hidden) {
         // Cameras that draw into textures first, so the screen's cameras show what they saw.
         for (const Camera* cam : cams)
             if (cam->targetTexture && cam->DrawsThisFrame()) DrawIntoTarget(*cam);
-        if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
+        if (viaTarget) glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
         glViewport(0, 0, viewW, viewH);
         glDisable(GL_CULL_FACE);
         glCullFace(GL_BACK);
@@ -331,13 +341,19 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
         }
         if (!cams.empty()) warnedNoCamera_ = false;
         GlCameraPlan::Of(cams, passes_);
-        // A first pass with a sky paints every pixel that nothing opaque covers, so clearing the
-        // colour first would only be written over (and costs a software rasteriser a few ms).
-        const bool painted = !passes_.empty() && passes_.front().sky && Sky().valid();
-        glClearColor(0, 0, 0, 1);
-        glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        for (const GlCameraPlan::Pass& pass : passes_) DrawCamera(*pass.camera, pass.sky, viewW, viewH);
-        if (scaled) DrawUpscaled(width, height);
+        // A first pass with a sky: the clear paints the sky's top colour, so that pass's sky
+        // leaves the top band as it is (a clear costs a software rasteriser almost nothing, a
+        // shaded pixel a few ns).
+        const bool skyFirst = !passes_.empty() && passes_.front().sky && Sky().valid();
+        const Color bg = skyFirst ? SkyTop() : Color::Black();
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (const GlCameraPlan::Pass& pass : passes_) {
+            skyTopCleared_ = skyFirst && &pass == &passes_.front();
+            DrawCamera(*pass.camera, pass.sky, viewW, viewH);
+        }
+        skyTopCleared_ = false;
+        if (viaTarget) DrawViewToWindow(width, height);
     } else {
         glViewport(0, 0, width, height);
     }
@@ -351,7 +367,7 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     glEnable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::DrawUpscaled(int width, int height) {
+void GlRenderer::DrawViewToWindow(int width, int height) {
     // A plain textured triangle: the rasteriser's own framebuffer blit costs about twice as much.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
@@ -367,6 +383,10 @@ void GlRenderer::DrawUpscaled(int width, int height) {
     upscale_.Set("uScene", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target_.color);
+    // Same size: texel for pixel, which the rasteriser runs as a plain copy.
+    const GLint filter = target_.width == width && target_.height == height ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
@@ -387,18 +407,21 @@ void GlRenderer::Clear(const Camera& cam) {
     }
 }
 
+Color GlRenderer::SkyTop() { return RenderSettings::skyboxTint; }
+
 void GlRenderer::DrawSky() {
     // Drawn after the opaque geometry, on the far plane: the depth test leaves it only the
     // pixels nothing covers.
-    Color top = RenderSettings::skyboxTint;
-    Color horizon = RenderSettings::fog ? RenderSettings::fogColor : Color::Lerp(top, Color::White(), 0.5f);
+    const Color top = SkyTop();
+    const Color horizon = RenderSettings::fog ? RenderSettings::fogColor : Color::Lerp(top, Color::White(), 0.5f);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     sky_.Use();
     sky_.Set("uTop", top);
     sky_.Set("uHorizon", horizon);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Three bands of two triangles, from the bottom: horizon colour, the gradient, top colour.
+    glDrawArrays(GL_TRIANGLES, 0, skyTopCleared_ ? 12 : 18);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     ++stats_.drawCalls;

@@ -123,8 +123,11 @@ private:
     void DrawIntoTarget(const Camera& cam);
     void Clear(const Camera& cam);
     void DrawSky();
-    // The scaled 3D view from its target over the whole window.
-    void DrawUpscaled(int width, int height);
+    static Color SkyTop();
+    // The clear before this camera painted the sky's top colour: its sky leaves the top band.
+    bool skyTopCleared_ = false;
+    // The 3D view from its target over the whole window, stretched when scaled.
+    void DrawViewToWindow(int width, int height);
     GlProgram& Sky();
     // The sun and the local lights nearest the camera, for this camera's batches.
     void PickLights(const View& v);
@@ -169,11 +172,11 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture2D*, GpuTexture> textures_;
     std::unordered_map<const Texture2D*, RenderTarget> targets_;
-    // Where a scaled 3D view is drawn before it is stretched over the window.
+    // Where the 3D view is drawn before it is copied or stretched over the window.
     struct SceneTarget {
         GLuint fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
-        bool Fit(int w, int h);  // false: no such target here, draw unscaled
+        bool Fit(int w, int h);  // false: no such target here
         void Release();
     };
 
@@ -194,6 +197,7 @@ private:
     int frameCounter_ = 0;
     bool viewDrawn_ = false;
     bool warnedNoCamera_ = false;
+    bool warnedNoTarget_ = false;
 };
 
 }  // namespace engine

@@ -140,23 +140,29 @@ void main() {
 }
 )";
 
-// Sky behind everything: a vertical gradient on a full-screen triangle.
+// Sky behind everything: a vertical gradient from the horizon's colour (below 0.1875 of the
+// height) to the top's (above 0.8125), as three bands across the screen whose corners carry the
+// colours; a colour per corner costs a software rasteriser half of what working out the
+// gradient per pixel does.
 inline constexpr const char* kSkyVs = R"(#version 330 core
-out float vY;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+out vec4 vColor;
 void main() {
-    // Clockwise on screen, like the meshes, so it survives back-face culling.
-    vec2 p = vec2(float((gl_VertexID & 2) * 2 - 1), float((gl_VertexID & 1) * 4 - 1));
-    vY = p.y * 0.5 + 0.5;
-    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only uncovered pixels pass
+    const float rows[4] = float[4](-1.0, -0.625, 0.625, 1.0);
+    // Two triangles a band, clockwise on screen like the meshes, so they survive back-face culling.
+    const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(0, 1), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(1, 0));
+    ivec2 c = corners[gl_VertexID % 6];
+    int row = gl_VertexID / 6 + c.y;
+    vColor = row <= 1 ? uHorizon : uTop;
+    gl_Position = vec4(float(c.x * 2 - 1), rows[row], 1.0, 1.0);  // on the far plane: only uncovered pixels pass
 }
 )";
 
 inline constexpr const char* kSkyFs = R"(#version 330 core
-in float vY;
-uniform vec4 uTop;
-uniform vec4 uHorizon;
+in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = mix(uHorizon, uTop, clamp(vY * 1.6 - 0.3, 0.0, 1.0)); }
+void main() { fragColor = vColor; }
 )";
 
 // The scaled 3D view stretched over the window: one triangle past the screen's corners.

@@ -32,7 +32,9 @@ std::unique_ptr<SdlGlPlatform> SdlGlPlatform::Create(const PlatformConfig& confi
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The 3D view has its own depth buffer (GlRenderer's scene target); over the window only
+    // flat layers are drawn, which a software rasteriser runs much faster without one.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     std::unique_ptr<SdlGlPlatform> p(new SdlGlPlatform());
     // Off screen there is no display to fit: the frames are the size asked for.
     const char* driver = SDL_GetCurrentVideoDriver();

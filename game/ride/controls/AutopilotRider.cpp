@@ -19,7 +19,6 @@
 namespace game {
 
 namespace {
-constexpr float kNoTrouble = 1e6f;
 
 // Whether this transform and those above it leave what hangs below where it is, unturned and
 // unscaled.
@@ -43,6 +42,7 @@ void AutopilotRider::Start() {
         bikeLength_ = c->size.z;
     }
     phaseTimer_ = engine::Random::Range(8.0f, 20.0f);
+    rated_.reserve(8);  // a road's lanes of one side and the oncoming one next to them
     // Relax scores nothing for a near miss: there the rider keeps to the middle of its lane.
     huntsCloseCalls = GameStateManager::gameMode != GameMode::Relax;
 }
@@ -51,8 +51,9 @@ void AutopilotRider::Update() {
     if (!bike_ || !input_ || bike_->IsDestroyed()) return;
     if (GameStateManager::gameState != GameState::Running || bike_->isCrashed) return;
     const float dt = engine::Time::deltaTime();
-    FindNear();
-    current_ = Look(bike_->GetPosX(), bike_->GetPosX(), Pace::Now, aheadClearance);
+    const engine::Vector3 at = bike_->GetPosition();
+    bikeX_ = at.x;
+    FindNear(at.z);
     ChooseLane(dt);
     Steer(dt);
     Pedals();
@@ -81,13 +82,15 @@ void AutopilotRider::Apply() {
     }
 }
 
-void AutopilotRider::FindNear() {
+void AutopilotRider::FindNear(float z) {
     near_.clear();
     const std::vector<TrafficVehicle>& pool = TrafficManager::Instance()->trafficVehicles;
     near_.reserve(pool.size());
     fast_ = bike_->GetSpeedKmh() > GameStateManager::minOvertakeSpeed;
-    const float z = bike_->GetPosZ();
     const float now = bike_->curSpeed;
+    // Straight ahead is looked at here, as each vehicle is found: only what is in the way counts.
+    current_ = LaneView{};
+    const float aheadOncoming = std::max(aheadClearance, oncomingClearance);
     // Lanes are rated for riding flat out, so a slow vehicle ahead counts against its lane.
     const float flatOut = std::max(bike_->curSpeed, bike_->maxSpeed);
     // The vehicles hang under the traffic's object, which mostly stands at the world's origin:
@@ -127,23 +130,46 @@ void AutopilotRider::FindNear() {
         n.oncoming = oncoming;
         n.moving = tm->trafficState == TrafficState::ChangingLane;
         n.passable = !oncoming && gap > -tm->frontLength && gap < 30;
+        const float reach = n.widths + (oncoming ? aheadOncoming : aheadClearance);
+        if (std::fabs(n.x - bikeX_) < reach || (n.moving && std::fabs(n.laneX - bikeX_) < reach))
+            Nearer(current_, n.hit[static_cast<int>(Pace::Now)], n);
     }
 }
 
-AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, Pace pace, float clearance) const {
-    LaneView view{kNoTrouble, kNoTrouble, false, 0};
+void AutopilotRider::Nearer(LaneView& view, float hit, const Near& n) {
+    if (hit < view.timeToTrouble) {
+        view.timeToTrouble = hit;
+        view.closing = n.closing;
+        view.oncoming = n.oncoming;
+    }
+}
+
+void AutopilotRider::Beside(LaneView& view, const Near& n) {
+    view.passesBeside = true;
+    view.besideX = n.x;
+    view.besideHalfWidth = n.halfWidth;
+}
+
+AutopilotRider::LaneViews AutopilotRider::Look(float fromX, float toX, float clearance) const {
+    LaneViews views;
     const float lo = std::min(fromX, toX), hi = std::max(fromX, toX);
     // An oncoming vehicle passes too fast to be shaved: it is given room whatever the look.
     const float oncomingSide = std::max(clearance, oncomingClearance);
-    const int at = static_cast<int>(pace);
     for (const Near& n : near_) {
         const float reach = n.widths + (n.oncoming ? oncomingSide : clearance);
+        const float offset = std::fabs(n.x - toX);
         // A vehicle in the lane stays in the way; one on the way across when the bike would be
         // beside it while their lengths overlap.
         // One changing lane is in the way on both lanes until it has arrived.
-        const bool inLane = std::fabs(n.x - toX) < reach || (n.moving && std::fabs(n.laneX - toX) < reach);
+        const float now = n.hit[static_cast<int>(Pace::Now)];
+        if (offset < reach || (n.moving && std::fabs(n.laneX - toX) < reach)) {
+            Nearer(views.flatOut, n.hit[static_cast<int>(Pace::FlatOut)], n);
+            Nearer(views.now, now, n);
+            Nearer(views.there, now, n);
+            continue;
+        }
         bool across = false;
-        if (!inLane && n.x - reach < hi && n.x + reach > lo) {
+        if (n.x - reach < hi && n.x + reach > lo) {
             const float d = std::fabs(n.x - fromX);
             const bool towards = (n.x - fromX) * (toX - fromX) > 0;
             const float enter = std::max(0.0f, d - reach) / sidewaysSpeed;
@@ -152,27 +178,26 @@ AutopilotRider::LaneView AutopilotRider::Look(float fromX, float toX, Pace pace,
             const float spare = n.oncoming ? leave * 0.5f + 0.3f : 0;
             across = (towards || d < reach) && n.reachedAt <= leave + spare && n.overlapEnd >= enter;
         }
-        if (inLane || across) {
-            const float hit = inLane ? n.hit[at] : n.hit[static_cast<int>(Pace::Now)];
-            if (hit < view.timeToTrouble) {
-                view.timeToTrouble = hit;
-                view.gap = n.gap;
-                view.closing = n.closing;
-                view.oncoming = n.oncoming;
-            }
-        } else if (fast_ && n.passable && std::fabs(n.x - toX) < reach + 3) {
-            // A vehicle beside the lane about to be passed: ride close to it for the near miss.
-            view.passesBeside = true;
-            view.besideX = n.x;
-            view.besideHalfWidth = n.halfWidth;
+        const bool passing = fast_ && n.passable && offset < reach + 3;
+        if (passing) Beside(views.there, n);
+        if (across) {
+            Nearer(views.flatOut, now, n);
+            Nearer(views.now, now, n);
+        } else if (passing) {
+            Beside(views.flatOut, n);
+            Beside(views.now, n);
         }
     }
-    return view;
+    return views;
 }
 
 void AutopilotRider::ChooseLane(float dt) {
+    rated_.clear();
     const TrafficSegment* layout = TrafficManager::Instance()->GetTrafficSegment();
-    if (!layout || layout->lanes.empty()) return;
+    if (!layout || layout->lanes.empty()) {
+        way_ = Look(bikeX_, targetX).now;
+        return;
+    }
 
     phaseTimer_ -= dt;
     if (phaseTimer_ <= 0) {
@@ -187,7 +212,7 @@ void AutopilotRider::ChooseLane(float dt) {
     const std::vector<float>& oncoming =
         layout->hasOppositeLanes ? (swapped ? layout->lanes : layout->oppositeLanes) : kNone;
     auto score = [&](float x, bool isOncoming) {
-        const LaneView view = Look(bike_->GetPosX(), x, Pace::FlatOut);
+        const LaneView& view = rated_.emplace_back(Rated{x, Look(bikeX_, x)}).views.flatOut;
         float s = std::min(view.timeToTrouble, clearTime);
         if (view.passesBeside && huntsCloseCalls) s += closeCallBonus;
         // A vehicle that can no longer be braked for by the time it is reached makes no way.
@@ -195,14 +220,14 @@ void AutopilotRider::ChooseLane(float dt) {
         if (isOncoming) {
             // Oncoming vehicles count double already; a lane with one close is no way through,
             // and one is entered only with more time to spare than it is kept.
-            const bool there = std::fabs(bike_->GetPosX() - x) < layout->laneWidth * 0.5f;
+            const bool there = std::fabs(bikeX_ - x) < layout->laneWidth * 0.5f;
             if (!fastEnough || view.timeToTrouble < oncomingSafeTime * (there ? 1.0f : 1.4f))
                 s -= clearTime;
             else
                 s = std::min(view.timeToTrouble * 2, clearTime) + (onOncomingPhase ? oncomingBonus : -oncomingCost);
         }
         // Each lane of sideways travel costs a little.
-        s -= 0.1f * std::fabs(x - bike_->GetPosX()) / std::max(0.5f, layout->laneWidth);
+        s -= 0.1f * std::fabs(x - bikeX_) / std::max(0.5f, layout->laneWidth);
         return s;
     };
     auto listed = [](const std::vector<float>& xs, float x) { return std::find(xs.begin(), xs.end(), x) != xs.end(); };
@@ -225,8 +250,12 @@ void AutopilotRider::ChooseLane(float dt) {
 
     // Near misses score: aim beside a vehicle being passed, clear of its side by a margin.
     aimX = targetX;
+    // The chosen lane was rated above; seen from within it for the aim, and on the way there
+    // for the pedals.
+    auto chosen = std::find_if(rated_.begin(), rated_.end(), [&](const Rated& r) { return r.x == targetX; });
+    const LaneView there = chosen != rated_.end() ? chosen->views.there : Look(targetX, targetX).now;
+    way_ = chosen != rated_.end() ? chosen->views.now : Look(bikeX_, targetX).now;
     // Not from the oncoming side, where the way back must stay open.
-    const LaneView there = Look(targetX, targetX, Pace::Now);
     const bool hunting = huntsCloseCalls && !listed(oncoming, targetX);
     if (hunting && there.passesBeside && there.timeToTrouble > brakeTime * 2) {
         const float side = targetX > there.besideX ? 1.0f : -1.0f;
@@ -244,7 +273,7 @@ float AutopilotRider::ShedTime(const LaneView& view) const {
 // onto the target lane; the lean's lag is taken into account by looking a little ahead.
 void AutopilotRider::Steer(float /*dt*/) {
     const float sideways = bike_->curMotorRotation * 0.8f;  // world units per second
-    const float predicted = bike_->GetPosX() + sideways * 0.45f;
+    const float predicted = bikeX_ + sideways * 0.45f;
     const float wanted = std::clamp((aimX - predicted) * 3.0f, -10.0f, 10.0f);
     const float gain = std::max(1.0f, 0.8f * (bike_->handling * 0.002f + (bike_->curSpeed - 15) * 0.1f + 10));
     const float wantedTilt = std::clamp(wanted / gain, -1.0f, 1.0f);
@@ -257,8 +286,7 @@ void AutopilotRider::Pedals() {
     // Brake early enough to be within a safe speed of what is ahead by the time it is reached.
     auto needsBrake = [&](const LaneView& view) { return view.timeToTrouble < brakeTime + ShedTime(view); };
     // Braking does not help against an oncoming vehicle ahead: it only slows the way out.
-    const bool boxedIn = (!current_.oncoming && needsBrake(current_)) ||
-                         needsBrake(Look(bike_->GetPosX(), targetX, Pace::Now));
+    const bool boxedIn = (!current_.oncoming && needsBrake(current_)) || needsBrake(way_);
     choice_.brake = boxedIn;
     choice_.throttle = !boxedIn;
 }
@@ -267,7 +295,7 @@ void AutopilotRider::Pedals() {
 // trouble comes.
 void AutopilotRider::Wheelie() {
     const WheelieState s = bike_->wheelieState;
-    const bool clear = current_.timeToTrouble > clearTime && std::fabs(targetX - bike_->GetPosX()) < 1;
+    const bool clear = current_.timeToTrouble > clearTime && std::fabs(targetX - bikeX_) < 1;
     if (s == WheelieState::Charged && clear && bike_->GetSpeedKmh() > 60 && bike_->canPlayHit)
         bike_->StartWheelie();
     else if ((s == WheelieState::Wheeling || s == WheelieState::Preparing) && current_.timeToTrouble < 2)

@@ -48,14 +48,19 @@ public:
 
 private:
     struct LaneView {
-        float timeToTrouble;  // seconds until the bike would reach something in this lane
-        float gap;            // world units to it
-        bool passesBeside;    // a vehicle in a neighbouring lane is about to be passed
+        float timeToTrouble = kNoTrouble;  // seconds until the bike would reach something in this lane
+        bool passesBeside = false;         // a vehicle in a neighbouring lane is about to be passed
         float besideX = 0, besideHalfWidth = 0;
         float closing = 0;  // closing speed on the trouble, internal units per second
         bool oncoming = false;  // the trouble comes towards the bike
     };
-    // How fast the bike is counted on going: as now, or flat out (how lanes are rated).
+    // What lies ahead on the way to a lane, seen three ways: for a bike riding flat out (how
+    // lanes are rated), for one riding as now, and from within the lane, nothing on the way there
+    // counted.
+    struct LaneViews {
+        LaneView flatOut, now, there;
+    };
+    // How fast the bike is counted on going: as now, or flat out.
     enum class Pace { Now, FlatOut };
     // A live vehicle within reach of this frame's looks, with what every look asks of it worked
     // out once: where it is now and how soon the bike reaches it.
@@ -72,12 +77,19 @@ private:
         bool oncoming, moving;  // on the opposite side; changing lane
         bool passable;          // on the own side, about to be passed
     };
-    // The vehicles every look of this frame considers, in pool order, found once per frame.
-    void FindNear();
-    // What lies ahead on the way from `fromX` to the lane at `toX` for a bike riding at `pace`,
-    // counting vehicles within `clearance` of the bike's sides.
-    LaneView Look(float fromX, float toX, Pace pace, float clearance = kLaneClearance) const;
+    // The vehicles every look of this frame considers, in pool order, found once per frame for
+    // the bike at `z` along the road; and what is in the way straight ahead (current_).
+    void FindNear(float z);
+    // The first vehicle in pool order with the nearest trouble is the view's trouble.
+    static void Nearer(LaneView& view, float hit, const Near& n);
+    // A vehicle beside the lane about to be passed: ride close to it for the near miss.
+    static void Beside(LaneView& view, const Near& n);
+    // What lies ahead on the way from `fromX` to the lane at `toX`, counting vehicles within
+    // `clearance` of the bike's sides.
+    LaneViews Look(float fromX, float toX, float clearance = kLaneClearance) const;
     static constexpr float kLaneClearance = 0.35f;
+    static constexpr float kNoTrouble = 1e6f;
+    // Picks the lane and the aim; leaves way_ for the pedals.
     void ChooseLane(float dt);
     // Seconds of braking that bring the bike within a safe speed of the trouble in `view`.
     float ShedTime(const LaneView& view) const;
@@ -98,7 +110,14 @@ private:
     float phaseTimer_ = 0;
     float bikeHalfWidth_ = 0.5f;
     float bikeLength_ = 2;
-    LaneView current_{};
+    float bikeX_ = 0;     // where the bike is across the road, this frame
+    LaneView current_{};  // straight ahead
+    LaneView way_{};      // on the way to the chosen lane, riding as now
+    struct Rated {
+        float x;
+        LaneViews views;
+    };
+    std::vector<Rated> rated_;  // the lanes rated this frame
     std::vector<Near> near_;
     bool fast_ = false;  // fast enough for a near miss, this frame
 };

@@ -100,6 +100,7 @@ void WeatherManager::ChoosePrecipitation(const Weather& w) {
 }
 
 void WeatherManager::LateUpdate() {
+    if (!engine::RenderSettings::worldSeen) return;  // the flare is only looked at
     if (lensFlare && lensFlare->activeSelf()) PlaceLensFlare(activeWeather.lensFlarePosition);
 }
 

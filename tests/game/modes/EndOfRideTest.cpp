@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -178,13 +179,22 @@ TEST_F(HudTest, ContinuePricesRiseAndTheFreeButtonOnlyComesFirst) {
         bool free;
     } rounds[] = {{"1", true}, {"3", false}, {"5", false}};
     int gold = 20;
+    const auto screenRect = [](engine::Component* c) { return engine::RectTransform::ScreenRectOf(c->gameObject()); };
+    float yesBottom = -1;
     for (const Expect& e : rounds) {
         hud->HandleGameOver();
-        Run(3.1f);
+        Run(3.5f);
         ASSERT_TRUE(Shown(hud->continuePopup)) << e.price;
         EXPECT_EQ(hud->continuePopup->continuePriceTxt->text, e.price);
         EXPECT_EQ(hud->continuePopup->continuePriceTxt->color, engine::Color(1, 1, 1, 1));
         EXPECT_EQ(Shown(hud->continuePopup->freeBtn), e.free) << e.price;
+        // Without the free try the box ends under Yes and No, which keep their place.
+        const engine::Rect box = screenRect(hud->continuePopup), yes = screenRect(hud->continuePopup->yesBtn);
+        const engine::Rect free = screenRect(hud->continuePopup->freeBtn);
+        if (yesBottom < 0) yesBottom = yes.y;
+        EXPECT_NEAR(yes.y, yesBottom, 0.5f) << e.price;
+        EXPECT_LT(box.y, (e.free ? free.y : yes.y)) << e.price;
+        EXPECT_GT(box.y, (e.free ? free.y : yes.y) - free.height * 0.6f) << e.price;
         EXPECT_TRUE(Click("btnYes"));
         gold -= std::stoi(e.price);
         EXPECT_EQ(PlayerDataPref::totalGem(), gold);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/data/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -107,6 +108,18 @@ TEST_F(GameOverTest, RewardsFollowTheEconomyAndTriplingThemStoresThreeTimes) {
     EXPECT_TRUE(Click("btnHome"));
     EXPECT_EQ(PlayerDataPref::totalCash(), cash + 240);
     EXPECT_EQ(PlayerStats::lifetimePlayCount, 1);
+}
+
+// The experience figures carry the chosen language's word for it, as the menu's bar does.
+TEST_F(GameOverTest, TheExperienceReadsInTheChosenLanguage) {
+    engine::Localization::SetLanguage("German");
+    StartHudRide({.mode = GameMode::Endless});
+    PastCountdown();
+    EndRide([&] { gm->score = 100; });
+    engine::Localization::SetLanguage("English");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->txtMaxXP->text, "+40 EP");
+    EXPECT_EQ(panel->txtCurrentXP->text, "40 / 5,330 EP");
 }
 
 TEST_F(GameOverTest, DistanceScoreAndOvertakesEachPay) {

@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/data/LocalizationSettings.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/NativeUIManager.h"
 #include "game/analytics/NetConfigsSO.h"
@@ -58,6 +60,7 @@ protected:
         services::AnalyticsService::Use(nullptr);
         SplashRemoteConfig::CustomConfigValue.reset();
         engine::PlayerPrefs::DeleteAll();
+        engine::LocalizationSettings::Reset();
     }
     // The configuration client is there from the start, its fetch done or still out; it is kept
     // from fetching, so only the test says when the fetch is done.
@@ -319,6 +322,24 @@ TEST_F(Splash, IntroPagesAdvanceByThemselvesWithAutoNext) {
     EXPECT_TRUE(intro->isShowNativeFull);
     Run(1.1f);
     EXPECT_EQ(Current(), nullptr);
+}
+
+// The countdowns the steps write read in the locale chosen on the first screen (they were English).
+TEST_F(Splash, TheStepsCountdownsSpeakTheSelectedLocale) {
+    engine::LocalizationSettings::Initialize();
+    engine::LocalizationSettings::SelectLocale(3);  // de-DE
+    Start(R"({"loadIntro": true, "timeoutMin": 1, "timeoutMax": 1, "splashConfigs": [{"type": "AgeLeft"}, {"type": "Intro"}],
+              "selectAgeConfig": {"nextTime": 4}, "introConfig": {"tutorialCount": 2, "delayShowButtonTime": 3}})");
+    Run(6.2f);
+    auto* age = Shown<StepSelectAge>();
+    ASSERT_NE(age, nullptr);
+    EXPECT_EQ(age->loadingText->text.rfind("SCHLIESST IN ", 0), 0u) << age->loadingText->text;
+    age->Next();
+    Run(0.1f);
+    auto* intro = Shown<StepIntro>();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(intro->currentDelayButtonTxt, nullptr);
+    EXPECT_EQ(intro->currentDelayButtonTxt->tmp->text, "Weiter in 3 s...");
 }
 
 }  // namespace

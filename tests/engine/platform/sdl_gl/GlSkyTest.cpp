@@ -54,6 +54,29 @@ TEST(GlSkyOffscreen, PaintsEveryPixelNothingCoversOverWhatTheFrameBeforeLeft) {
     const Color top = RenderSettings::skyboxTint, horizon = Color::Lerp(top, Color::White(), 0.5f);
     EXPECT_TRUE(Near(px.at(5, 175), top));
     EXPECT_TRUE(Near(px.at(5, 5), horizon));
+    EXPECT_TRUE(Near(px.at(5, 90), Color::Lerp(horizon, top, 0.5f))) << "halfway up, halfway between";
+}
+
+// A sky that is not the frame's first pass cannot count on the frame's clear for its top band.
+TEST(GlSkyOffscreen, ASkyAfterAnotherCameraPaintsItsTopToo) {
+    auto p = gl_offscreen::Open(320, 180);
+    if (!p) GTEST_SKIP() << "no off-screen GL here";
+    Engine eng;
+    auto* first = GameObject::Create("First")->AddComponent<Camera>();
+    first->clearFlags = CameraClearFlags::SolidColor;
+    first->backgroundColor = {1, 0, 0, 1};
+    first->depth = 0;
+    auto* second = GameObject::Create("Second")->AddComponent<Camera>();
+    second->clearFlags = CameraClearFlags::Skybox;
+    second->depth = 1;
+    RenderSettings::fog = false;
+    eng.Frame(1.0f / 60.0f);
+    p->renderer().RenderFrame(320, 180);
+    const gl_offscreen::Pixels px(320, 180);
+    const Color top = RenderSettings::skyboxTint, horizon = Color::Lerp(top, Color::White(), 0.5f);
+    EXPECT_TRUE(Near(px.at(160, 175), top));
+    EXPECT_TRUE(Near(px.at(160, 90), Color::Lerp(horizon, top, 0.5f)));
+    EXPECT_TRUE(Near(px.at(160, 5), horizon));
 }
 
 }  // namespace
