@@ -55,6 +55,10 @@ GlRenderer::GlRenderer(std::unique_ptr<GlFont> font) : font_(font && font->baked
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenVertexArrays(1, &emptyVao_);
+    GLint depthBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    windowDepth_ = depthBits > 0;
 }
 
 GlRenderer::~GlRenderer() {
@@ -312,11 +316,12 @@ void GlRenderer::RenderFrame(int width, int height, float scale) {
     if (empty3d) scale = 1;
     const int sceneW = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int sceneH = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-    // The window has no depth buffer (a software rasteriser stretches and blends onto one much
-    // faster), so a 3D view is always drawn into the target, at scale 1 too, and copied over.
-    const bool viaTarget = !empty3d && target_.Fit(sceneW, sceneH);
+    // A scaled view goes through the target and is stretched; so does a full-size one on a
+    // window without a depth buffer (see SdlGlPlatform), which is then copied over.
+    const bool scaled = sceneW != width || sceneH != height;
+    const bool viaTarget = !empty3d && (scaled || !windowDepth_) && target_.Fit(sceneW, sceneH);
     if (!viaTarget && target_.fbo) target_.Release();
-    if (!empty3d && !viaTarget && !warnedNoTarget_) {
+    if (!empty3d && !viaTarget && !windowDepth_ && !warnedNoTarget_) {
         Debug::LogWarning("renderer: no target for the 3D view; it is drawn without depth");
         warnedNoTarget_ = true;
     }

@@ -198,6 +198,7 @@ private:
     bool viewDrawn_ = false;
     bool warnedNoCamera_ = false;
     bool warnedNoTarget_ = false;
+    bool windowDepth_ = false;  // the window has a depth buffer: a full-size view is drawn straight to it
 };
 
 }  // namespace engine

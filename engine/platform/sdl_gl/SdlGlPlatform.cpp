@@ -32,9 +32,11 @@ std::unique_ptr<SdlGlPlatform> SdlGlPlatform::Create(const PlatformConfig& confi
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The 3D view has its own depth buffer (GlRenderer's scene target); over the window only
-    // flat layers are drawn, which a software rasteriser runs much faster without one.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // A view fixed at full size is drawn straight to the window, which then needs a depth
+    // buffer. Any other is drawn into its own target and stretched over the window, which a
+    // software rasteriser does in its fast path only onto a window without one (about half
+    // the cost); at scale 1 (the automatic scale's sharpest) it is then copied over.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, RenderSettings::renderScale >= 1 ? 24 : 0);
     std::unique_ptr<SdlGlPlatform> p(new SdlGlPlatform());
     // Off screen there is no display to fit: the frames are the size asked for.
     const char* driver = SDL_GetCurrentVideoDriver();

@@ -112,8 +112,8 @@ float MotorMover::SoundRpm(float rpm) const {
 }
 
 void MotorMover::SendEngineSoundPitch() {
-    if (engineSound)
-        engineSound->SetPitch(engineVoice, isRevLimiterActive ? engineSoundPitch * revLimiterPitchCoeff : engineSoundPitch);
+    if (!engineSound) return;
+    engineSound->SetPitch(engineVoice, isRevLimiterActive ? engineSoundPitch * revLimiterPitchCoeff : engineSoundPitch);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Collider.h"
@@ -19,6 +21,23 @@
 namespace game {
 
 namespace {
+
+// Four floats, or four masks of 0 or −1, worked on together.
+using F4 = float __attribute__((vector_size(16)));
+using I4 = std::int32_t __attribute__((vector_size(16)));
+
+F4 Splat(float v) { return F4{v, v, v, v}; }
+I4 Splat(std::int32_t v) { return I4{v, v, v, v}; }
+F4 Load(const float (&v)[4]) {
+    F4 out;
+    std::memcpy(&out, v, sizeof out);
+    return out;
+}
+F4 Abs(F4 v) { return reinterpret_cast<F4>(reinterpret_cast<I4>(v) & Splat(0x7fffffff)); }
+F4 Select(I4 mask, F4 yes, F4 no) {
+    return reinterpret_cast<F4>((mask & reinterpret_cast<I4>(yes)) | (~mask & reinterpret_cast<I4>(no)));
+}
+I4 Select(I4 mask, I4 yes, I4 no) { return (mask & yes) | (~mask & no); }
 
 // Whether this transform and those above it leave what hangs below where it is, unturned and
 // unscaled.
@@ -144,51 +163,85 @@ void AutopilotRider::Nearer(LaneView& view, float hit, const Near& n) {
     }
 }
 
-void AutopilotRider::Beside(LaneView& view, const Near& n) {
-    view.passesBeside = true;
-    view.besideX = n.x;
-    view.besideHalfWidth = n.halfWidth;
+void AutopilotRider::Look(float fromX, Rated* lanes, std::size_t count) const {
+    for (std::size_t i = 0; i < count; i += 4)
+        LookFour(fromX, lanes + i, static_cast<int>(std::min<std::size_t>(4, count - i)));
 }
 
-AutopilotRider::LaneViews AutopilotRider::Look(float fromX, float toX, float clearance) const {
-    LaneViews views;
-    const float lo = std::min(fromX, toX), hi = std::max(fromX, toX);
+AutopilotRider::LaneViews AutopilotRider::Look(float fromX, float toX) const {
+    Rated lane{toX, false, {}};
+    LookFour(fromX, &lane, 1);
+    return lane.views;
+}
+
+// Each column is a lane of its own: what one look would find vehicle by vehicle, four find at once.
+void AutopilotRider::LookFour(float fromX, Rated* lanes, int count) const {
+    float xs[4];
+    for (int k = 0; k < 4; ++k) xs[k] = lanes[k < count ? k : 0].x;
+    const F4 to = Load(xs), from = Splat(fromX);
+    const F4 lo = Select(to < from, to, from), hi = Select(from < to, to, from);
+    const F4 way = to - from;
     // An oncoming vehicle passes too fast to be shaved: it is given room whatever the look.
-    const float oncomingSide = std::max(clearance, oncomingClearance);
+    const float oncomingSide = std::max(kLaneClearance, oncomingClearance);
+    F4 flatOut = Splat(kNoTrouble), now = flatOut, there = flatOut;
+    I4 flatOutAt = Splat(-1), nowAt = flatOutAt, thereAt = flatOutAt, besideAt = flatOutAt, besideThereAt = flatOutAt;
+    I4 index = Splat(0);
     for (const Near& n : near_) {
-        const float reach = n.widths + (n.oncoming ? oncomingSide : clearance);
-        const float offset = std::fabs(n.x - toX);
+        const float reach = n.widths + (n.oncoming ? oncomingSide : kLaneClearance);
+        const F4 offset = Abs(Splat(n.x) - to);
         // A vehicle in the lane stays in the way; one on the way across when the bike would be
         // beside it while their lengths overlap.
+        I4 inLane = offset < Splat(reach);
         // One changing lane is in the way on both lanes until it has arrived.
-        const float now = n.hit[static_cast<int>(Pace::Now)];
-        if (offset < reach || (n.moving && std::fabs(n.laneX - toX) < reach)) {
-            Nearer(views.flatOut, n.hit[static_cast<int>(Pace::FlatOut)], n);
-            Nearer(views.now, now, n);
-            Nearer(views.there, now, n);
-            continue;
+        if (n.moving) inLane |= Abs(Splat(n.laneX) - to) < Splat(reach);
+        const float d = std::fabs(n.x - fromX);
+        const I4 towards = Splat(n.x - fromX) * way > Splat(0.0f);
+        const float enter = std::max(0.0f, d - reach) / sidewaysSpeed;
+        const F4 leave = Select(towards, Splat((d + reach) / sidewaysSpeed), Splat((reach - d) / sidewaysSpeed));
+        // An oncoming vehicle cannot be braked for: cross its lane with time to spare.
+        const F4 spare = n.oncoming ? leave * 0.5f + 0.3f : Splat(0.0f);
+        const I4 across = ~inLane & (Splat(n.x - reach) < hi) & (Splat(n.x + reach) > lo) &
+                          (towards | Splat(d < reach ? -1 : 0)) & (Splat(n.reachedAt) <= leave + spare) &
+                          Splat(n.overlapEnd >= enter ? -1 : 0);
+        const I4 trouble = inLane | across;
+        const F4 hitNow = Splat(n.hit[static_cast<int>(Pace::Now)]);
+        const F4 hitFlatOut = Select(inLane, Splat(n.hit[static_cast<int>(Pace::FlatOut)]), hitNow);
+        const I4 nearerFlatOut = trouble & (hitFlatOut < flatOut), nearerNow = trouble & (hitNow < now),
+                 nearerThere = inLane & (hitNow < there);
+        flatOut = Select(nearerFlatOut, hitFlatOut, flatOut);
+        flatOutAt = Select(nearerFlatOut, index, flatOutAt);
+        now = Select(nearerNow, hitNow, now);
+        nowAt = Select(nearerNow, index, nowAt);
+        there = Select(nearerThere, hitNow, there);
+        thereAt = Select(nearerThere, index, thereAt);
+        if (fast_ && n.passable) {
+            // A vehicle beside the lane about to be passed: ride close to it for the near miss.
+            const I4 passing = offset < Splat(reach + 3);
+            besideAt = Select(passing & ~trouble, index, besideAt);
+            besideThereAt = Select(passing & ~inLane, index, besideThereAt);
         }
-        bool across = false;
-        if (n.x - reach < hi && n.x + reach > lo) {
-            const float d = std::fabs(n.x - fromX);
-            const bool towards = (n.x - fromX) * (toX - fromX) > 0;
-            const float enter = std::max(0.0f, d - reach) / sidewaysSpeed;
-            const float leave = (towards ? d + reach : reach - d) / sidewaysSpeed;
-            // An oncoming vehicle cannot be braked for: cross its lane with time to spare.
-            const float spare = n.oncoming ? leave * 0.5f + 0.3f : 0;
-            across = (towards || d < reach) && n.reachedAt <= leave + spare && n.overlapEnd >= enter;
-        }
-        const bool passing = fast_ && n.passable && offset < reach + 3;
-        if (passing) Beside(views.there, n);
-        if (across) {
-            Nearer(views.flatOut, now, n);
-            Nearer(views.now, now, n);
-        } else if (passing) {
-            Beside(views.flatOut, n);
-            Beside(views.now, n);
-        }
+        index += 1;
     }
-    return views;
+    // The first vehicle in pool order with the nearest trouble; the last one beside.
+    auto view = [&](int k, F4 hit, I4 at, I4 beside) {
+        LaneView v;
+        if (at[k] >= 0) {
+            const Near& n = near_[static_cast<std::size_t>(at[k])];
+            v.timeToTrouble = hit[k];
+            v.closing = n.closing;
+            v.oncoming = n.oncoming;
+        }
+        if (beside[k] >= 0) {
+            const Near& n = near_[static_cast<std::size_t>(beside[k])];
+            v.passesBeside = true;
+            v.besideX = n.x;
+            v.besideHalfWidth = n.halfWidth;
+        }
+        return v;
+    };
+    for (int k = 0; k < count; ++k)
+        lanes[k].views = {view(k, flatOut, flatOutAt, besideAt), view(k, now, nowAt, besideAt),
+                          view(k, there, thereAt, besideThereAt)};
 }
 
 void AutopilotRider::ChooseLane(float dt) {
@@ -211,8 +264,10 @@ void AutopilotRider::ChooseLane(float dt) {
     const std::vector<float>& own = swapped ? layout->oppositeLanes : layout->lanes;
     const std::vector<float>& oncoming =
         layout->hasOppositeLanes ? (swapped ? layout->lanes : layout->oppositeLanes) : kNone;
-    auto score = [&](float x, bool isOncoming) {
-        const LaneView& view = rated_.emplace_back(Rated{x, Look(bikeX_, x)}).views.flatOut;
+    auto score = [&](const Rated& lane) {
+        const float x = lane.x;
+        const bool isOncoming = lane.oncoming;
+        const LaneView& view = lane.views.flatOut;
         float s = std::min(view.timeToTrouble, clearTime);
         if (view.passesBeside && huntsCloseCalls) s += closeCallBonus;
         // A vehicle that can no longer be braked for by the time it is reached makes no way.
@@ -232,18 +287,21 @@ void AutopilotRider::ChooseLane(float dt) {
     };
     auto listed = [](const std::vector<float>& xs, float x) { return std::find(xs.begin(), xs.end(), x) != xs.end(); };
     const bool targetListed = listed(own, targetX) || listed(oncoming, targetX);
-    float bestX = targetX;
     const bool targetOncoming = listed(oncoming, targetX);
-    float best = targetListed ? score(targetX, targetOncoming) : -kNoTrouble;
-    const float keep = best;
     // The lane kept is rated once: it cannot beat itself.
     auto kept = [&](float x, bool isOncoming) { return targetListed && x == targetX && isOncoming == targetOncoming; };
+    if (targetListed) rated_.push_back({targetX, targetOncoming, {}});
     for (float x : own)
-        if (!kept(x, false))
-            if (const float s = score(x, false); s > best) best = s, bestX = x;
+        if (!kept(x, false)) rated_.push_back({x, false, {}});
     // Only the oncoming lane next to the centre line: the way back from an outer one crosses it.
-    if (!oncoming.empty() && !kept(oncoming.front(), true))
-        if (const float s = score(oncoming.front(), true); s > best) best = s, bestX = oncoming.front();
+    if (!oncoming.empty() && !kept(oncoming.front(), true)) rated_.push_back({oncoming.front(), true, {}});
+    Look(bikeX_, rated_.data(), rated_.size());
+    float bestX = targetX;
+    std::size_t next = 0;
+    float best = targetListed ? score(rated_[next++]) : -kNoTrouble;
+    const float keep = best;
+    for (; next < rated_.size(); ++next)
+        if (const float s = score(rated_[next]); s > best) best = s, bestX = rated_[next].x;
     // Trouble close ahead makes any better lane worth the switch.
     const float gain = keep < clearTime * 0.5f ? 0 : laneChangeGain;
     if (!targetListed || best > keep + gain) targetX = bestX;

@@ -60,6 +60,11 @@ private:
     struct LaneViews {
         LaneView flatOut, now, there;
     };
+    struct Rated {
+        float x;
+        bool oncoming;  // one of the oncoming lanes
+        LaneViews views;
+    };
     // How fast the bike is counted on going: as now, or flat out.
     enum class Pace { Now, FlatOut };
     // A live vehicle within reach of this frame's looks, with what every look asks of it worked
@@ -82,11 +87,10 @@ private:
     void FindNear(float z);
     // The first vehicle in pool order with the nearest trouble is the view's trouble.
     static void Nearer(LaneView& view, float hit, const Near& n);
-    // A vehicle beside the lane about to be passed: ride close to it for the near miss.
-    static void Beside(LaneView& view, const Near& n);
-    // What lies ahead on the way from `fromX` to the lane at `toX`, counting vehicles within
-    // `clearance` of the bike's sides.
-    LaneViews Look(float fromX, float toX, float clearance = kLaneClearance) const;
+    // What lies ahead on the way from `fromX` to each lane, four lanes weighed side by side.
+    void Look(float fromX, Rated* lanes, std::size_t count) const;
+    LaneViews Look(float fromX, float toX) const;
+    void LookFour(float fromX, Rated* lanes, int count) const;
     static constexpr float kLaneClearance = 0.35f;
     static constexpr float kNoTrouble = 1e6f;
     // Picks the lane and the aim; leaves way_ for the pedals.
@@ -113,10 +117,6 @@ private:
     float bikeX_ = 0;     // where the bike is across the road, this frame
     LaneView current_{};  // straight ahead
     LaneView way_{};      // on the way to the chosen lane, riding as now
-    struct Rated {
-        float x;
-        LaneViews views;
-    };
     std::vector<Rated> rated_;  // the lanes rated this frame
     std::vector<Near> near_;
     bool fast_ = false;  // fast enough for a near miss, this frame

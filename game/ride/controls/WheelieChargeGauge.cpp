@@ -1,13 +1,14 @@
 #include "game/ride/controls/WheelieChargeGauge.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
 #include "game/ride/bike/MotorMover.h"
 
 namespace game {
 
 void WheelieChargeGauge::Update() {
-    if (!gauge) return;
+    if (!gauge || !engine::RenderSettings::worldSeen) return;  // only looked at
     MotorMover* bike = bike_.get();
     if (!bike) {
         engine::GameObject* g = engine::GameObject::FindWithTag("Motor");

@@ -23,8 +23,15 @@ bool Near(Rgb a, Color c) {
 }
 
 // The sky is all the colour a frame gets where nothing opaque stands: no pixel of what was on
-// the screen before it may show through.
-TEST(GlSkyOffscreen, PaintsEveryPixelNothingCoversOverWhatTheFrameBeforeLeft) {
+// the screen before it may show through. Both ways of drawing a view: into its own target over a
+// window without depth (any scale but a fixed 1), straight to a window with depth (fixed at 1).
+class GlSkyOffscreen : public ::testing::TestWithParam<float> {
+protected:
+    void TearDown() override { RenderSettings::renderScale = 0; }
+};
+
+TEST_P(GlSkyOffscreen, PaintsEveryPixelNothingCoversOverWhatTheFrameBeforeLeft) {
+    RenderSettings::renderScale = GetParam();
     auto p = gl_offscreen::Open(320, 180);
     if (!p) GTEST_SKIP() << "no off-screen GL here";
     Engine eng;
@@ -32,7 +39,7 @@ TEST(GlSkyOffscreen, PaintsEveryPixelNothingCoversOverWhatTheFrameBeforeLeft) {
     cam->clearFlags = CameraClearFlags::SolidColor;
     cam->backgroundColor = {1, 0, 0, 1};
     eng.Frame(1.0f / 60.0f);
-    p->renderer().RenderFrame(320, 180);  // all red
+    p->renderer().RenderFrame(320, 180, GetParam() > 0 ? GetParam() : 1);  // all red
 
     cam->clearFlags = CameraClearFlags::Skybox;
     MeshBuilder b;
@@ -43,22 +50,24 @@ TEST(GlSkyOffscreen, PaintsEveryPixelNothingCoversOverWhatTheFrameBeforeLeft) {
     GameObject::Create("Box")->AddComponent<MeshRenderer>(b.Build("box"), mat);
     RenderSettings::fog = false;
     eng.Frame(1.0f / 60.0f);
-    p->renderer().RenderFrame(320, 180);
+    p->renderer().RenderFrame(320, 180, GetParam() > 0 ? GetParam() : 1);
     const gl_offscreen::Pixels px(320, 180);
     int red = 0;
     for (int y = 0; y < 180; ++y)
         for (int x = 0; x < 320; ++x)
             if (Near(px.at(x, y), {1, 0, 0, 1})) ++red;
     EXPECT_EQ(red, 0);
-    EXPECT_TRUE(Near(px.at(160, 90), {0, 0, 1, 1})) << "the box";
+    EXPECT_TRUE(Near(px.at(160, 90), {0, 0, 1, 1})) << "the box, in front of the sky";
     const Color top = RenderSettings::skyboxTint, horizon = Color::Lerp(top, Color::White(), 0.5f);
     EXPECT_TRUE(Near(px.at(5, 175), top));
     EXPECT_TRUE(Near(px.at(5, 5), horizon));
     EXPECT_TRUE(Near(px.at(5, 90), Color::Lerp(horizon, top, 0.5f))) << "halfway up, halfway between";
 }
 
+INSTANTIATE_TEST_SUITE_P(Scales, GlSkyOffscreen, ::testing::Values(0.0f, 1.0f, 0.5f));
+
 // A sky that is not the frame's first pass cannot count on the frame's clear for its top band.
-TEST(GlSkyOffscreen, ASkyAfterAnotherCameraPaintsItsTopToo) {
+TEST(GlSkyOffscreenPasses, ASkyAfterAnotherCameraPaintsItsTopToo) {
     auto p = gl_offscreen::Open(320, 180);
     if (!p) GTEST_SKIP() << "no off-screen GL here";
     Engine eng;

@@ -81,6 +81,29 @@ TEST_F(Autopilot, BrakesWhenEveryLaneIsBlockedJustAhead) {
     EXPECT_FALSE(input->gasPressed);
 }
 
+// More lanes than the rider weighs side by side at once: the one clear lane is among the last
+// it rates.
+TEST_F(Autopilot, FindsTheOneClearLaneOfAWideRoad) {
+    TrafficSegment wide{"Wide", {}, 2.96184f, false, {}};
+    for (int k = 0; k < 6; ++k) wide.lanes.push_back(1.48092f + 2.96184f * static_cast<float>(k));
+    traffic->activeTrafficSegment = wide;
+    road->terrainRightBorder = 18;
+    PlaceBike(wide.lanes[4], bike->GetPosZ());
+    rider->SetEnabled(false);
+    rider = engine::GameObject::Create("Rider")->AddComponent<AutopilotRider>();
+    Steps(1);
+    for (int k = 0; k < 5; ++k) Parked(wide.lanes[static_cast<std::size_t>(k)], bike->GetPosZ() + 90);
+    const float wall = bike->GetPosZ() + 90;
+    float xPassing = 0;
+    for (int i = 0; i < 300 && bike->GetPosZ() < wall; ++i) {
+        RideAt(80, kStep);
+        xPassing = bike->GetPosX();
+    }
+    EXPECT_GT(bike->GetPosZ(), wall);
+    EXPECT_FALSE(bike->isCrashed);
+    EXPECT_NEAR(xPassing, wide.lanes[5], 1.0f);
+}
+
 TEST_F(Autopilot, BrakesSoonEnoughThatAWallOfTrafficAheadIsNoCrash) {
     for (float x : kEveryLane) Parked(x, 150);
     bike->curSpeed = 120 * kKmh;
