@@ -1,7 +1,9 @@
 #include "engine/core/Collider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -56,7 +58,28 @@ bool Collider::MayReachZ(float lo, float hi) const {
     return nearEnd <= hi && farEnd >= lo;
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }
+namespace {
+std::vector<const Rigidbody*>& Bodies() {
+    static std::vector<const Rigidbody*> all;
+    return all;
+}
+}  // namespace
+
+Rigidbody::Rigidbody() { Bodies().push_back(this); }
+
+Rigidbody::~Rigidbody() { std::erase(Bodies(), this); }
+
+bool Rigidbody::AnyOn(const GameObject* g) {
+    return std::any_of(Bodies().begin(), Bodies().end(), [g](const Rigidbody* rb) { return rb->gameObject() == g; });
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    // As GetComponentInParent<Rigidbody>, asking only the objects that hold a body.
+    for (Transform* t = transform(); t; t = t->parent())
+        if (Rigidbody::AnyOn(t->gameObject()))
+            if (Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>()) return rb;
+    return nullptr;
+}
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint) {
     float dt = Time::fixedDeltaTime();

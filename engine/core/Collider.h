@@ -55,6 +55,12 @@ using BoxCollider = Collider;
 // (the crash camera), unless kinematic.
 class Rigidbody : public Component {
 public:
+    Rigidbody();
+    ~Rigidbody() override;
+    // Whether a body (destroyed or not) sits on this object: bodies are few, so a collider finds
+    // its own without searching the components of every parent.
+    static bool AnyOn(const GameObject* g);
+
     bool isKinematic = true;
     bool useGravity = false;
     Vector3 velocity{};

@@ -28,7 +28,6 @@ void Component::LateUpdate() {
     UpdateLists::HookUnused();
 }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 
@@ -43,6 +42,7 @@ bool Component::ShapesWorld() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled) ++GameObject::wakes_;
     if (ShapesWorld()) GameObject::HierarchyChanged();
     Engine* e = Engine::Current();
     if (!e || IsDestroyed() || !awoken_ || !gameObject_->activeInHierarchy()) return;

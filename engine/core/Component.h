@@ -21,7 +21,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
 
@@ -63,6 +63,7 @@ private:
     friend class Engine;
     friend class UpdateLists;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, asked for all the time
     UpdateLists* listedIn_ = nullptr;  // where it is listed once started
     std::size_t listIndex_ = 0;
     std::uint64_t attachSlot_ = 0;

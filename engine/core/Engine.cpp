@@ -188,11 +188,14 @@ void Engine::RunStarts() {
     // What still waits is disabled or inactive; it can start only after an OnEnable, which
     // queues it again.
     if (startsCheckedAt_ == startsQueued_) return;
+    auto asleep = [](auto& r) { return !r || !r->isActiveAndEnabled(); };
+    bool settled = false;
     // Start may create components; they start in the same pass.
     for (size_t guard = 0; !pendingStart_.empty() && guard < 64; ++guard) {
         // Swapped, not moved: both lists keep their memory for the next starts.
         startBatch_.clear();
         std::swap(startBatch_, pendingStart_);
+        const std::uint64_t wakes = GameObject::Wakes();
         for (auto& r : startBatch_) {
             Component* c = r.get();
             if (!c || c->started_ || !c->isActiveAndEnabled()) {
@@ -204,14 +207,14 @@ void Engine::RunStarts() {
             GameObject::HierarchyChanged();
             c->Start();
         }
-        if (std::all_of(pendingStart_.begin(), pendingStart_.end(),
-                        [](auto& r) { return !r || !r->isActiveAndEnabled(); })) {
-            // Only disabled ones remain; they start when enabled again.
+        // Only disabled ones remain; they start when enabled again. Without a wake since the
+        // pass began, each is still as the pass found it, and nothing joined.
+        if (GameObject::Wakes() == wakes || std::all_of(pendingStart_.begin(), pendingStart_.end(), asleep)) {
+            settled = true;
             break;
         }
     }
-    const bool settled =
-        std::none_of(pendingStart_.begin(), pendingStart_.end(), [](auto& r) { return r && r->isActiveAndEnabled(); });
+    if (!settled) settled = std::all_of(pendingStart_.begin(), pendingStart_.end(), asleep);
     if (settled) startsCheckedAt_ = startsQueued_;
 }
 

@@ -44,6 +44,7 @@ void GameObject::RefreshActive() {
     // Below an object whose state stands, every state stands too.
     if (active == activeInHierarchy()) return;
     activeInHierarchy_.store(active, std::memory_order_relaxed);
+    if (active) ++wakes_;
     for (Transform* c : transform_.children_) c->gameObject()->RefreshActive();
 }
 
@@ -51,7 +52,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     static std::uint64_t slots = 0;
     raw->gameObject_ = this;
+    raw->transform_ = &transform_;
     raw->attachSlot_ = ++slots;
+    ++wakes_;
     UpdateLists::Attached();
     components_.push_back(std::move(c));
     ComponentList::OrderChanged();

@@ -115,6 +115,9 @@ public:
     // or a destruction makes the cached states (active flags, the engine's update lists) stale.
     static void HierarchyChanged() { hierarchyVersion_.fetch_add(1, std::memory_order_relaxed); }
     static std::uint64_t HierarchyVersion() { return hierarchyVersion_.load(std::memory_order_relaxed); }
+    // Counts the moments a component may have become live (an object turned active, a component
+    // enabled or added): what was found asleep stays asleep while it stands.
+    static std::uint64_t Wakes() { return wakes_; }
     // Counts the objects whose destruction was requested: scenes look for the dead only after one.
     static std::uint64_t DestructionsRequested() { return destructionsRequested_; }
 
@@ -147,6 +150,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     static inline std::atomic<std::uint64_t> hierarchyVersion_{1};
     static inline std::uint64_t destructionsRequested_ = 0;
+    static inline std::uint64_t wakes_ = 0;
     // Asked for every object several times a frame, so kept up to date where it changes rather
     // than worked out up the parents. Atomic because searches may run off the main thread.
     std::atomic<bool> activeInHierarchy_{true};

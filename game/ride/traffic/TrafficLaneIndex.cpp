@@ -49,7 +49,8 @@ void TrafficLaneIndex::Refresh(const std::vector<TrafficVehicle>& pool) {
     for (std::size_t i = 0; i < pool.size(); ++i) {
         const TrafficMover* m = pool[i].trafficMover;
         if (!m || !m->isActive) continue;
-        const Slot slot{m->GetPosZ(), static_cast<int>(i), m, m->laneId, m->occupyingLaneId};
+        const Slot slot{m->GetPosZ(), m->frontLength, static_cast<int>(i), m->trafficIndex, m, m->laneId,
+                        m->occupyingLaneId};
         Put(m->isOnOppositeLane, m->laneId, slot);
         if (m->occupyingLaneId != m->laneId) Put(m->isOnOppositeLane, m->occupyingLaneId, slot);
         maxFrontLength_ = std::max(maxFrontLength_, m->frontLength);
@@ -64,6 +65,7 @@ void TrafficLaneIndex::Refresh(const std::vector<TrafficVehicle>& pool) {
 }
 
 bool TrafficLaneIndex::Reorder() {
+    float maxFrontLength = 0;
     for (int side = 0; side < 2; ++side)
         for (Lane& slots : lanes_[side]) {
             for (Slot& s : slots) {
@@ -72,6 +74,9 @@ bool TrafficLaneIndex::Reorder() {
                     m.occupyingLaneId != s.occupyingLaneId)
                     return false;
                 s.z = m.GetPosZ();
+                s.frontLength = m.frontLength;
+                s.trafficIndex = m.trafficIndex;
+                maxFrontLength = std::max(maxFrontLength, s.frontLength);
             }
             // Vehicles of a lane seldom pass each other within a step: a few swaps at most.
             for (std::size_t i = 1; i < slots.size(); ++i) {
@@ -81,6 +86,7 @@ bool TrafficLaneIndex::Reorder() {
                 slots[j] = s;
             }
         }
+    maxFrontLength_ = maxFrontLength;
     return true;
 }
 
@@ -99,7 +105,8 @@ void TrafficLaneIndex::FrontVehicle(const std::vector<TrafficVehicle>& pool, int
     // The pool walk keeps the first vehicle (in pool order) that covers frontZ; failing that the
     // nearest rear ahead, the first in pool order among equals.
     int insideAt = -1, aheadAt = -1;
-    float insideSpd = 0, aheadDist = 999999, aheadSpd = 0;
+    const TrafficMover *inside = nullptr, *ahead = nullptr;
+    float aheadDist = 999999;
     // A margin for rounding: the bounds below are exact only in real numbers.
     const float reach = maxFrontLength_ + 1;
     const int lanes[2] = {laneId, occupyingLaneId >= 0 && occupyingLaneId != laneId ? occupyingLaneId : -1};
@@ -112,29 +119,27 @@ void TrafficLaneIndex::FrontVehicle(const std::vector<TrafficVehicle>& pool, int
             // Past every vehicle that could cover frontZ, and past the best rear found so far.
             const float beyond = it->z - reach - frontZ;
             if (beyond > 0 && beyond > aheadDist) break;
-            const TrafficMover& m = *it->mover;
-            if (m.trafficIndex == tIndex) continue;
-            const float z = it->z;
-            const float rear = z - m.frontLength;
-            const float front = z + m.frontLength;
+            if (it->trafficIndex == tIndex) continue;
+            const float rear = it->z - it->frontLength;
+            const float front = it->z + it->frontLength;
             if (rear < frontZ && frontZ < front) {
-                if (insideAt < 0 || it->index < insideAt) insideAt = it->index, insideSpd = m.curSpeed;
+                if (insideAt < 0 || it->index < insideAt) insideAt = it->index, inside = it->mover;
                 continue;
             }
             if (rear >= frontZ) {
                 const float d = rear - frontZ;
                 if (d < aheadDist || (d == aheadDist && aheadAt >= 0 && it->index < aheadAt))
-                    aheadDist = d, aheadSpd = m.curSpeed, aheadAt = it->index;
+                    aheadDist = d, ahead = it->mover, aheadAt = it->index;
             }
         }
     }
-    if (insideAt >= 0) {
+    if (inside) {
         isInside = true;
-        spd = insideSpd;
+        spd = inside->curSpeed;
         dist = 0;
-    } else if (aheadAt >= 0) {
+    } else if (ahead) {
         dist = aheadDist;
-        spd = aheadSpd;
+        spd = ahead->curSpeed;
     }
 }
 
@@ -148,7 +153,7 @@ bool TrafficLaneIndex::LaneFree(const std::vector<TrafficVehicle>& pool, int lan
                                [](const Slot& s, float z) { return s.z < z; });
     for (; it != slots->end() && it->z <= pointZ + maxReach; ++it) {
         const float z = it->z;
-        const float reach = it->mover->frontLength + 30;
+        const float reach = it->frontLength + 30;
         if (z - reach < pointZ && pointZ < z + reach) return false;
     }
     return true;

@@ -28,9 +28,13 @@ public:
     bool LaneFree(const std::vector<TrafficVehicle>& pool, int laneId, bool isOppositeLane, float pointZ);
 
 private:
+    // What a question reads of a vehicle, kept with its place so a walk along a lane stays in the
+    // lane's memory; the speed is read from the vehicle that answers.
     struct Slot {
         float z;
+        float frontLength;
         int index;  // in the pool
+        int trafficIndex;
         const TrafficMover* mover;
         int laneId, occupyingLaneId;  // the mover's, when it was put here
     };

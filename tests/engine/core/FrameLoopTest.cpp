@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,52 @@ TEST(FrameLoop, DisabledComponentKeepsStillButAwakeOnceActivated) {
     calls.clear();
     engine.Frame(0.02f);
     EXPECT_TRUE(calls.empty());
+}
+
+namespace {
+// Wakes a sleeper from its Start, the way the sleeper's own waiting component would be woken.
+struct Waker : Component {
+    std::function<void()> wake;
+    void Start() override { wake(); }
+};
+struct Started : Component {
+    int starts = 0, updates = 0, startsBeforeFirstUpdate = -1;
+    void Start() override { ++starts; }
+    void Update() override {
+        if (updates++ == 0) startsBeforeFirstUpdate = starts;
+    }
+};
+}  // namespace
+
+// A component left waiting (inactive or disabled, its object's other parts started) starts in the
+// same frame as the Start that wakes it, before its first Update, however it is woken.
+TEST(FrameLoop, AComponentWokenByAnotherStartStartsInThatFrame) {
+    const std::vector<std::pair<const char*, std::function<void(GameObject*, Started*)>>> ways = {
+        {"its object activated", [](GameObject* g, Started*) { g->SetActive(true); }},
+        {"enabled", [](GameObject*, Started* s) { s->SetEnabled(true); }},
+        {"its inactive parent activated", [](GameObject* g, Started*) { g->transform()->parent()->gameObject()->SetActive(true); }},
+    };
+    for (const auto& [how, wake] : ways) {
+        SCOPED_TRACE(how);
+        Engine engine;
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* g = GameObject::Create("sleeper", parent->transform());
+        Started* sleeper = g->AddComponent<Started>();
+        engine.Frame(0.02f);  // a first pass finds nothing to wait for
+        // Queued while live, then put to sleep before the next pass.
+        GameObject* late = GameObject::Create("late", parent->transform());
+        Started* sleeper2 = late->AddComponent<Started>();
+        if (std::string(how) == "enabled") sleeper2->SetEnabled(false);
+        else if (std::string(how) == "its object activated") late->SetActive(false);
+        else parent->SetActive(false);
+        engine.Frame(0.02f);
+        ASSERT_EQ(sleeper2->starts, 0);
+        GameObject::Create("waker")->AddComponentWith<Waker>([&](Waker& w) { w.wake = [&, late, sleeper2] { wake(late, sleeper2); }; });
+        engine.Frame(0.02f);
+        EXPECT_EQ(sleeper2->starts, 1);
+        EXPECT_EQ(sleeper2->startsBeforeFirstUpdate, 1);
+        EXPECT_EQ(sleeper->starts, 1);
+    }
 }
 
 TEST(FrameLoop, DestroyIsDeferredToFrameEnd) {

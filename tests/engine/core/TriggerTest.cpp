@@ -82,6 +82,33 @@ TEST(Triggers, NeedABodyAndATrigger) {
     EXPECT_EQ(d->enters, 2);
 }
 
+// A collider's body is the first live one on its object or the nearest parent holding one,
+// whatever other bodies the world has.
+TEST(Triggers, AColliderBelongsToTheNearestBodyAboveIt) {
+    Engine engine;
+    GameObject* elsewhere = GameObject::Create("elsewhere");
+    elsewhere->AddComponent<Rigidbody>();
+    GameObject* root = GameObject::Create("root");
+    GameObject* middle = GameObject::Create("middle", root->transform());
+    GameObject* leaf = GameObject::Create("leaf", middle->transform());
+    Collider* box = leaf->AddComponent<Collider>();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+
+    Rigidbody* top = root->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), top);
+    Rigidbody* near = middle->AddComponent<Rigidbody>();
+    Rigidbody* second = middle->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), near);
+    GameObject::Destroy(near);  // still in memory until the frame ends, but gone
+    EXPECT_EQ(box->attachedRigidbody(), second);
+    GameObject::Destroy(second);
+    EXPECT_EQ(box->attachedRigidbody(), top);
+    engine.RunFrames(1);
+    EXPECT_EQ(box->attachedRigidbody(), top);
+    leaf->transform()->SetParent(elsewhere->transform(), false);
+    EXPECT_EQ(box->attachedRigidbody(), elsewhere->GetComponent<Rigidbody>());
+}
+
 TEST(Triggers, DeactivationEndsTheContact) {
     Engine engine;
     GameObject* zone = GameObject::Create("zone");

@@ -118,7 +118,8 @@ TEST_F(TrafficFixture, LaneAnswersAreThoseOfAWalkThroughThePoolAlsoWithinAStep) 
 }
 
 // From one step to the next the lanes are only put back in order: vehicles passing each other,
-// and lanes or sides changed without telling the spawner, must still give the walk's answers.
+// and lanes, sides or lengths changed without telling the spawner, must still give the walk's
+// answers.
 TEST_F(TrafficFixture, LaneAnswersFollowTheRoadFromStepToStep) {
     std::vector<VehicleTemplate> templates;
     for (int i = 0; i < 30; ++i) templates.push_back(Template("car" + std::to_string(i), 2.5f + 1.25f * (i % 4)));
@@ -144,6 +145,7 @@ TEST_F(TrafficFixture, LaneAnswersFollowTheRoadFromStepToStep) {
             case 1: m.occupyingLaneId = static_cast<int>(rng() % 3); break;
             case 2: m.laneId = static_cast<int>(rng() % 3); break;
             case 3: m.isOnOppositeLane = !m.isOnOppositeLane; break;
+            case 4: m.frontLength = 2.5f + static_cast<float>(rng() % 9); break;
             default: break;
         }
         Step();
