@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/ads/CallAdsManager.h"
@@ -85,6 +86,7 @@ void GameOverPanel::SetValue() {
     if (btnRestart) btnRestart->gameObject()->SetActive(!completedNow);
     for (engine::Text* t : {txtMissionCaption, txtMissionReward})
         if (t) t->gameObject()->SetActive(career);
+    PlaceTotalRow(career);
     totalMoney = Mathf::SaturatingAdd(Mathf::SaturatingAdd(missionReward, distanceReward),
                                       Mathf::SaturatingAdd(scoreReward, overTakeReward));
     // Tripling is paid by a video: not offered without videos this session, nor for a ride that
@@ -100,6 +102,16 @@ void GameOverPanel::SetValue() {
     SaveResult();
     if (auto* scope = GetComponent<engine::FocusScope>()) scope->firstSelected = Onward();
     PlayAnim();
+}
+
+// Without the mission row the total closes up under the close calls, leaving no empty row.
+void GameOverPanel::PlaceTotalRow(bool withMission) {
+    if (totalRaised_ == !withMission) return;
+    const float rise = withMission ? -missionRow : missionRow;
+    for (engine::Text* t : {txtTotalCaption, txtTotalReward})
+        if (auto* r = t ? t->GetComponent<engine::RectTransform>() : nullptr)
+            r->SetAnchoredPosition(r->anchoredPosition() + engine::Vector2{0, rise});
+    totalRaised_ = !withMission;
 }
 
 void GameOverPanel::ApplyCareerCompletion() {

@@ -36,6 +36,9 @@ public:
     engine::Text* txtOverTakes = nullptr;
     engine::Text* txtOverTakesReward = nullptr;
     engine::Text* txtTotalReward = nullptr;
+    engine::Text* txtTotalCaption = nullptr;
+    // How far the total row stands below the mission row: without the mission it moves up by this.
+    float missionRow = 0;
     engine::Button* btnHome = nullptr;
     engine::Button* btnX3Coin = nullptr;
     engine::Button* btnNext = nullptr;
@@ -65,6 +68,7 @@ public:
     void ChangeScene(bool backToMenu);
 
 private:
+    void PlaceTotalRow(bool withMission);
     void ApplyCareerCompletion();
     void ComputeExperience(bool completedNewMission, int missionIndex);
     void WriteHeadline(int missionIndex);
@@ -77,6 +81,7 @@ private:
     engine::Tween anim_;
     bool leaving_ = false;
     bool resultSaved_ = false;
+    bool totalRaised_ = false;
 };
 
 }  // namespace game

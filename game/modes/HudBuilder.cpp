@@ -241,7 +241,8 @@ void BuildGameOverPanel(UIController& ui, GameObject* root, const HudData& d) {
         p.txtOverTakesReward = overtakes.second;
         p.txtMissionCaption = UiFactory::LocalizedLabel("txtMissionCaption", g, {-280, -80}, {300, 40}, 26, d.captionMission);
         p.txtMissionReward = UiFactory::Label("txtMissionReward", g, {290, -80}, {260, 40}, 26);
-        UiFactory::LocalizedLabel("txtTotalCaption", g, {-280, -135}, {300, 44}, 32, d.captionTotal);
+        p.txtTotalCaption = UiFactory::LocalizedLabel("txtTotalCaption", g, {-280, -135}, {300, 44}, 32, d.captionTotal);
+        p.missionRow = 55;  // -80 to -135
         p.txtTotalReward = UiFactory::Label("txtTotalReward", g, {290, -135}, {260, 44}, 32);
         for (engine::Text* reward : {p.txtMissionReward, p.txtTotalDistanceReward, p.txtPointsReward, p.txtOverTakesReward,
                                      p.txtTotalReward})

@@ -6,6 +6,7 @@
 #include "engine/data/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LanguageHelper.h"
 #include "game/modes/HudFixture.h"
@@ -234,3 +235,23 @@ TEST_F(GameOverTest, TheResultIsStoredWhenTheScreenOpensAndOnlyOnce) {
     EXPECT_EQ(PlayerDataPref::totalCash(), cash + panel->totalMoney);
     EXPECT_EQ(PlayerStats::lifetimePlayCount, 1);
 }
+
+// Outside the career the mission row is hidden and the total takes its place: no empty row.
+class GameOverRows : public GameOverTest, public ::testing::WithParamInterface<GameMode> {};
+
+TEST_P(GameOverRows, TheTotalClosesUpUnderTheCloseCallsWhenThereIsNoMissionRow) {
+    const GameMode mode = GetParam();
+    StartHudRide({.mode = mode});
+    PastCountdown();
+    EndRide();
+    ASSERT_NE(panel, nullptr);
+    auto y = [](engine::Text* t) { return t->GetComponent<engine::RectTransform>()->anchoredPosition().y; };
+    const bool career = mode == GameMode::Career;
+    EXPECT_EQ(Shown(panel->txtMissionCaption), career);
+    const float below = y(panel->txtOverTakes) - y(panel->txtTotalCaption);
+    const float step = y(panel->txtPoints) - y(panel->txtOverTakes);
+    // One row down, or two with the mission's between.
+    EXPECT_NEAR(below, career ? 2 * step : step, step / 2);
+    EXPECT_EQ(y(panel->txtTotalCaption), y(panel->txtTotalReward));
+}
+INSTANTIATE_TEST_SUITE_P(Modes, GameOverRows, ::testing::Values(GameMode::Career, GameMode::Endless, GameMode::TimeTrial));
