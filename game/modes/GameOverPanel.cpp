@@ -104,14 +104,14 @@ void GameOverPanel::SetValue() {
     PlayAnim();
 }
 
-// Without the mission row the total closes up under the close calls, leaving no empty row.
+// Without the mission row the total takes its place, leaving no empty row.
 void GameOverPanel::PlaceTotalRow(bool withMission) {
-    if (totalRaised_ == !withMission) return;
-    const float rise = withMission ? -missionRow : missionRow;
+    auto* mission = txtMissionCaption ? txtMissionCaption->GetComponent<engine::RectTransform>() : nullptr;
+    if (!mission) return;
+    const float y = mission->anchoredPosition().y - (withMission ? missionRow : 0);
     for (engine::Text* t : {txtTotalCaption, txtTotalReward})
         if (auto* r = t ? t->GetComponent<engine::RectTransform>() : nullptr)
-            r->SetAnchoredPosition(r->anchoredPosition() + engine::Vector2{0, rise});
-    totalRaised_ = !withMission;
+            r->SetAnchoredPosition({r->anchoredPosition().x, y});
 }
 
 void GameOverPanel::ApplyCareerCompletion() {

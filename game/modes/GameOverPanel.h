@@ -37,7 +37,7 @@ public:
     engine::Text* txtOverTakesReward = nullptr;
     engine::Text* txtTotalReward = nullptr;
     engine::Text* txtTotalCaption = nullptr;
-    // How far the total row stands below the mission row: without the mission it moves up by this.
+    // How far the total row stands below the mission row; without the mission it stands in its place.
     float missionRow = 0;
     engine::Button* btnHome = nullptr;
     engine::Button* btnX3Coin = nullptr;
@@ -81,7 +81,6 @@ private:
     engine::Tween anim_;
     bool leaving_ = false;
     bool resultSaved_ = false;
-    bool totalRaised_ = false;
 };
 
 }  // namespace game

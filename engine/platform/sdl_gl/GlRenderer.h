@@ -42,7 +42,8 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // `scale` (0 … 1] of the window's size for the 3D view; 1 draws it straight to the window.
+    // `scale` (0 … 1] of the window's size for the 3D view; 1 draws it straight to a window with
+    // a depth buffer (on one without, it is drawn into a target and copied over).
     void RenderFrame(int width, int height, float scale = 1);
     GlFont& font() { return *font_; }
     // Whether the last frame drew a 3D view (one the render scale applies to); under a backdrop

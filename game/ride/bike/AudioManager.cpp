@@ -66,8 +66,7 @@ void AudioManager::PushToMixer(const char* parameter, float value) {
 // Read every physics step: the mixer is sent only a value it was not sent last.
 float AudioManager::SfxVolume() {
     sfxVolume = Stored().volume;
-    const bool sameMixer = !pushedTo_.owner_before(mixer) && !mixer.owner_before(pushedTo_) && !pushedTo_.expired();
-    if (!sameMixer || sfxVolume != pushedSfx_) PushSfxVolume(sfxVolume);
+    if (pushedTo_.lock() != mixer || sfxVolume != pushedSfx_) PushSfxVolume(sfxVolume);
     return sfxVolume;
 }
 
